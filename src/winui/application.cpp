@@ -1,0 +1,102 @@
+// The application object over a plain Win32 message loop.
+#include "winui/application.h"
+
+#include <algorithm>
+
+#include "app/error_text.h"
+#include "winui/form.h"
+#include "winui/text.h"
+
+namespace winui {
+
+Application& Application::Instance() {
+  static Application application;
+  return application;
+}
+
+void Application::Initialize() { terminated_ = false; }
+
+void Application::SetTitle(std::string title_utf8) { title_ = std::move(title_utf8); }
+
+void Application::AdoptForm(std::unique_ptr<Form> form) {
+  Form* raw = form.get();
+  owned_forms_.push_back(std::move(form));
+  if (!main_form_) main_form_ = raw;
+  raw->RunCreate();
+}
+
+void Application::FormCreated(Form* form) { live_forms_.push_back(form); }
+
+void Application::FormDestroyed(Form* form) {
+  live_forms_.erase(std::remove(live_forms_.begin(), live_forms_.end(), form), live_forms_.end());
+  if (form == main_form_) Terminate();
+}
+
+void Application::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+int Application::AddIdleHandler(IdleHandler handler) {
+  const int id = next_idle_id_++;
+  idle_handlers_.push_back({id, std::move(handler)});
+  return id;
+}
+
+void Application::RemoveIdleHandler(int id) {
+  std::erase_if(idle_handlers_, [id](const IdleEntry& entry) { return entry.id == id; });
+}
+
+bool Application::RunIdleHandlers() {
+  bool again = false;
+  // A handler may remove handlers (a form closing inside a frame): work on a copy.
+  const auto handlers = idle_handlers_;
+  for (const auto& entry : handlers) {
+    bool wants_more = false;
+    Guarded([&] { wants_more = entry.handler(); });
+    again = again || wants_more;
+  }
+  return again;
+}
+
+bool Application::Active() const {
+  DWORD process = 0;
+  HWND foreground = GetForegroundWindow();
+  if (!foreground) return false;
+  GetWindowThreadProcessId(foreground, &process);
+  return process == GetCurrentProcessId();
+}
+
+bool Application::PreTranslate(MSG& msg) {
+  if (!msg.hwnd) return false;
+  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  for (Form* form : live_forms_) {
+    if (form->Handle() == root) return form->PreTranslateMessage(msg);
+  }
+  return false;
+}
+
+void Application::Run() {
+  if (main_form_ && !terminated_) main_form_->Show();
+  MSG msg;
+  for (;;) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return;
+      if (PreTranslate(msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    if (!RunIdleHandlers()) WaitMessage();
+  }
+}
+
+void Application::ShowException(const std::exception& error) { ShowErrorMessage(error.what()); }
+
+void Application::ShowErrorMessage(const std::string& message_utf8) {
+  const std::wstring text = Widen(velmora::WithClosingFullStop(message_utf8));
+  const std::wstring caption = Widen(title_);
+  MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace winui

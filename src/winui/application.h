@@ -1,0 +1,86 @@
+// The application object: title, main form, message loop with idle processing, and the
+// general error display for exceptions that escape an event handler.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace winui {
+
+class Form;
+
+class Application {
+ public:
+  static Application& Instance();
+
+  void Initialize();
+  void SetTitle(std::string title_utf8);
+  const std::string& Title() const { return title_; }
+
+  // Creates a form of type F; the first one created becomes the main form. F's constructor
+  // makes its window, then FormCreate runs under the error display.
+  template <class F, class... Args>
+  F* CreateForm(Args&&... args) {
+    auto form = std::make_unique<F>(std::forward<Args>(args)...);
+    F* raw = form.get();
+    AdoptForm(std::move(form));
+    return raw;
+  }
+  Form* MainForm() const { return main_form_; }
+
+  // Runs the loop until the main form closes (or Terminate). Shows the main form first.
+  void Run();
+  void Terminate();
+
+  // Called once per pass of the idle processing while the loop has no message. A handler
+  // returns true when it wants to run again without waiting for a message (a frame timer).
+  using IdleHandler = std::function<bool()>;
+  int AddIdleHandler(IdleHandler handler);
+  void RemoveIdleHandler(int id);
+
+  // True while a window of this process is the foreground window.
+  bool Active() const;
+
+  // The general error display: modal box, error icon, OK, the title as caption.
+  void ShowException(const std::exception& error);
+  void ShowErrorMessage(const std::string& message_utf8);
+
+  // Runs a handler; an exception that escapes it goes to the error display.
+  template <class Handler>
+  void Guarded(Handler&& handler) {
+    try {
+      handler();
+    } catch (const std::exception& error) {
+      ShowException(error);
+    }
+  }
+
+  // Forms register themselves so that the loop can offer them dialog keys.
+  void FormCreated(Form* form);
+  void FormDestroyed(Form* form);
+
+ private:
+  Application() = default;
+  void AdoptForm(std::unique_ptr<Form> form);
+  bool RunIdleHandlers();
+  bool PreTranslate(MSG& msg);
+
+  std::string title_;
+  Form* main_form_ = nullptr;
+  std::vector<std::unique_ptr<Form>> owned_forms_;
+  std::vector<Form*> live_forms_;
+  struct IdleEntry {
+    int id;
+    IdleHandler handler;
+  };
+  std::vector<IdleEntry> idle_handlers_;
+  int next_idle_id_ = 1;
+  bool terminated_ = false;
+};
+
+}  // namespace winui

@@ -1,0 +1,59 @@
+// A top-level window with event handlers: the base of the saver form and the setup dialog.
+// Messages reach HandleMessage; an exception escaping it goes to the error display and the
+// message gets its default processing.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace winui {
+
+struct FormStyle {
+  DWORD style = WS_OVERLAPPEDWINDOW;
+  DWORD ex_style = 0;
+  int client_width = 640;
+  int client_height = 480;
+  std::string caption;  // UTF-8
+  bool centred = false;
+  HBRUSH background = nullptr;  // nullptr: COLOR_BTNFACE
+  HCURSOR cursor = nullptr;     // nullptr: the arrow
+};
+
+class Form {
+ public:
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  // Runs FormCreate under the error display; called by the application once the form is built.
+  void RunCreate();
+  // Shows the window as its style asks (maximised, centred, ...).
+  virtual void Show();
+  // Closes the form as the user would: the window is destroyed; closing the main form ends
+  // the application's loop.
+  void Close();
+  bool Visible() const;
+
+  // Lets a form take keys before translation (Tab and Enter in a dialog). True: handled.
+  virtual bool PreTranslateMessage(MSG& msg);
+
+  void SetCaption(const std::string& caption_utf8);
+
+ protected:
+  Form() = default;
+  // Makes the window; derived constructors call it first.
+  void CreateFormWindow(const FormStyle& style);
+  virtual void FormCreate() {}
+  virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT DefaultHandling(UINT message, WPARAM wparam, LPARAM lparam);
+  const FormStyle& Style() const { return style_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  HWND hwnd_ = nullptr;
+  FormStyle style_;
+};
+
+}  // namespace winui

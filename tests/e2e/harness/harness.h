@@ -1,0 +1,91 @@
+// Helpers of the end-to-end tests, which run under Wine and drive Velmora.scr as the
+// screen-saver host and a person would: a sandbox folder with a copy of the program, its
+// process, its windows, input, and screenshots.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Windows path of the Velmora.scr under test (the --scr= option of the test executable).
+std::wstring BuiltScrPath();
+
+// A fresh folder holding a copy of Velmora.scr; removed with everything in it at the end.
+class Sandbox {
+ public:
+  Sandbox();
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  const std::wstring& Folder() const { return folder_; }
+  std::wstring ScrPath() const { return folder_ + L"\\Velmora.scr"; }
+  std::wstring PathOf(const std::wstring& relative) const { return folder_ + L"\\" + relative; }
+  void WriteFile(const std::wstring& relative, const std::string& bytes) const;
+  std::optional<std::string> ReadFile(const std::wstring& relative) const;
+  void MakeFolder(const std::wstring& relative) const;
+
+ private:
+  std::wstring folder_;
+};
+
+// A started process; killed when the object goes, if it still runs.
+class Process {
+ public:
+  // Runs "<program>" <arguments> with the current directory `directory` (empty: inherited).
+  Process(const std::wstring& program, const std::wstring& arguments,
+          const std::wstring& directory = L"");
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool WaitForExit(DWORD timeout_ms) const;
+  bool Running() const { return !WaitForExit(0); }
+  DWORD ExitCode() const;
+  DWORD Id() const { return info_.dwProcessId; }
+  void Kill();
+
+  // Visible top-level windows of the process.
+  std::vector<HWND> Windows() const;
+  // Waits until a visible top-level window of the process passes `accept`; nullptr on time-out.
+  HWND WaitForWindow(const std::function<bool(HWND)>& accept, DWORD timeout_ms) const;
+  HWND WaitForAnyWindow(DWORD timeout_ms) const {
+    return WaitForWindow([](HWND) { return true; }, timeout_ms);
+  }
+
+ private:
+  PROCESS_INFORMATION info_ = {};
+};
+
+std::wstring ClassNameOf(HWND window);
+std::wstring TextOf(HWND window);
+// Windows of any process whose class name is `class_name`.
+std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name);
+
+// Input as a person gives it, through the system's input queue.
+void PressKey(WORD virtual_key);
+void TypeCharacter(wchar_t character);
+void MoveMouseTo(int x, int y);
+void ClickMouse(int x, int y, bool right_button = false);
+
+// Waits while `condition` is false, polling; true when it became true in time.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms);
+
+// Pixels of the screen, 32-bit BGRX rows top-down.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+  COLORREF At(int x, int y) const;
+};
+Screenshot CaptureScreen();
+// Writes the screen (or a window's screen area) as <folder>/<name>.bmp, where folder is the
+// --screenshots= option of the test executable; the test scripts turn these into PNGs.
+void SaveScreenshot(const std::string& name, HWND window = nullptr);
+
+}  // namespace e2e
