@@ -1,0 +1,115 @@
+// Worker threads whose steps run on the main thread, through messages sent to a hidden window
+// that the main thread serves while it waits for messages.
+#include "winui/thread.h"
+
+#include <process.h>
+
+#include <exception>
+#include <utility>
+
+#include "winui/win32_error.h"
+
+namespace winui {
+namespace {
+
+constexpr UINT kRunStepMessage = WM_APP + 1;
+constexpr wchar_t kSyncWindowClass[] = L"VelmoraThreadSync";
+
+std::atomic<int> live_threads{0};
+HWND sync_window = nullptr;
+
+struct PendingStep {
+  const std::function<void()>* step;
+  std::exception_ptr error;
+};
+
+LRESULT CALLBACK SyncWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kRunStepMessage) {
+    auto* pending = reinterpret_cast<PendingStep*>(lparam);
+    try {
+      (*pending->step)();
+    } catch (...) {
+      pending->error = std::current_exception();
+    }
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// Message-only: never shown, never enumerated, gets no broadcasts.
+HWND CreateSyncWindow() {
+  WNDCLASSW window_class = {};
+  window_class.lpfnWndProc = SyncWindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = kSyncWindowClass;
+  RegisterClassW(&window_class);
+  HWND window = CreateWindowExW(0, kSyncWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  if (!window) ThrowLastError("CreateWindowExW");
+  return window;
+}
+
+}  // namespace
+
+Thread::Thread() {
+  if (!sync_window) sync_window = CreateSyncWindow();
+  ++live_threads;
+}
+
+Thread::~Thread() {
+  if (handle_) {
+    if (GetCurrentThreadId() != worker_id_ && !finished_.load()) {
+      Terminate();
+      // Serve sent messages while waiting: the worker may be waiting in Synchronize.
+      while (MsgWaitForMultipleObjects(1, &handle_, FALSE, INFINITE, QS_SENDMESSAGE) ==
+             WAIT_OBJECT_0 + 1) {
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+      }
+    }
+    CloseHandle(handle_);
+  }
+  --live_threads;
+}
+
+int Thread::LiveCount() {
+  return live_threads.load();
+}
+
+void Thread::Start() {
+  unsigned id = 0;
+  const uintptr_t handle = _beginthreadex(nullptr, 0, ThreadEntry, this, CREATE_SUSPENDED, &id);
+  if (handle == 0) ThrowLastError("_beginthreadex");
+  handle_ = reinterpret_cast<HANDLE>(handle);
+  worker_id_ = id;
+  ResumeThread(handle_);
+}
+
+unsigned __stdcall Thread::ThreadEntry(void* self) {
+  auto* thread = static_cast<Thread*>(self);
+  // Nothing can report an error from here; a failing body just ends the thread.
+  try {
+    thread->Execute();
+  } catch (...) {
+  }
+  const bool free_on_terminate = thread->free_on_terminate_;
+  thread->finished_.store(true);
+  try {
+    thread->DoTerminate();
+  } catch (...) {
+  }
+  if (free_on_terminate) delete thread;
+  return 0;
+}
+
+void Thread::DoTerminate() {
+  if (OnTerminate) Synchronize(OnTerminate);
+}
+
+void Thread::Synchronize(const std::function<void()>& step) {
+  PendingStep pending{&step, nullptr};
+  SendMessageW(sync_window, kRunStepMessage, 0, reinterpret_cast<LPARAM>(&pending));
+  if (pending.error) std::rethrow_exception(pending.error);
+}
+
+}  // namespace winui
