@@ -1,0 +1,115 @@
+// The setup dialog's rules: filling the controls from the settings, the language and enabling
+// rules, and what OK saves. Written over any set of controls with the dialog's members
+// (CheckBox2 ... CheckBoxAuto, Label1 ... Label6, SpinEdit1 ... SpinEdit3, Button1 ... Button3,
+// Panel1, SetCaption), so the Win32 dialog and a native model share them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/settings.h"
+#include "setup/setup_texts.h"
+#include "setup/spin_rules.h"
+
+namespace velmora {
+
+struct SetupServices {
+  std::function<SaverSettings()> Load;
+  std::function<void(const SaverSettings&)> Save;  // throws when the file cannot be written
+  std::function<void()> Close;
+};
+
+template <class Controls>
+class SetupDialog {
+ public:
+  SetupDialog(Controls& controls, SetupServices services)
+      : c_(controls), services_(std::move(services)) {
+    c_.CheckBox5.SetOnClick([this] { CheckBox5Click(); });
+    c_.CheckBoxAuto.SetOnClick([this] { CheckBoxAutoClick(); });
+    c_.CheckBox6.SetOnClick([this] { CheckBox6Click(); });
+    c_.Button1.SetOnClick([this] { Button1Click(); });
+    c_.Button2.SetOnClick([this] { Button2Click(); });
+  }
+
+  void FormCreate() {
+    const SaverSettings settings = services_.Load();
+    // A check box set to a new state runs its click handler, as a user's click would.
+    c_.CheckBox2.SetChecked(settings.FullScreen);
+    c_.CheckBox3.SetChecked(settings.ShowFps);
+    c_.CheckBox4.SetChecked(settings.Pictures);
+    c_.CheckBox5.SetChecked(settings.Russian);
+    c_.CheckBox6.SetChecked(settings.Background);
+    c_.CheckBox7.SetChecked(settings.BackgroundMove);
+    c_.CheckBoxAuto.SetChecked(settings.Auto);
+    c_.SpinEdit1.SetValue(settings.DelayMs);
+    c_.SpinEdit2.SetValue(settings.AmplitudePixels);
+    c_.SpinEdit3.SetValue(settings.LagPercent);
+    // Applied again whatever the clicks did, so the result depends on the settings alone.
+    SetLanguage(c_.CheckBox5.Checked());
+    SetAutoMode(c_.CheckBoxAuto.Checked());
+    c_.CheckBox7.SetEnabled(c_.CheckBox6.Checked());
+  }
+
+  void SetLanguage(bool russian) {
+    const SetupTexts& texts = TextsFor(russian);
+    c_.CheckBox2.SetText(texts.CheckBox2);
+    c_.CheckBox3.SetText(texts.CheckBox3);
+    c_.CheckBox4.SetText(texts.CheckBox4);
+    c_.CheckBox6.SetText(texts.CheckBox6);
+    c_.CheckBox7.SetText(texts.CheckBox7);
+    c_.CheckBoxAuto.SetText(texts.CheckBoxAuto);
+    c_.Label1.SetText(texts.Label1);
+    c_.Label2.SetText(texts.Label2);
+    c_.Label3.SetText(texts.Label3);
+    c_.Label5.SetText(texts.Label5);
+    c_.SetCaption(std::string(texts.FormCaption));
+    c_.Panel1.SetText(texts.Panel1);
+    c_.Button2.SetText(texts.Button2);
+    c_.Button3.SetText(texts.Button3);
+  }
+
+  void SetAutoMode(bool automatic) {
+    const bool manual = !automatic;
+    c_.SpinEdit1.SetEnabled(manual);
+    c_.SpinEdit2.SetEnabled(manual);
+    c_.SpinEdit3.SetEnabled(manual);
+    c_.Label1.SetEnabled(manual);
+    c_.Label2.SetEnabled(manual);
+    c_.Label3.SetEnabled(manual);
+    c_.Label4.SetEnabled(manual);
+    c_.Label5.SetEnabled(manual);
+    c_.Label6.SetEnabled(manual);
+  }
+
+  void CheckBox5Click() { SetLanguage(c_.CheckBox5.Checked()); }
+  void CheckBoxAutoClick() { SetAutoMode(c_.CheckBoxAuto.Checked()); }
+  // The tick of CheckBox7 stays as it is while it is greyed, and is saved.
+  void CheckBox6Click() { c_.CheckBox7.SetEnabled(c_.CheckBox6.Checked()); }
+
+  // Reads every control, disabled ones too. A field whose text is no number saves its
+  // MinValue; the read does not clamp. A failed save leaves the dialog open.
+  void Button1Click() {
+    SaverSettings settings;
+    settings.FullScreen = c_.CheckBox2.Checked();
+    settings.ShowFps = c_.CheckBox3.Checked();
+    settings.Pictures = c_.CheckBox4.Checked();
+    settings.Russian = c_.CheckBox5.Checked();
+    settings.Background = c_.CheckBox6.Checked();
+    settings.BackgroundMove = c_.CheckBox7.Checked();
+    settings.Auto = c_.CheckBoxAuto.Checked();
+    settings.DelayMs = ReadSpinValue(c_.SpinEdit1.Text(), c_.SpinEdit1.Range());
+    settings.AmplitudePixels = ReadSpinValue(c_.SpinEdit2.Text(), c_.SpinEdit2.Range());
+    settings.LagPercent = ReadSpinValue(c_.SpinEdit3.Text(), c_.SpinEdit3.Range());
+    services_.Save(settings);
+    services_.Close();
+  }
+
+  void Button2Click() { services_.Close(); }
+
+ private:
+  Controls& c_;
+  SetupServices services_;
+};
+
+}  // namespace velmora

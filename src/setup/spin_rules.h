@@ -1,0 +1,42 @@
+// The number fields of the setup dialog: how their text is read, stepped, clamped and typed.
+// Shared by the Win32 spin edit and the native model of the dialog.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct SpinRange {
+  int32_t MinValue = 0;
+  int32_t MaxValue = 0;
+  int32_t Increment = 1;
+  int MaxLength = 0;  // characters the field holds; 0: no limit
+};
+
+// A whole number as the settings file's reader takes one, but without the "0x" prefix: leading
+// blanks, an optional sign, decimal digits within 32 bits, or "$" and up to eight hex digits.
+std::optional<int32_t> ParseWholeNumber(std::string_view text);
+
+// The field's current value: its text as a whole number, or MinValue when the text is none.
+// Not clamped: a typed 5 in a field from 10 reads as 5.
+int32_t ReadSpinValue(std::string_view text, const SpinRange& range);
+
+int32_t ClampToRange(int64_t value, const SpinRange& range);
+
+// The value an arrow button or the Up/Down key gives: current value plus or minus Increment,
+// clamped. `up` selects the direction.
+int32_t SteppedValue(std::string_view text, const SpinRange& range, bool up);
+
+// Characters typing may put into a field; anything else is refused with a beep.
+bool SpinAcceptsCharacter(char32_t character, char32_t decimal_separator);
+
+// When the field loses the focus: the value that replaces an out-of-range number, or nothing
+// (the text is in range, or is not a number and is left as it is).
+std::optional<int32_t> ValueAfterFocusLoss(std::string_view text, const SpinRange& range);
+
+std::string ValueText(int32_t value);
+
+}  // namespace velmora

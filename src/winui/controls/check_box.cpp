@@ -1,0 +1,28 @@
+// Check boxes over the Win32 auto check box.
+#include "winui/controls/check_box.h"
+
+namespace winui {
+
+void CheckBox::Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+                      bool checked) {
+  CreateControl(parent, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, id, bounds);
+  SetText(caption);
+  SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool CheckBox::Checked() const {
+  return Handle() && SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void CheckBox::SetChecked(bool checked) {
+  if (checked == Checked()) return;
+  SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (on_click_) on_click_();
+}
+
+void CheckBox::OnCommand(WORD notification) {
+  // The auto check box has already toggled itself.
+  if (notification == BN_CLICKED && on_click_) on_click_();
+}
+
+}  // namespace winui

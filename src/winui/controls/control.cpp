@@ -1,0 +1,83 @@
+// The common part of the child controls: creation, texts, enabled state, font, routing.
+#include "winui/controls/control.h"
+
+#include "winui/text.h"
+#include "winui/win32_error.h"
+
+namespace winui {
+namespace {
+
+constexpr wchar_t kControlProperty[] = L"VelmoraControl";
+
+}  // namespace
+
+Control::~Control() {
+  if (hwnd_ && IsWindow(hwnd_)) {
+    RemovePropW(hwnd_, kControlProperty);
+    DestroyWindow(hwnd_);
+  }
+}
+
+void Control::CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style,
+                            int id, const ControlBounds& bounds, LPVOID create_data) {
+  hwnd_ = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, bounds.left,
+                          bounds.top, bounds.width, bounds.height, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          GetModuleHandleW(nullptr), create_data);
+  if (!hwnd_) ThrowLastError("CreateWindowExW");
+  SetPropW(hwnd_, kControlProperty, this);
+}
+
+void Control::SetText(std::string_view utf8) {
+  if (hwnd_) SetWindowTextW(hwnd_, Widen(utf8).c_str());
+}
+
+std::string Control::Text() const {
+  if (!hwnd_) return {};
+  const int length = GetWindowTextLengthW(hwnd_);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(hwnd_, text.data(), length + 1);
+  text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+  return Narrow(text);
+}
+
+void Control::SetEnabled(bool enabled) {
+  if (hwnd_) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+}
+
+bool Control::Enabled() const {
+  return hwnd_ && IsWindowEnabled(hwnd_);
+}
+
+void Control::SetFont(HFONT font) {
+  font_ = font;
+  if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+void Control::SetBounds(const ControlBounds& bounds) {
+  if (hwnd_) {
+    SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+Control* Control::FromHandle(HWND window) {
+  return window ? static_cast<Control*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+bool Control::DispatchCommand(WPARAM wparam, LPARAM lparam) {
+  Control* control = FromHandle(reinterpret_cast<HWND>(lparam));
+  if (!control) return false;
+  control->OnCommand(HIWORD(wparam));
+  return true;
+}
+
+LRESULT Control::ControlColours(HDC dc, HWND window) {
+  Control* control = FromHandle(window);
+  if (!control || !control->text_colour_ || !control->Enabled()) return 0;
+  SetTextColor(dc, *control->text_colour_);
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+}  // namespace winui

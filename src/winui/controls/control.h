@@ -1,0 +1,58 @@
+// Child controls of a form: a small layer over the Win32 standard controls. Texts are UTF-8 and
+// go through the Unicode window functions.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace winui {
+
+struct ControlBounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class Control {
+ public:
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  void SetText(std::string_view utf8);
+  std::string Text() const;
+  void SetEnabled(bool enabled);
+  bool Enabled() const;
+  void SetFont(HFONT font);
+  HFONT Font() const { return font_; }
+  void SetBounds(const ControlBounds& bounds);
+
+  // A colour for the control's text instead of the window-text colour.
+  void SetTextColour(COLORREF colour) { text_colour_ = colour; }
+  std::optional<COLORREF> TextColour() const { return text_colour_; }
+
+  // The control behind a window of this layer, or nullptr.
+  static Control* FromHandle(HWND window);
+  // A form passes its WM_COMMAND here; true when a control of this layer took it.
+  static bool DispatchCommand(WPARAM wparam, LPARAM lparam);
+  // A form passes its WM_CTLCOLOR* here; 0 when the control keeps the default colours.
+  static LRESULT ControlColours(HDC dc, HWND control);
+
+ protected:
+  Control() = default;
+  void CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style, int id,
+                     const ControlBounds& bounds, LPVOID create_data = nullptr);
+  virtual void OnCommand(WORD /*notification*/) {}
+
+ private:
+  HWND hwnd_ = nullptr;
+  HFONT font_ = nullptr;
+  std::optional<COLORREF> text_colour_;
+};
+
+}  // namespace winui

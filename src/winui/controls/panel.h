@@ -1,0 +1,18 @@
+// A panel: a bevelled box with one centred line of text.
+#pragma once
+
+#include "winui/controls/control.h"
+
+namespace winui {
+
+class Panel : public Control {
+ public:
+  void Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption);
+  void SetText(std::string_view utf8);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  void Paint(HDC dc) const;
+};
+
+}  // namespace winui

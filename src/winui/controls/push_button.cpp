@@ -1,0 +1,22 @@
+// Push buttons over the Win32 button.
+#include "winui/controls/push_button.h"
+
+namespace winui {
+
+void PushButton::Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+                        bool default_button) {
+  CreateControl(parent, L"BUTTON",
+                (default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | WS_GROUP, 0, id,
+                bounds);
+  SetText(caption);
+}
+
+int PushButton::Id() const {
+  return GetDlgCtrlID(Handle());
+}
+
+void PushButton::OnCommand(WORD notification) {
+  if (notification == BN_CLICKED && on_click_) on_click_();
+}
+
+}  // namespace winui

@@ -1,0 +1,117 @@
+// Number fields: a subclassed edit control with an up-down control inside its right edge.
+#include "winui/controls/spin_edit.h"
+
+#include <commctrl.h>
+
+#include "winui/win32_error.h"
+
+namespace winui {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+char32_t LocaleDecimalSeparator() {
+  wchar_t separator[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1) return separator[0];
+  return U'.';
+}
+
+}  // namespace
+
+SpinEdit::~SpinEdit() {
+  if (Handle() && IsWindow(Handle()))
+    RemoveWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId);
+}
+
+void SpinEdit::Create(HWND parent, int id, const ControlBounds& bounds,
+                      const velmora::SpinRange& range, int32_t value, int arrow_width) {
+  range_ = range;
+  arrow_width_ = arrow_width;
+  decimal_separator_ = LocaleDecimalSeparator();
+  INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&classes);
+  CreateControl(parent, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN,
+                WS_EX_CLIENTEDGE, id, bounds);
+  if (range.MaxLength > 0) SendMessageW(Handle(), EM_LIMITTEXT, range.MaxLength, 0);
+  // No buddy: the field does its own stepping, the arrows only report clicks.
+  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle(),
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!arrows_) ThrowLastError("CreateWindowExW");
+  SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(-1000), 1000);
+  SendMessageW(arrows_, UDM_SETPOS32, 0, 0);
+  PlaceArrows();
+  SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  SetValue(value);
+}
+
+void SpinEdit::PlaceArrows() {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  SetWindowPos(arrows_, nullptr, client.right - arrow_width_, 0, arrow_width_, client.bottom,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, arrow_width_ + 1));
+}
+
+void SpinEdit::SetValue(int32_t value) {
+  SetText(velmora::ValueText(velmora::ClampToRange(value, range_)));
+}
+
+void SpinEdit::SetEnabled(bool enabled) {
+  Control::SetEnabled(enabled);
+  if (arrows_) EnableWindow(arrows_, enabled ? TRUE : FALSE);
+}
+
+void SpinEdit::SetFont(HFONT font) {
+  Control::SetFont(font);
+  PlaceArrows();
+}
+
+void SpinEdit::Step(bool up) {
+  if (!Enabled()) return;
+  SetValue(velmora::SteppedValue(Text(), range_, up));
+  SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
+
+LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                    DWORD_PTR data) {
+  auto* self = reinterpret_cast<SpinEdit*>(data);
+  switch (message) {
+    case WM_CHAR:
+      if (!velmora::SpinAcceptsCharacter(static_cast<char32_t>(wparam), self->decimal_separator_)) {
+        MessageBeep(0);
+        return 0;
+      }
+      break;
+    case WM_KEYDOWN:
+      if (wparam == VK_UP || wparam == VK_DOWN) {
+        self->Step(wparam == VK_UP);
+        return 0;
+      }
+      break;
+    case WM_KILLFOCUS: {
+      const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+      if (auto value = velmora::ValueAfterFocusLoss(self->Text(), self->range_))
+        self->SetValue(*value);
+      return result;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      if (header->hwndFrom == self->arrows_ && header->code == UDN_DELTAPOS) {
+        const auto* change = reinterpret_cast<const NMUPDOWN*>(lparam);
+        if (GetFocus() != hwnd) SetFocus(hwnd);
+        self->Step(change->iDelta > 0);
+        return 1;  // the arrows keep their own position at rest
+      }
+      break;
+    }
+    case WM_VSCROLL:
+      if (reinterpret_cast<HWND>(lparam) == self->arrows_) return 0;
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, &SpinEdit::EditProc, kSubclassId);
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+}  // namespace winui

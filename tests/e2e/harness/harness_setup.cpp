@@ -1,0 +1,57 @@
+// Helpers for driving the setup dialog end to end.
+#include "e2e/harness/harness_setup.h"
+
+namespace e2e {
+
+HWND WaitForForm(const Process& process, DWORD timeout_ms) {
+  return process.WaitForWindow([](HWND w) { return ClassNameOf(w) != L"#32770"; }, timeout_ms);
+}
+
+HWND WaitForMessageBox(const Process& process, DWORD timeout_ms) {
+  return process.WaitForWindow([](HWND w) { return ClassNameOf(w) == L"#32770"; }, timeout_ms);
+}
+
+HWND ChildAt(HWND dialog, int x, int y) {
+  const POINT point = {x, y};
+  HWND child = ChildWindowFromPointEx(dialog, point, CWP_SKIPINVISIBLE);
+  return child == dialog ? nullptr : child;
+}
+
+void ClickControl(HWND control, int x, int y) {
+  RECT area;
+  GetWindowRect(control, &area);
+  const int at_x = x >= 0 ? area.left + x : (area.left + area.right) / 2;
+  const int at_y = y >= 0 ? area.top + y : (area.top + area.bottom) / 2;
+  ClickMouse(at_x, at_y);
+  Sleep(100);
+}
+
+std::wstring ControlText(HWND control) {
+  wchar_t text[1024] = {};
+  SendMessageTimeoutW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 5000,
+                      nullptr);
+  return text;
+}
+
+bool IsChecked(HWND check_box) {
+  DWORD_PTR state = 0;
+  SendMessageTimeoutW(check_box, BM_GETCHECK, 0, 0, SMTO_BLOCK, 5000, &state);
+  return state == BST_CHECKED;
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+void ReplaceFieldText(HWND field, const std::wstring& text) {
+  ClickControl(field, 8);
+  PressKey(VK_END);
+  for (int i = 0; i < 8; ++i) PressKey(VK_BACK);
+  for (wchar_t c : text) TypeCharacter(c);
+  Sleep(100);
+}
+
+}  // namespace e2e

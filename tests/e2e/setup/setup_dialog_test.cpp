@@ -1,0 +1,251 @@
+// The setup dialog driven as a person would under Wine: keys and clicks on Velmora.scr /c,
+// checked against its controls and the Velmora.ini it leaves beside it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/harness/harness.h"
+#include "e2e/harness/harness_setup.h"
+
+namespace {
+
+// Where the controls sit in the dialog's client area at 96 dpi.
+constexpr POINT kLanguageBox = {20, 16};
+constexpr POINT kFullScreenBox = {20, 32};
+constexpr POINT kShowFpsBox = {20, 48};
+constexpr POINT kPicturesBox = {20, 64};
+constexpr POINT kBackgroundBox = {20, 80};
+constexpr POINT kMovementBox = {20, 96};
+constexpr POINT kAutoBox = {270, 16};
+constexpr POINT kDelayField = {270, 38};
+constexpr POINT kAmplitudeField = {270, 64};
+constexpr POINT kLagField = {270, 90};
+constexpr POINT kOkButton = {396, 19};
+constexpr POINT kCancelButton = {396, 48};
+constexpr POINT kHelpButton = {396, 77};
+
+constexpr char kDefaultFile[] =
+    "[SETTINGS]\nfullscreen=0\nfps=0\npictures=1\nrussian=0\nbackground=1\nbg_move=0\nauto=1\n"
+    "delay=200\namplitude=50\nlag=80\n";
+
+std::string WithoutCarriageReturns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+class SetupDialogE2E : public ::testing::Test {
+ protected:
+  // Starts the dialog over the given settings file (none when empty) and waits for it.
+  void Start(const std::string& file = {}) {
+    if (!file.empty()) sandbox.WriteFile(L"Velmora.ini", file);
+    process = std::make_unique<e2e::Process>(sandbox.ScrPath(), L"/c");
+    dialog = e2e::WaitForForm(*process, 15000);
+    ASSERT_NE(dialog, nullptr);
+    Sleep(300);
+  }
+
+  HWND At(POINT point) const {
+    HWND control = e2e::ChildAt(dialog, point.x, point.y);
+    EXPECT_NE(control, nullptr) << point.x << "," << point.y;
+    return control;
+  }
+  std::wstring TextAt(POINT point) const { return e2e::ControlText(At(point)); }
+  bool CheckedAt(POINT point) const { return e2e::IsChecked(At(point)); }
+  bool EnabledAt(POINT point) const { return IsWindowEnabled(At(point)) != FALSE; }
+  void ClickBox(POINT point) const { e2e::ClickControl(At(point), 6, 8); }
+  void Click(POINT point) const { e2e::ClickControl(At(point)); }
+
+  // The file after the program ended, without carriage returns.
+  std::string FileAfterExit() {
+    EXPECT_TRUE(process->WaitForExit(10000)) << "the dialog did not close";
+    return WithoutCarriageReturns(sandbox.ReadFile(L"Velmora.ini").value_or("<no file>"));
+  }
+
+  e2e::Sandbox sandbox;
+  std::unique_ptr<e2e::Process> process;
+  HWND dialog = nullptr;
+};
+
+TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesTheTenKeysInOrder) {
+  Start();
+  EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Setup");
+  RECT client;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, 449);
+  EXPECT_EQ(client.bottom, 140);
+  const LONG style = GetWindowLongW(dialog, GWL_STYLE);
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  EXPECT_TRUE(style & WS_SYSMENU);
+
+  EXPECT_EQ(TextAt(kFullScreenBox), L"Full Screen (800x600)");
+  EXPECT_FALSE(CheckedAt(kFullScreenBox));
+  EXPECT_FALSE(CheckedAt(kShowFpsBox));
+  EXPECT_TRUE(CheckedAt(kPicturesBox));
+  EXPECT_TRUE(CheckedAt(kBackgroundBox));
+  EXPECT_FALSE(CheckedAt(kMovementBox));
+  EXPECT_TRUE(EnabledAt(kMovementBox));
+  EXPECT_TRUE(CheckedAt(kAutoBox));
+  EXPECT_EQ(TextAt(kDelayField), L"200");
+  EXPECT_EQ(TextAt(kAmplitudeField), L"50");
+  EXPECT_EQ(TextAt(kLagField), L"80");
+  EXPECT_FALSE(EnabledAt(kDelayField));
+  EXPECT_FALSE(EnabledAt(kLagField));
+  EXPECT_EQ(TextAt(kOkButton), L"\u041E\u041A");
+  EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());
+  e2e::SaveScreenshot("setup_dialog_english", dialog);
+
+  Click(kHelpButton);  // does nothing
+  EXPECT_TRUE(process->Running());
+  Click(kOkButton);
+  EXPECT_EQ(FileAfterExit(), kDefaultFile);
+}
+
+TEST_F(SetupDialogE2E, CancelAndTheCloseBoxLeaveTheFileUntouched) {
+  const std::string file = "; kept as it is\n[SETTINGS]\nfps=7\ndelay=abc\n";
+  for (bool close_box : {false, true}) {
+    SCOPED_TRACE(close_box ? "close box" : "Cancel");
+    Start(file);
+    ClickBox(kFullScreenBox);
+    ClickBox(kLanguageBox);
+    if (close_box) {
+      PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else {
+      Click(kCancelButton);
+    }
+    EXPECT_TRUE(process->WaitForExit(10000));
+    EXPECT_EQ(sandbox.ReadFile(L"Velmora.ini").value_or(""), file);
+  }
+}
+
+TEST_F(SetupDialogE2E, LanguageBoxSwitchesToRussianAndTheNextStartKeepsIt) {
+  Start();
+  ClickBox(kLanguageBox);
+  EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Настройка");
+  EXPECT_EQ(TextAt(kCancelButton), L"Отмена");
+  EXPECT_EQ(TextAt(kAutoBox), L"Авто");
+  EXPECT_EQ(TextAt(kLanguageBox), L"Русский / English");
+  EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());  // nothing written yet
+  e2e::SaveScreenshot("setup_dialog_russian", dialog);
+  Click(kOkButton);
+  EXPECT_NE(FileAfterExit().find("russian=1\n"), std::string::npos);
+
+  Start();
+  EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Настройка");
+  EXPECT_EQ(TextAt(kFullScreenBox), L"Полный экран (800x600)");
+  EXPECT_TRUE(CheckedAt(kLanguageBox));
+  ClickBox(kLanguageBox);
+  EXPECT_EQ(TextAt(kFullScreenBox), L"Full Screen (800x600)");
+  EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Setup");
+}
+
+TEST_F(SetupDialogE2E, OutOfRangeValuesAreShownClampedAndSavedSo) {
+  Start("[SETTINGS]\ndelay=5\namplitude=9999\nlag=150\nauto=0\nbackground=0\nbg_move=1\n");
+  EXPECT_EQ(TextAt(kDelayField), L"10");
+  EXPECT_EQ(TextAt(kAmplitudeField), L"500");
+  EXPECT_EQ(TextAt(kLagField), L"99");
+  EXPECT_TRUE(EnabledAt(kDelayField));
+  EXPECT_FALSE(EnabledAt(kMovementBox));
+  EXPECT_TRUE(CheckedAt(kMovementBox));
+  Click(kOkButton);
+  const std::string saved = FileAfterExit();
+  EXPECT_NE(saved.find("bg_move=1\nauto=0\ndelay=10\namplitude=500\nlag=99\n"), std::string::npos)
+      << saved;
+}
+
+// A click on OK takes the focus from the field first, which clamps it; Enter does not.
+TEST_F(SetupDialogE2E, TypedEntriesSaveClampedByMouseAndAsTypedByEnter) {
+  struct Case {
+    POINT field;
+    const wchar_t* typed;
+    bool enter;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kDelayField, L"5", false, "delay=10\n"},
+      {kDelayField, L"5", true, "delay=5\n"},
+      {kLagField, L"-9", true, "lag=-9\n"},
+      {kDelayField, L"", true, "delay=10\n"},
+      {kAmplitudeField, L"", false, "amplitude=0\n"},
+      {kDelayField, L"12ab345", true, "delay=1234\n"},  // letters refused, four characters fit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.enter ? " Enter" : " click"));
+    Start("[SETTINGS]\nauto=0\n");
+    e2e::ReplaceFieldText(At(c.field), c.typed);
+    if (c.enter) {
+      e2e::PressKey(VK_RETURN);
+    } else {
+      Click(kOkButton);
+    }
+    const std::string saved = FileAfterExit();
+    EXPECT_NE(saved.find(c.expected), std::string::npos) << saved;
+    sandbox.WriteFile(L"Velmora.ini", "");
+  }
+}
+
+TEST_F(SetupDialogE2E, ArrowKeysStepWithinTheRange) {
+  Start("[SETTINGS]\nauto=0\ndelay=9995\nlag=0\n");
+  e2e::ClickControl(At(kDelayField), 8);
+  e2e::PressKey(VK_UP);
+  EXPECT_EQ(TextAt(kDelayField), L"9999");
+  e2e::ClickControl(At(kLagField), 8);
+  e2e::PressKey(VK_DOWN);
+  EXPECT_EQ(TextAt(kLagField), L"0");
+  e2e::PressKey(VK_UP);
+  EXPECT_EQ(TextAt(kLagField), L"1");
+  // The arrow buttons inside the field's right edge.
+  RECT field;
+  GetWindowRect(At(kDelayField), &field);
+  e2e::ClickMouse(field.right - 8, field.top + 5);
+  Sleep(200);
+  EXPECT_EQ(TextAt(kDelayField), L"9999");
+  e2e::ClickMouse(field.right - 8, field.bottom - 5);
+  Sleep(200);
+  EXPECT_EQ(TextAt(kDelayField), L"9989");
+}
+
+TEST_F(SetupDialogE2E, TabVisitsTheEnabledControlsInTheirOrder) {
+  Start("[SETTINGS]\nauto=0\n");
+  const POINT order[] = {kOkButton,   kCancelButton,   kMovementBox, kFullScreenBox,
+                         kDelayField, kAmplitudeField, kShowFpsBox,  kPicturesBox,
+                         kLagField,   kLanguageBox,    kHelpButton,  kBackgroundBox,
+                         kAutoBox,    kOkButton};
+  EXPECT_EQ(e2e::FocusOf(dialog), At(order[0]));
+  for (size_t i = 1; i < std::size(order); ++i) {
+    e2e::PressKey(VK_TAB);
+    EXPECT_EQ(e2e::FocusOf(dialog), At(order[i])) << "step " << i;
+  }
+}
+
+TEST_F(SetupDialogE2E, UnwritableFileShowsTheErrorAndKeepsTheDialogOpen) {
+  sandbox.MakeFolder(L"Velmora.ini");
+  Start();
+  ClickBox(kFullScreenBox);
+  Click(kOkButton);
+  HWND box = e2e::WaitForMessageBox(*process, 5000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(e2e::TextOf(box), L"Velmora");
+  std::wstring message;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM found) -> BOOL {
+        const std::wstring text = e2e::ControlText(child);
+        if (text.find(L"Unable") != std::wstring::npos)
+          *reinterpret_cast<std::wstring*>(found) = text;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&message));
+  EXPECT_EQ(message, L"Unable to write to " + sandbox.PathOf(L"Velmora.ini") + L".");
+  e2e::SaveScreenshot("setup_dialog_write_error");
+  e2e::PressKey(VK_RETURN);
+  EXPECT_TRUE(e2e::WaitUntil([&] { return !IsWindow(box); }, 5000));
+  Sleep(200);
+  EXPECT_TRUE(process->Running());
+  EXPECT_TRUE(CheckedAt(kFullScreenBox));
+  Click(kCancelButton);
+  EXPECT_TRUE(process->WaitForExit(10000));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// A model of the setup dialog's controls for native tests: the behaviour the dialog relies on
+// (click on a changed tick, clamped values, typing rules) without any window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/settings.h"
+#include "setup/setup_dialog.h"
+#include "setup/setup_layout.h"
+#include "setup/setup_texts.h"
+#include "setup/spin_rules.h"
+
+namespace velmora::model {
+
+struct CheckBox {
+  explicit CheckBox(std::string caption, bool design_state = false)
+      : text(std::move(caption)), checked(design_state) {}
+  std::string text;
+  bool checked = false;
+  bool enabled = true;
+  std::function<void()> on_click;
+
+  bool Checked() const { return checked; }
+  // From code: a change of state runs the click handler.
+  void SetChecked(bool state) {
+    if (state == checked) return;
+    checked = state;
+    if (on_click) on_click();
+  }
+  // A user's click, which a greyed box ignores.
+  void Click() {
+    if (enabled) SetChecked(!checked);
+  }
+  void SetText(std::string_view value) { text = value; }
+  void SetEnabled(bool state) { enabled = state; }
+  void SetOnClick(std::function<void()> handler) { on_click = std::move(handler); }
+};
+
+struct Label {
+  std::string text;
+  bool enabled = true;
+  void SetText(std::string_view value) { text = value; }
+  void SetEnabled(bool state) { enabled = state; }
+};
+
+struct Button {
+  explicit Button(std::string caption) : text(std::move(caption)) {}
+  std::string text;
+  std::function<void()> on_click;
+  void SetText(std::string_view value) { text = value; }
+  void SetOnClick(std::function<void()> handler) { on_click = std::move(handler); }
+  void Click() { on_click(); }
+};
+
+struct Panel {
+  std::string text;
+  void SetText(std::string_view value) { text = value; }
+};
+
+struct SpinEdit {
+  SpinRange range;
+  std::string text;
+  bool enabled = true;
+  int beeps = 0;
+
+  explicit SpinEdit(SpinRange r, int32_t design_value) : range(r) { SetValue(design_value); }
+  void SetValue(int32_t value) { text = ValueText(ClampToRange(value, range)); }
+  const std::string& Text() const { return text; }
+  const SpinRange& Range() const { return range; }
+  void SetEnabled(bool state) { enabled = state; }
+
+  // Typing with the focus in the field; the decimal separator is a point here.
+  void Type(std::string_view keys) {
+    if (!enabled) return;
+    for (char key : keys) {
+      if (!SpinAcceptsCharacter(static_cast<unsigned char>(key), U'.')) {
+        ++beeps;
+      } else if (key == '\b') {
+        if (!text.empty()) text.pop_back();
+      } else if (static_cast<int>(text.size()) < range.MaxLength) {
+        text += key;
+      }
+    }
+  }
+  void Clear() {
+    if (enabled) text.clear();
+  }
+  void Arrow(bool up) {
+    if (enabled) SetValue(SteppedValue(text, range, up));
+  }
+  void LoseFocus() {
+    if (auto value = ValueAfterFocusLoss(text, range)) SetValue(*value);
+  }
+};
+
+// The dialog's controls with their design states; tests reach them by their names.
+struct Dialog {
+  Button Button1{std::string(kOkCaption)};
+  Button Button2{"Cancel"};
+  CheckBox CheckBox7{"Movement of background", true};
+  CheckBox CheckBox2{std::string(kFullScreenDesignCaption)};
+  Panel Panel1{"Velmora clock screen saver by the Velmora team"};
+  Label Label1{"Delay:"};
+  SpinEdit SpinEdit1{kDelayRange, 200};
+  Label Label2{"ms"};
+  Label Label3{"Amplitude:"};
+  SpinEdit SpinEdit2{kAmplitudeRange, 50};
+  Label Label4{std::string(kPixelsCaption)};
+  CheckBox CheckBox3{"Show FPS", true};
+  CheckBox CheckBox4{"Enable picture on clock-face", true};
+  SpinEdit SpinEdit3{kLagRange, 80};
+  Label Label5{"Lag:"};
+  Label Label6{std::string(kPercentCaption)};
+  CheckBox CheckBox5{std::string(kLanguageCaption)};
+  Button Button3{"Help"};
+  CheckBox CheckBox6{"Enable background"};
+  CheckBox CheckBoxAuto{"Auto"};
+  std::string caption = "Velmora - Setup";
+
+  void SetCaption(const std::string& text) { caption = text; }
+};
+
+}  // namespace velmora::model
