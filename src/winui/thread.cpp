@@ -58,18 +58,23 @@ Thread::Thread() {
 
 Thread::~Thread() {
   if (handle_) {
-    if (GetCurrentThreadId() != worker_id_ && !finished_.load()) {
+    if (GetCurrentThreadId() != worker_id_) {
       Terminate();
-      // Serve sent messages while waiting: the worker may be waiting in Synchronize.
-      while (MsgWaitForMultipleObjects(1, &handle_, FALSE, INFINITE, QS_SENDMESSAGE) ==
-             WAIT_OBJECT_0 + 1) {
-        MSG message;
-        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-      }
+      WaitFor();
     }
     CloseHandle(handle_);
   }
   --live_threads;
+}
+
+void Thread::WaitFor() {
+  if (!handle_) return;
+  while (MsgWaitForMultipleObjects(1, &handle_, FALSE, INFINITE, QS_SENDMESSAGE) ==
+         WAIT_OBJECT_0 + 1) {
+    // Peeking is what runs the sent messages; nothing is taken from the queue.
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
 }
 
 int Thread::LiveCount() {

@@ -13,8 +13,8 @@ class Thread {
  public:
   Thread(const Thread&) = delete;
   Thread& operator=(const Thread&) = delete;
-  // A running thread that does not free itself is asked to stop and waited for; sent
-  // messages are served meanwhile, so a worker waiting in Synchronize can get on.
+  // A running thread that does not free itself is asked to stop and waited for. A derived
+  // class whose body uses its own members should stop and wait in its own destructor.
   virtual ~Thread();
 
   // Starts the body on a new thread. Call once the object is fully built, so that the body
@@ -27,6 +27,9 @@ class Thread {
   void Terminate() { terminated_.store(true); }
   bool Terminated() const { return terminated_.load(); }
   bool Finished() const { return finished_.load(); }
+  // Waits until the body has returned, serving sent messages meanwhile so that a worker
+  // waiting in Synchronize can get on. Not for a thread that frees itself.
+  void WaitFor();
 
   // Called on the main thread after the body returns, through Synchronize.
   std::function<void()> OnTerminate;

@@ -1,0 +1,188 @@
+// The timed-preview worker: where and when its draw steps run, how it stops, and what it
+// takes from its rectangle.
+#include "preview/savThr.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "win/preview/message_pump.h"
+
+namespace {
+
+using velmora::preview::Colour;
+using velmora::preview::PixelRect;
+using velmora::preview::PreviewCanvas;
+
+// What a probe saw; the worker writes some of it, hence the atomics.
+struct Probe {
+  std::vector<DWORD> draw_threads;
+  std::atomic<bool> cleaned_up{false};
+  std::atomic<bool> snapshot_at_cleanup{false};
+  std::atomic<bool> snapshot_after_loop{true};
+  std::atomic<bool> destroyed{false};
+  int area[4] = {};
+  int snapshot_size[2] = {};
+};
+
+class ProbeSaver : public TSaverBasics {
+ public:
+  ProbeSaver(Probe* probe, PreviewCanvas* canvas, PixelRect rect, int interval)
+      : TSaverBasics(canvas, rect), probe_(probe) {
+    DrawInterval = interval;
+    probe->area[0] = AreaLeft;
+    probe->area[1] = AreaTop;
+    probe->area[2] = AreaWidth;
+    probe->area[3] = AreaHeight;
+    probe->snapshot_size[0] = Snapshot->Width();
+    probe->snapshot_size[1] = Snapshot->Height();
+  }
+  ~ProbeSaver() override {
+    probe_->snapshot_after_loop = Snapshot != nullptr;
+    probe_->destroyed = true;
+  }
+  const PixelRect& Dirty() const { return DirtyRect; }
+
+ protected:
+  void DrawStep() override { probe_->draw_threads.push_back(GetCurrentThreadId()); }
+  void Cleanup() override {
+    probe_->snapshot_at_cleanup = Snapshot != nullptr;
+    probe_->cleaned_up = true;
+  }
+
+ private:
+  Probe* probe_;
+};
+
+// Stands for the preview window's canvas where only the fact of drawing matters.
+class NullCanvas : public PreviewCanvas {
+ public:
+  void FillRect(const PixelRect&, Colour) override {}
+  void SetPenColour(Colour) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+};
+
+// Records calls, with the time of each fill, which starts every frame of the clock.
+class FrameRecorder : public PreviewCanvas {
+ public:
+  std::vector<std::string> calls;
+  std::vector<ULONGLONG> frame_times;
+  void FillRect(const PixelRect& r, Colour c) override {
+    frame_times.push_back(GetTickCount64());
+    calls.push_back("fill " + Text(r.left, r.top) + "-" + Text(r.right, r.bottom) +
+                    (c == velmora::preview::kBlack ? " black" : " other"));
+  }
+  void SetPenColour(Colour c) override {
+    calls.push_back(c == velmora::preview::kWhite ? "pen white" : "pen");
+  }
+  void MoveTo(int x, int y) override { calls.push_back("move " + Text(x, y)); }
+  void LineTo(int x, int y) override { calls.push_back("line " + Text(x, y)); }
+
+ private:
+  static std::string Text(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+};
+
+TEST(SaverThread, AreaAndSnapshotComeFromTheRectangle) {
+  Probe probe;
+  {
+    ProbeSaver saver(&probe, nullptr, {10, 20, 110, 70}, 1);  // never started
+  }
+  EXPECT_EQ(probe.area[0], 10);
+  EXPECT_EQ(probe.area[1], 20);
+  EXPECT_EQ(probe.area[2], 100);
+  EXPECT_EQ(probe.area[3], 50);
+  EXPECT_EQ(probe.snapshot_size[0], 100);
+  EXPECT_EQ(probe.snapshot_size[1], 50);
+}
+
+TEST(SaverThread, DirtyRectangleWidensSideBySide) {
+  Probe probe;
+  ProbeSaver saver(&probe, nullptr, {0, 0, 152, 112}, 1);
+  saver.AddDirtyRect({0, 0, 152, 112});
+  EXPECT_EQ(saver.Dirty(), (PixelRect{0, 0, 152, 112}));
+  saver.AddDirtyRect({-5, 3, 200, 50});
+  EXPECT_EQ(saver.Dirty(), (PixelRect{-5, 0, 200, 112}));
+}
+
+TEST(SaverThread, WithoutACanvasItCleansUpAndGoesAtOnce) {
+  const int live_before = winui::Thread::LiveCount();
+  Probe probe;
+  winui::StartThread<ProbeSaver>(true, &probe, nullptr, PixelRect{0, 0, 152, 112}, 500);
+  // Nothing is served here: with no canvas the worker never asks the main thread for a draw.
+  for (int i = 0; i < 200 && !probe.destroyed; ++i) Sleep(10);
+  EXPECT_TRUE(probe.destroyed);
+  EXPECT_TRUE(probe.cleaned_up);
+  EXPECT_TRUE(probe.snapshot_at_cleanup);
+  EXPECT_FALSE(probe.snapshot_after_loop);
+  EXPECT_TRUE(probe.draw_threads.empty());
+  EXPECT_TRUE(
+      preview_test::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+}
+
+TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
+  Probe probe;
+  NullCanvas canvas;
+  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, PixelRect{0, 0, 8, 8}, 0);
+  Sleep(300);  // busy elsewhere: the worker waits
+  EXPECT_TRUE(probe.draw_threads.empty());
+  // With no pause, draws follow one another for as long as the main thread serves them.
+  preview_test::PumpFor(300);
+  EXPECT_GT(probe.draw_threads.size(), 5u);
+  for (DWORD thread : probe.draw_threads) EXPECT_EQ(thread, GetCurrentThreadId());
+  saver->Terminate();
+  EXPECT_TRUE(preview_test::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(probe.cleaned_up);
+}
+
+TEST(SaverThread, NegativeIntervalMeansNoPause) {
+  Probe probe;
+  NullCanvas canvas;
+  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, PixelRect{0, 0, 8, 8}, -20);
+  preview_test::PumpFor(300);
+  EXPECT_GT(probe.draw_threads.size(), 5u);
+  saver->Terminate();
+  EXPECT_TRUE(preview_test::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+}
+
+TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
+  Probe probe;
+  NullCanvas canvas;
+  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, PixelRect{0, 0, 8, 8}, 400);
+  ASSERT_TRUE(preview_test::PumpUntil([&] { return !probe.draw_threads.empty(); }, 2000));
+  saver->Terminate();
+  EXPECT_TRUE(preview_test::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_EQ(probe.draw_threads.size(), 1u);
+  EXPECT_TRUE(probe.cleaned_up);
+  EXPECT_FALSE(probe.snapshot_after_loop);
+}
+
+TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
+  const int live_before = winui::Thread::LiveCount();
+  FrameRecorder canvas;
+  const ULONGLONG start = GetTickCount64();
+  auto* saver = winui::StartThread<TSaverThread>(true, &canvas, PixelRect{0, 0, 152, 112});
+  preview_test::PumpFor(1300);
+  saver->Terminate();
+  ASSERT_GE(canvas.frame_times.size(), 2u);
+  EXPECT_LE(canvas.frame_times.size(), 3u);
+  EXPECT_LT(canvas.frame_times[0] - start, 300u);
+  // The pause follows the draw, so frames are at least the interval apart.
+  EXPECT_GE(canvas.frame_times[1] - canvas.frame_times[0], 490u);
+  EXPECT_LT(canvas.frame_times[1] - canvas.frame_times[0], 1000u);
+  // The very first draw is the clock's: a white pen, the black fill and the first dots.
+  ASSERT_GE(canvas.calls.size(), 6u);
+  EXPECT_EQ(canvas.calls[0], "pen white");
+  EXPECT_EQ(canvas.calls[1], "fill 0,0-152,112 black");
+  EXPECT_EQ(canvas.calls[2], "move 94,88");
+  EXPECT_EQ(canvas.calls[3], "line 94,89");
+  const size_t frames = canvas.frame_times.size();
+  // A draw asked for before the stop and served after it paints nothing.
+  EXPECT_TRUE(
+      preview_test::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+  EXPECT_EQ(canvas.frame_times.size(), frames);
+}
+
+}  // namespace
