@@ -1,0 +1,52 @@
+// Loading the clock's pictures: each group of files is tried in its own guarded block, and a
+// missing or unreadable file quietly takes that group's fall-back.
+#include "saver/clock_pictures.h"
+
+#include <exception>
+
+namespace velmora {
+namespace {
+
+void LoadHands(PictureLoader& loader, const std::string& folder) {
+  try {
+    loader.LoadSurfaceFile(ClockSurface::Second, folder + "pict/s.bmp");
+    loader.LoadSurfaceFile(ClockSurface::Minute, folder + "pict/m.bmp");
+    loader.LoadSurfaceFile(ClockSurface::Hour, folder + "pict/h.bmp");
+    return;
+  } catch (const std::exception&) {
+  }
+  // The three hands come as a set: one missing file replaces the ones that did load too.
+  loader.LoadSurfaceImage(ClockSurface::Second, BuiltinPicture::Plupp);
+  loader.LoadSurfaceImage(ClockSurface::Minute, BuiltinPicture::Plupp1);
+  loader.LoadSurfaceImage(ClockSurface::Hour, BuiltinPicture::Plupp0);
+}
+
+void LoadCentre(PictureLoader& loader, const std::string& folder) {
+  try {
+    loader.LoadSurfaceFile(ClockSurface::Centre, folder + "pict/0.bmp");
+    return;
+  } catch (const std::exception&) {
+  }
+  loader.LoadSurfaceImage(ClockSurface::Centre, BuiltinPicture::Plupp);
+}
+
+void LoadNumerals(PictureLoader& loader, const std::string& folder, bool& pictures) {
+  try {
+    for (int n = 1; n <= 12; ++n) {
+      loader.LoadSurfaceFile(FaceSurface(n), folder + "pict/" + std::to_string(n) + ".bmp");
+    }
+  } catch (const std::exception&) {
+    // A face with some numerals missing would look broken: draw all of them as text instead.
+    pictures = false;
+  }
+}
+
+}  // namespace
+
+void RestoreClockPictures(PictureLoader& loader, const std::string& module_folder, bool& pictures) {
+  LoadHands(loader, module_folder);
+  LoadCentre(loader, module_folder);
+  LoadNumerals(loader, module_folder, pictures);
+}
+
+}  // namespace velmora
