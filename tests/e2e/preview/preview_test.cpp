@@ -1,0 +1,110 @@
+// Velmora.scr started as the display settings page starts it: /p and the handle of a preview
+// window that the test owns. Under Wine what the preview draws into another process's window
+// does not reach the screen, so the clock's pixels are checked in-process by the Windows
+// tests; here it is the contract between host and preview: the child window and the ending.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/harness/harness.h"
+#include "e2e/preview/preview_host.h"
+
+namespace {
+
+using preview_e2e::HostWindow;
+using preview_e2e::PreviewChildOf;
+using preview_e2e::PumpUntil;
+
+// Process start-up under Wine takes a good part of a second by itself.
+constexpr DWORD kStartMs = 10000;
+
+// The child is found as soon as it exists; it is shown only as its creation completes.
+HWND WaitForChild(const HostWindow& host) {
+  HWND child = nullptr;
+  PumpUntil(
+      [&] {
+        child = PreviewChildOf(host.Handle());
+        return child && (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE);
+      },
+      kStartMs);
+  return child;
+}
+
+// Only one copy may run at a time, so each preview is seen out before the next test.
+void EnsureEnded(e2e::Process& preview) {
+  if (preview.Running()) preview.Kill();
+  preview.WaitForExit(5000);
+}
+
+TEST(Preview, ChildCoversTheHostWindowAndGoesWithIt) {
+  e2e::Sandbox sandbox;
+  // The host writes the handle in decimal; the hexadecimal form is read the same way.
+  const struct {
+    const char* name;
+    std::wstring (HostWindow::*format)() const;
+  } forms[] = {{"decimal", &HostWindow::Decimal}, {"hexadecimal", &HostWindow::Hexadecimal}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    HostWindow host(152, 112);
+    e2e::Process preview(sandbox.ScrPath(), L"/p " + (host.*form.format)());
+    HWND child = WaitForChild(host);
+    ASSERT_NE(child, nullptr);
+
+    char text_buffer[64] = {};
+    GetWindowTextA(child, text_buffer, sizeof text_buffer);
+    EXPECT_STREQ(text_buffer, "Tolvane");
+    const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
+    const LONG_PTR wanted = WS_CHILD | WS_VISIBLE | WS_DISABLED;
+    EXPECT_EQ(style & wanted, wanted);
+    EXPECT_EQ(GetParent(child), host.Handle());
+    RECT child_rect = {}, host_rect = {};
+    GetWindowRect(child, &child_rect);
+    GetWindowRect(host.Handle(), &host_rect);
+    EXPECT_EQ(child_rect.left, host_rect.left);
+    EXPECT_EQ(child_rect.top, host_rect.top);
+    EXPECT_EQ(child_rect.right - child_rect.left, 152);
+    EXPECT_EQ(child_rect.bottom - child_rect.top, 112);
+
+    // A while of running first: the worker is mid-pause or waiting for a draw at the end.
+    PumpUntil([] { return false; }, 1200);
+    ASSERT_TRUE(preview.Running());
+    host.Destroy();
+    EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
+    EXPECT_EQ(preview.ExitCode(), 0u);
+    EnsureEnded(preview);
+  }
+}
+
+TEST(Preview, ClosingTheChildEndsTheProgram) {
+  e2e::Sandbox sandbox;
+  HostWindow host(152, 112);
+  e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
+  HWND child = WaitForChild(host);
+  ASSERT_NE(child, nullptr);
+  PostMessageW(child, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
+  EXPECT_EQ(preview.ExitCode(), 0u);
+  EXPECT_TRUE(IsWindow(host.Handle()));
+  EnsureEnded(preview);
+}
+
+TEST(Preview, HandleThatNamesNoWindowEndsAtOnce) {
+  e2e::Sandbox sandbox;
+  std::wstring gone;
+  {
+    HostWindow destroyed(152, 112);
+    gone = destroyed.Decimal();
+  }
+  const std::wstring arguments[] = {L"/p 0", L"/p 12ab", L"/p", L"/p \"\"", L"/p " + gone};
+  for (const std::wstring& argument : arguments) {
+    SCOPED_TRACE(std::string(argument.begin(), argument.end()));
+    e2e::Process preview(sandbox.ScrPath(), argument);
+    // "At once" is as quick as the program starts; no window of the preview ever appears.
+    EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 5000));
+    EXPECT_EQ(preview.ExitCode(), 0u);
+    EXPECT_TRUE(e2e::FindWindowsOfClass(L"Zarvic2ScreenSaverPreview").empty());
+    EnsureEnded(preview);
+  }
+}
+
+}  // namespace
