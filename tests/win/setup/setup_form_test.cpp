@@ -1,0 +1,98 @@
+// The setup dialog's Win32 form in-process: its layout and how the labels move with the
+// language, its number fields' keyboard rules, and that its font really has Cyrillic letters.
+#include <gtest/gtest.h>
+
+#include "setup/Unit2.h"
+#include "setup/setup_texts.h"
+#include "winui/text.h"
+
+namespace {
+
+RECT ClientRectOf(HWND control) {
+  RECT area;
+  GetWindowRect(control, &area);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
+  return area;
+}
+
+class SetupFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { form.RunCreate(); }
+
+  // Delivers keys to a control as the message loop would after TranslateMessage.
+  void Char(HWND control, wchar_t character) { SendMessageW(control, WM_CHAR, character, 1); }
+
+  TForm2 form;
+};
+
+TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
+  RECT client;
+  GetClientRect(form.Handle(), &client);
+  EXPECT_EQ(client.right, 449);
+  EXPECT_EQ(client.bottom, 140);
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));  // shown only by the application's loop
+
+  const RECT lag_field = ClientRectOf(form.SpinEdit3.Handle());
+  EXPECT_EQ(lag_field.left, 255);
+  EXPECT_EQ(lag_field.top, 79);
+  EXPECT_EQ(lag_field.right - lag_field.left, 49);
+  const RECT english_lag = ClientRectOf(form.Label5.Handle());
+  const RECT english_box = ClientRectOf(form.CheckBox6.Handle());
+  form.SetLanguage(true);
+  const RECT russian_lag = ClientRectOf(form.Label5.Handle());
+  const RECT russian_ms = ClientRectOf(form.Label2.Handle());
+  EXPECT_EQ(english_lag.right, 249);
+  EXPECT_EQ(russian_lag.right, 249);
+  EXPECT_LT(russian_lag.left, english_lag.left);  // "Отставание:" grows to the left
+  EXPECT_EQ(russian_ms.left, 316);
+  EXPECT_EQ(ClientRectOf(form.CheckBox6.Handle()).right, english_box.right);
+  EXPECT_EQ(ClientRectOf(form.SpinEdit3.Handle()).left, 255);
+  EXPECT_EQ(form.Label5.Text(), "Отставание:");
+}
+
+TEST_F(SetupFormTest, NumberFieldsRefuseOtherCharactersAndHoldMaxLength) {
+  form.CheckBoxAuto.SetChecked(false);
+  HWND delay = form.SpinEdit1.Handle();
+  SetWindowTextW(delay, L"");
+  for (wchar_t c : std::wstring(L"1a2 x-$3456")) Char(delay, c);
+  EXPECT_EQ(form.SpinEdit1.Text(), "12-3");
+
+  HWND lag = form.SpinEdit3.Handle();
+  SetWindowTextW(lag, L"0");
+  SendMessageW(lag, WM_KEYDOWN, VK_DOWN, 1);
+  EXPECT_EQ(form.SpinEdit3.Text(), "0");
+  SendMessageW(lag, WM_KEYDOWN, VK_UP, 1);
+  EXPECT_EQ(form.SpinEdit3.Text(), "1");
+}
+
+TEST_F(SetupFormTest, GreyedNumberFieldsTakeNoArrowsAndKeepTheirValues) {
+  form.CheckBoxAuto.SetChecked(true);
+  EXPECT_FALSE(IsWindowEnabled(form.SpinEdit2.Handle()));
+  EXPECT_FALSE(IsWindowEnabled(form.SpinEdit2.ArrowsHandle()));
+  EXPECT_FALSE(IsWindowEnabled(form.Label4.Handle()));
+  form.CheckBoxAuto.SetChecked(false);
+  EXPECT_TRUE(IsWindowEnabled(form.SpinEdit2.ArrowsHandle()));
+  EXPECT_TRUE(IsWindowEnabled(form.Label4.Handle()));
+}
+
+TEST_F(SetupFormTest, DialogFontHasEveryRussianLetterTheTextsUse) {
+  HDC dc = GetDC(form.Handle());
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(form.Button2.Handle(), WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  const velmora::SetupTexts& russian = velmora::TextsFor(true);
+  for (std::string_view text :
+       {russian.CheckBox2, russian.CheckBox3, russian.CheckBox4, russian.CheckBox6,
+        russian.CheckBox7, russian.Label3, russian.Label5, russian.FormCaption, russian.Panel1,
+        russian.Button2, russian.Button3, velmora::kOkCaption}) {
+    const std::wstring wide = winui::Widen(text);
+    std::vector<WORD> glyphs(wide.size());
+    GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
+    for (size_t i = 0; i < glyphs.size(); ++i) EXPECT_NE(glyphs[i], 0xFFFF) << text << " at " << i;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(form.Handle(), dc);
+}
+
+}  // namespace
