@@ -9,7 +9,8 @@ bool IsSeparator(char c) {
   return code >= 1 && code <= 32;
 }
 
-// Reads one argument starting at `pos`; returns the position after it.
+// Reads one argument starting at `pos`; returns the position after it. Characters past
+// kMaxArgumentLength are passed over, not kept, so the next argument is still found.
 std::size_t ReadArgument(std::string_view line, std::size_t pos, std::string& argument) {
   argument.clear();
   for (;;) {
@@ -24,6 +25,7 @@ std::size_t ReadArgument(std::string_view line, std::size_t pos, std::string& ar
   while (pos < line.size() && static_cast<unsigned char>(line[pos]) > 32) {
     if (line[pos] == '"') {
       ++pos;
+      // A quote left open runs to the end of the line.
       while (pos < line.size() && line[pos] != '"') {
         if (argument.size() < kMaxArgumentLength) argument += line[pos];
         ++pos;
@@ -40,6 +42,8 @@ std::size_t ReadArgument(std::string_view line, std::size_t pos, std::string& ar
 }  // namespace
 
 std::string CommandLineArgument(std::string_view command_line, int index) {
+  // The system's command line is a zero-terminated string: nothing after a zero belongs to it.
+  command_line = command_line.substr(0, command_line.find('\0'));
   std::string argument;
   std::size_t pos = 0;
   for (int i = 0; i <= index; ++i) {

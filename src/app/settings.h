@@ -30,4 +30,16 @@ SaverSettings LoadSettings();
 // "Unable to write to <path>" at the first key that cannot be written.
 void SaveSettings(const SaverSettings& settings);
 
+class ProfileStore;
+
+// The same through a given store and file. `shown_path` is the path as the error message
+// names it (the file path itself when empty).
+SaverSettings LoadSettingsFrom(const ProfileStore& store, const std::string& path);
+void SaveSettingsTo(ProfileStore& store, const std::string& path, const SaverSettings& settings,
+                    const std::string& shown_path = {});
+
+// "Velmora.ini" in the folder of `module_path`: everything up to its last path separator (any
+// of `separators`); just the file name when there is none.
+std::string SettingsPathBeside(const std::string& module_path, const std::string& separators);
+
 }  // namespace velmora

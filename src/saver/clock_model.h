@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace velmora {
@@ -26,10 +27,14 @@ struct ClockModel {
   int32_t Amplitude = 50;
   uint32_t RandomSeed = 0;
 
-  ChainPoint& NumeralPoint(int i) { return NumeralPoints.at(static_cast<size_t>(i - 1)); }
-  const ChainPoint& NumeralPoint(int i) const { return NumeralPoints.at(static_cast<size_t>(i - 1)); }
-  ChainPoint& HandPoint(int i) { return HandPoints.at(static_cast<size_t>(i - 1)); }
-  const ChainPoint& HandPoint(int i) const { return HandPoints.at(static_cast<size_t>(i - 1)); }
+  ChainPoint& NumeralPoint(int i) { return NumeralPoints.at(static_cast<std::size_t>(i - 1)); }
+  const ChainPoint& NumeralPoint(int i) const {
+    return NumeralPoints.at(static_cast<std::size_t>(i - 1));
+  }
+  ChainPoint& HandPoint(int i) { return HandPoints.at(static_cast<std::size_t>(i - 1)); }
+  const ChainPoint& HandPoint(int i) const {
+    return HandPoints.at(static_cast<std::size_t>(i - 1));
+  }
 
   void ResetClockModel(int32_t width, int32_t height);
   void JumpTarget(int32_t width, int32_t height);
