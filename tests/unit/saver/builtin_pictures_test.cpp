@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/bitmap_file.h"
+
 namespace velmora {
 namespace {
 
@@ -128,6 +130,38 @@ TEST(BuiltinPictures, DotsShareOneGridAndDifferInColour) {
     // Black corners are what drawing leaves transparent.
     for (int i = 7; i < 16; ++i) EXPECT_EQ(dib.colours[i], (Rgb{0, 0, 0})) << i;
   }
+}
+
+// The display layer turns these bytes into surfaces with the program's own bitmap decoder.
+TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
+  const struct {
+    BuiltinPicture item;
+    uint32_t core, mid_edge, beside_mid;
+  } dots[] = {{BuiltinPicture::Plupp, 0x00ff00, 0x00f000, 0x00ca00},
+              {BuiltinPicture::Plupp1, 0xffff00, 0xf0f000, 0xcaca00},
+              {BuiltinPicture::Plupp0, 0xff0000, 0xf00000, 0xca0000}};
+  for (const auto& dot : dots) {
+    SCOPED_TRACE(std::string(BuiltinPictureName(dot.item)));
+    const drawing::Image image = drawing::DecodePackedBitmap(BuiltinPictureBytes(dot.item));
+    ASSERT_EQ(image.width, 5);
+    ASSERT_EQ(image.height, 5);
+    for (int32_t y = 0; y < 5; ++y) {
+      for (int32_t x = 0; x < 5; ++x) {
+        const bool corner = (x == 0 || x == 4) && (y == 0 || y == 4);
+        const bool mid_edge = (x == 2 && (y == 0 || y == 4)) || (y == 2 && (x == 0 || x == 4));
+        const bool core = x >= 1 && x <= 3 && y >= 1 && y <= 3;
+        const uint32_t expected = corner     ? 0u
+                                  : core     ? dot.core
+                                  : mid_edge ? dot.mid_edge
+                                             : dot.beside_mid;
+        EXPECT_EQ(image.At(x, y), expected) << x << "," << y;
+      }
+    }
+  }
+  const drawing::Image nop = drawing::DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::Nop));
+  EXPECT_EQ(nop.width, 1);
+  EXPECT_EQ(nop.height, 1);
+  EXPECT_EQ(nop.At(0, 0), 0u);
 }
 
 }  // namespace
