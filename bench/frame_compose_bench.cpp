@@ -34,7 +34,7 @@ class CountingTarget : public FrameTarget {
   int32_t FramesPerSecond() override { return 60; }
 };
 
-void ComposeFrames(benchmark::State& state, FrameFlags flags) {
+void ComposeFrames(benchmark::State& state, SaverFlags flags) {
   CountingTarget target;
   ClockModel model;
   model.ResetClockModel(800, 600);

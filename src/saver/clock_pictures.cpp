@@ -7,11 +7,11 @@
 namespace velmora {
 namespace {
 
-void LoadHands(PictureLoader& loader, const std::string& folder) {
+void LoadHands(PictureLoader& loader, const std::wstring& folder) {
   try {
-    loader.LoadSurfaceFile(ClockSurface::Second, folder + "pict/s.bmp");
-    loader.LoadSurfaceFile(ClockSurface::Minute, folder + "pict/m.bmp");
-    loader.LoadSurfaceFile(ClockSurface::Hour, folder + "pict/h.bmp");
+    loader.LoadSurfaceFile(ClockSurface::Second, folder + L"pict/s.bmp");
+    loader.LoadSurfaceFile(ClockSurface::Minute, folder + L"pict/m.bmp");
+    loader.LoadSurfaceFile(ClockSurface::Hour, folder + L"pict/h.bmp");
     return;
   } catch (const std::exception&) {
   }
@@ -21,19 +21,19 @@ void LoadHands(PictureLoader& loader, const std::string& folder) {
   loader.LoadSurfaceImage(ClockSurface::Hour, BuiltinPicture::Plupp0);
 }
 
-void LoadCentre(PictureLoader& loader, const std::string& folder) {
+void LoadCentre(PictureLoader& loader, const std::wstring& folder) {
   try {
-    loader.LoadSurfaceFile(ClockSurface::Centre, folder + "pict/0.bmp");
+    loader.LoadSurfaceFile(ClockSurface::Centre, folder + L"pict/0.bmp");
     return;
   } catch (const std::exception&) {
   }
   loader.LoadSurfaceImage(ClockSurface::Centre, BuiltinPicture::Plupp);
 }
 
-void LoadNumerals(PictureLoader& loader, const std::string& folder, bool& pictures) {
+void LoadNumerals(PictureLoader& loader, const std::wstring& folder, bool& pictures) {
   try {
     for (int n = 1; n <= 12; ++n) {
-      loader.LoadSurfaceFile(FaceSurface(n), folder + "pict/" + std::to_string(n) + ".bmp");
+      loader.LoadSurfaceFile(FaceSurface(n), folder + L"pict/" + std::to_wstring(n) + L".bmp");
     }
   } catch (const std::exception&) {
     // A face with some numerals missing would look broken: draw all of them as text instead.
@@ -43,7 +43,8 @@ void LoadNumerals(PictureLoader& loader, const std::string& folder, bool& pictur
 
 }  // namespace
 
-void RestoreClockPictures(PictureLoader& loader, const std::string& module_folder, bool& pictures) {
+void RestoreClockPictures(PictureLoader& loader, const std::wstring& module_folder,
+                          bool& pictures) {
   LoadHands(loader, module_folder);
   LoadCentre(loader, module_folder);
   LoadNumerals(loader, module_folder, pictures);

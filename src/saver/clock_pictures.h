@@ -14,14 +14,14 @@ namespace velmora {
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
-  // `path` is UTF-8, the module folder joined with a relative name such as "pict/s.bmp".
-  virtual void LoadSurfaceFile(ClockSurface surface, const std::string& path) = 0;
+  // `path` is the module folder joined with a relative name such as "pict/s.bmp".
+  virtual void LoadSurfaceFile(ClockSurface surface, const std::wstring& path) = 0;
   virtual void LoadSurfaceImage(ClockSurface surface, BuiltinPicture item) = 0;
 };
 
 // Loads all sixteen surfaces. `module_folder` ends with its separator. `pictures` is cleared when a
 // numeral file fails and is never set here, so text numerals stay until the saver closes.
 // A failing built-in load is not caught: it ends this run, and the next restore starts over.
-void RestoreClockPictures(PictureLoader& loader, const std::string& module_folder, bool& pictures);
+void RestoreClockPictures(PictureLoader& loader, const std::wstring& module_folder, bool& pictures);
 
 }  // namespace velmora

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kBackgroundDrift = 0.3;
 
-void DrawBackground(FrameTarget& target, const FrameFlags& flags) {
+void DrawBackground(FrameTarget& target, const SaverFlags& flags) {
   if (!flags.background) return;
   if (flags.bg_move) {
     target.SetEngineOffset(target.EngineX() + kBackgroundDrift,
@@ -21,7 +21,7 @@ void DrawBackground(FrameTarget& target, const FrameFlags& flags) {
   target.DrawSprites();
 }
 
-void DrawNumeral(FrameTarget& target, const ClockModel& model, const FrameFlags& flags, int i) {
+void DrawNumeral(FrameTarget& target, const ClockModel& model, const SaverFlags& flags, int i) {
   const ChainPoint& point = model.NumeralPoint(i);
   const int32_t k = NumeralAngle(i);
   if (flags.pictures) {
@@ -38,7 +38,7 @@ void DrawNumeral(FrameTarget& target, const ClockModel& model, const FrameFlags&
   }
 }
 
-void DrawReadoutAndNumerals(FrameTarget& target, ClockModel& model, const FrameFlags& flags) {
+void DrawReadoutAndNumerals(FrameTarget& target, ClockModel& model, const SaverFlags& flags) {
   target.SurfaceCanvas();
   if (flags.fps) target.WriteText(0, 0, "FPS: " + std::to_string(target.FramesPerSecond()));
   target.ReleaseCanvas();
@@ -81,7 +81,7 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 }  // namespace
 
-void ComposeFrame(FrameTarget& target, ClockModel& model, const FrameFlags& flags,
+void ComposeFrame(FrameTarget& target, ClockModel& model, const SaverFlags& flags,
                   const TimeSource& local_time) {
   if (!target.SurfaceReady()) return;
   const TimeOfDay time = local_time();

@@ -8,6 +8,7 @@
 
 #include "saver/clock_model.h"
 #include "saver/clock_surfaces.h"
+#include "saver/saver_options.h"
 
 namespace velmora {
 
@@ -44,14 +45,6 @@ class FrameTarget {
   virtual int32_t FramesPerSecond() = 0;
 };
 
-// The saver's run-time switches as one frame reads them.
-struct FrameFlags {
-  bool fps = false;         // frame-rate read-out in the top-left corner
-  bool pictures = true;     // numerals as pictures; clear: Roman text
-  bool background = false;  // the background sprite is drawn
-  bool bg_move = false;     // and drifts
-};
-
 // Local time of day as the frame samples it; fractions of a second are not used.
 struct TimeOfDay {
   int hour = 0;    // 0 to 23
@@ -64,7 +57,7 @@ using TimeSource = std::function<TimeOfDay()>;
 // Composes and presents one frame. Does nothing at all, the model included, while the surface is
 // not ready; otherwise samples `local_time` once. A failure while the numerals are drawn only cuts
 // them short; any other failure propagates before the frame is presented.
-void ComposeFrame(FrameTarget& target, ClockModel& model, const FrameFlags& flags,
+void ComposeFrame(FrameTarget& target, ClockModel& model, const SaverFlags& flags,
                   const TimeSource& local_time);
 
 }  // namespace velmora

@@ -13,11 +13,11 @@
 namespace velmora {
 namespace {
 
-const std::string kFolder = "C:\\Saver Folder\\";
+const std::wstring kFolder = L"C:\\Saver Folder\\\u00e9\u0436\\";
 
 struct Load {
   ClockSurface surface;
-  std::string path;                    // a file load
+  std::wstring path;                   // a file load
   std::optional<BuiltinPicture> item;  // or a built-in one
   bool operator==(const Load&) const = default;
 };
@@ -27,11 +27,11 @@ void PrintTo(const Load& load, std::ostream* out) {
   if (load.item) {
     *out << BuiltinPictureName(*load.item);
   } else {
-    *out << load.path;
+    for (wchar_t c : load.path) *out << (c < 128 ? static_cast<char>(c) : '?');
   }
 }
 
-Load File(ClockSurface surface, const std::string& name) {
+Load File(ClockSurface surface, const std::wstring& name) {
   return {surface, kFolder + name, {}};
 }
 Load Image(ClockSurface surface, BuiltinPicture item) {
@@ -41,13 +41,13 @@ Load Image(ClockSurface surface, BuiltinPicture item) {
 // Records every load; the files named in `missing` and the built-ins in `broken_items` throw.
 class FakeLoader : public PictureLoader {
  public:
-  std::set<std::string> missing;
+  std::set<std::wstring> missing;
   std::set<BuiltinPicture> broken_items;
   std::vector<Load> loads;
 
-  void LoadSurfaceFile(ClockSurface surface, const std::string& path) override {
+  void LoadSurfaceFile(ClockSurface surface, const std::wstring& path) override {
     loads.push_back({surface, path, {}});
-    if (missing.count(path.substr(kFolder.size()))) throw std::runtime_error("cannot open " + path);
+    if (missing.count(path.substr(kFolder.size()))) throw std::runtime_error("cannot open picture");
   }
   void LoadSurfaceImage(ClockSurface surface, BuiltinPicture item) override {
     loads.push_back({surface, {}, item});
@@ -56,8 +56,8 @@ class FakeLoader : public PictureLoader {
 };
 
 std::vector<Load> HandFiles() {
-  return {File(ClockSurface::Second, "pict/s.bmp"), File(ClockSurface::Minute, "pict/m.bmp"),
-          File(ClockSurface::Hour, "pict/h.bmp")};
+  return {File(ClockSurface::Second, L"pict/s.bmp"), File(ClockSurface::Minute, L"pict/m.bmp"),
+          File(ClockSurface::Hour, L"pict/h.bmp")};
 }
 
 std::vector<Load> HandDots() {
@@ -69,7 +69,7 @@ std::vector<Load> HandDots() {
 std::vector<Load> NumeralFiles(int first, int last) {
   std::vector<Load> loads;
   for (int n = first; n <= last; ++n) {
-    loads.push_back(File(FaceSurface(n), "pict/" + std::to_string(n) + ".bmp"));
+    loads.push_back(File(FaceSurface(n), L"pict/" + std::to_wstring(n) + L".bmp"));
   }
   return loads;
 }
@@ -84,22 +84,23 @@ TEST(ClockPictures, AllFilesPresentLoadsEverySurfaceFromItsFile) {
   FakeLoader loader;
   bool pictures = true;
   RestoreClockPictures(loader, kFolder, pictures);
-  EXPECT_EQ(loader.loads,
-            Concat({HandFiles(), {File(ClockSurface::Centre, "pict/0.bmp")}, NumeralFiles(1, 12)}));
+  EXPECT_EQ(
+      loader.loads,
+      Concat({HandFiles(), {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
   EXPECT_TRUE(pictures);
 }
 
 TEST(ClockPictures, OneMissingHandFileReplacesAllThreeHands) {
   struct Case {
-    const char* missing;
+    const wchar_t* missing;
     std::vector<Load> hand_loads;
   };
   const Case cases[] = {
-      {"pict/s.bmp", Concat({{File(ClockSurface::Second, "pict/s.bmp")}, HandDots()})},
-      {"pict/m.bmp",
-       Concat({{File(ClockSurface::Second, "pict/s.bmp"), File(ClockSurface::Minute, "pict/m.bmp")},
-               HandDots()})},
-      {"pict/h.bmp", Concat({HandFiles(), HandDots()})},
+      {L"pict/s.bmp", Concat({{File(ClockSurface::Second, L"pict/s.bmp")}, HandDots()})},
+      {L"pict/m.bmp", Concat({{File(ClockSurface::Second, L"pict/s.bmp"),
+                               File(ClockSurface::Minute, L"pict/m.bmp")},
+                              HandDots()})},
+      {L"pict/h.bmp", Concat({HandFiles(), HandDots()})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
@@ -109,18 +110,18 @@ TEST(ClockPictures, OneMissingHandFileReplacesAllThreeHands) {
     RestoreClockPictures(loader, kFolder, pictures);
     EXPECT_EQ(
         loader.loads,
-        Concat({c.hand_loads, {File(ClockSurface::Centre, "pict/0.bmp")}, NumeralFiles(1, 12)}));
+        Concat({c.hand_loads, {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
     EXPECT_TRUE(pictures);
   }
 }
 
 TEST(ClockPictures, MissingCentreFileTakesTheGreenDotAndLeavesTheHands) {
   FakeLoader loader;
-  loader.missing = {"pict/0.bmp"};
+  loader.missing = {L"pict/0.bmp"};
   bool pictures = true;
   RestoreClockPictures(loader, kFolder, pictures);
   EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                  {File(ClockSurface::Centre, "pict/0.bmp"),
+                                  {File(ClockSurface::Centre, L"pict/0.bmp"),
                                    Image(ClockSurface::Centre, BuiltinPicture::Plupp)},
                                   NumeralFiles(1, 12)}));
   EXPECT_TRUE(pictures);
@@ -130,27 +131,27 @@ TEST(ClockPictures, FirstMissingNumeralEndsTheLoopAndTurnsNumeralsToText) {
   for (int gap : {1, 5, 12}) {
     SCOPED_TRACE(gap);
     FakeLoader loader;
-    loader.missing = {"pict/" + std::to_string(gap) + ".bmp"};
+    loader.missing = {L"pict/" + std::to_wstring(gap) + L".bmp"};
     bool pictures = true;
     RestoreClockPictures(loader, kFolder, pictures);
     EXPECT_EQ(
         loader.loads,
-        Concat({HandFiles(), {File(ClockSurface::Centre, "pict/0.bmp")}, NumeralFiles(1, gap)}));
+        Concat({HandFiles(), {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, gap)}));
     EXPECT_FALSE(pictures);
   }
 }
 
 TEST(ClockPictures, NoPictureFolderGivesDotsAndText) {
   FakeLoader loader;
-  for (const char* name : {"pict/s.bmp", "pict/m.bmp", "pict/h.bmp", "pict/0.bmp"}) {
+  for (const wchar_t* name : {L"pict/s.bmp", L"pict/m.bmp", L"pict/h.bmp", L"pict/0.bmp"}) {
     loader.missing.insert(name);
   }
-  for (int n = 1; n <= 12; ++n) loader.missing.insert("pict/" + std::to_string(n) + ".bmp");
+  for (int n = 1; n <= 12; ++n) loader.missing.insert(L"pict/" + std::to_wstring(n) + L".bmp");
   bool pictures = true;
   RestoreClockPictures(loader, kFolder, pictures);
-  EXPECT_EQ(loader.loads, Concat({{File(ClockSurface::Second, "pict/s.bmp")},
+  EXPECT_EQ(loader.loads, Concat({{File(ClockSurface::Second, L"pict/s.bmp")},
                                   HandDots(),
-                                  {File(ClockSurface::Centre, "pict/0.bmp"),
+                                  {File(ClockSurface::Centre, L"pict/0.bmp"),
                                    Image(ClockSurface::Centre, BuiltinPicture::Plupp)},
                                   NumeralFiles(1, 1)}));
   EXPECT_FALSE(pictures);
@@ -170,15 +171,16 @@ TEST(ClockPictures, ANumeralLostBeforeARestoreSwitchesToTextForGood) {
   RestoreClockPictures(loader, kFolder, pictures);
   ASSERT_TRUE(pictures);
 
-  loader.missing = {"pict/7.bmp"};
+  loader.missing = {L"pict/7.bmp"};
   RestoreClockPictures(loader, kFolder, pictures);
   EXPECT_FALSE(pictures);
 
   loader.missing.clear();
   loader.loads.clear();
   RestoreClockPictures(loader, kFolder, pictures);
-  EXPECT_EQ(loader.loads,
-            Concat({HandFiles(), {File(ClockSurface::Centre, "pict/0.bmp")}, NumeralFiles(1, 12)}));
+  EXPECT_EQ(
+      loader.loads,
+      Concat({HandFiles(), {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
   EXPECT_FALSE(pictures);
 }
 
@@ -187,7 +189,7 @@ TEST(ClockPictures, ANumeralLostBeforeARestoreSwitchesToTextForGood) {
 TEST(ClockPictures, FailingFallBackLoadsPropagate) {
   {
     FakeLoader loader;
-    loader.missing = {"pict/h.bmp"};
+    loader.missing = {L"pict/h.bmp"};
     loader.broken_items = {BuiltinPicture::Plupp1};
     bool pictures = true;
     EXPECT_THROW(RestoreClockPictures(loader, kFolder, pictures), std::runtime_error);
@@ -198,12 +200,12 @@ TEST(ClockPictures, FailingFallBackLoadsPropagate) {
   }
   {
     FakeLoader loader;
-    loader.missing = {"pict/0.bmp"};
+    loader.missing = {L"pict/0.bmp"};
     loader.broken_items = {BuiltinPicture::Plupp};
     bool pictures = true;
     EXPECT_THROW(RestoreClockPictures(loader, kFolder, pictures), std::runtime_error);
     EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                    {File(ClockSurface::Centre, "pict/0.bmp"),
+                                    {File(ClockSurface::Centre, L"pict/0.bmp"),
                                      Image(ClockSurface::Centre, BuiltinPicture::Plupp)}}));
   }
 }

@@ -36,7 +36,7 @@ class FrameComposer : public ::testing::Test {
  protected:
   RecordingFrameTarget target;
   ClockModel model = RestingAt400x300();
-  FrameFlags flags;
+  SaverFlags flags;
 
   void Compose(const TimeSource& time = At(0, 0, 0)) { ComposeFrame(target, model, flags, time); }
 
@@ -201,7 +201,7 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
       {false, false, 0, 0}, {false, true, 0, 0}, {true, false, 3, 0}, {true, true, 3, 0.9}};
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    const FrameFlags background_flags{.background = c.background, .bg_move = c.bg_move};
+    const SaverFlags background_flags{.background = c.background, .bg_move = c.bg_move};
     for (int i = 0; i < 3; ++i) ComposeFrame(frame, model, background_flags, At(0, 0, 0));
     int sprite_draws = 0;
     for (const Drawn& d : frame.drawn) sprite_draws += d.kind == Drawn::Sprites;
