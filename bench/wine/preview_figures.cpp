@@ -204,8 +204,8 @@ void MeasureHosted() {
   std::printf("hosted:  start to first frame          %8.1f ms\n",
               frames ? (canvas.frame_starts[0] - start) * 1000 : -1.0);
   std::printf("hosted:  CPU of the first second         %8.1f ms\n", cpu_start_up * 1000);
-  std::printf("hosted:  frames in %.1f s                %8zu (period %.1f ms)\n", Seconds() - start,
-              frames, period * 1000);
+  std::printf("hosted:  frames in %.1f s                %8zu (period %.1f ms)\n", span, frames,
+              period * 1000);
   std::printf("hosted:  one frame's drawing           %8.3f ms on average\n",
               frames ? draw_total / static_cast<double>(canvas.frame_ends.size()) * 1000 : 0.0);
   std::printf("hosted:  CPU over %.1f s                %8.1f ms (%.2f %% of one core)\n", wall,
