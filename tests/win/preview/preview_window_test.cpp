@@ -138,8 +138,9 @@ std::string FaceMismatch(const Pixels& pixels, const TimeOfDay& time) {
   return "";
 }
 
-TimeOfDay SecondBefore(TimeOfDay time) {
-  int seconds = (time.hour * 3600 + time.minute * 60 + time.second + 86400 - 1) % 86400;
+TimeOfDay ShiftedBy(TimeOfDay time, int by_seconds) {
+  const int seconds =
+      ((time.hour * 3600 + time.minute * 60 + time.second + by_seconds) % 86400 + 86400) % 86400;
   return {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
@@ -151,9 +152,21 @@ struct Observed {
   RECT child_rect = {};
   RECT host_rect = {};
   Pixels pixels;
+  Pixels pixels_after_paint;
   TimeOfDay time;
 };
 Observed observed;
+
+// Pixels are accepted from the frame of the time they were taken or of the second before.
+void ExpectClockFace(const Pixels& pixels, const TimeOfDay& time) {
+  ASSERT_EQ(pixels.width, 152);
+  ASSERT_EQ(pixels.height, 112);
+  const std::string now = FaceMismatch(pixels, time);
+  const std::string before = FaceMismatch(pixels, ShiftedBy(time, -1));
+  EXPECT_TRUE(now.empty() || before.empty())
+      << "at " << time.hour << ":" << time.minute << ":" << time.second << ": " << now
+      << "; a second before: " << before;
+}
 
 TEST(PreviewWindow, CoversTheHostAndDrawsTheClockForTheTime) {
   const int live_before = winui::Thread::LiveCount();
@@ -193,14 +206,42 @@ TEST(PreviewWindow, CoversTheHostAndDrawsTheClockForTheTime) {
   EXPECT_EQ(observed.child_rect.right - observed.child_rect.left, 152);
   EXPECT_EQ(observed.child_rect.bottom - observed.child_rect.top, 112);
 
-  ASSERT_EQ(observed.pixels.width, 152);
-  ASSERT_EQ(observed.pixels.height, 112);
-  // The last frame may be from the second before.
-  const std::string now = FaceMismatch(observed.pixels, observed.time);
-  const std::string before = FaceMismatch(observed.pixels, SecondBefore(observed.time));
-  EXPECT_TRUE(now.empty() || before.empty())
-      << "at " << observed.time.hour << ":" << observed.time.minute << ":" << observed.time.second
-      << ": " << now << "; a second before: " << before;
+  ExpectClockFace(observed.pixels, observed.time);
+  // and the check can tell one time from another
+  EXPECT_FALSE(FaceMismatch(observed.pixels, ShiftedBy(observed.time, 20 * 60 + 15)).empty());
+}
+
+TEST(PreviewWindow, DamageIsNotRepaintedAtOnceButByTheNextTimedDraw) {
+  const int live_before = winui::Thread::LiveCount();
+  HostWindow host(152, 112);
+  observed = {};
+  RunPreviewWith(host.Handle(), 700, [](HWND host_window) {
+    HWND child = FindWindowExA(host_window, nullptr, kPreviewClass, nullptr);
+    observed.child = child;
+    // Something covered the preview and went away: its pixels are spoilt and it is invalid.
+    HDC dc = GetDC(child);
+    const RECT all = {0, 0, 152, 112};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    ReleaseDC(child, dc);
+    InvalidateRect(child, nullptr, TRUE);
+    UpdateWindow(child);  // the paint request is handled here, before anything else can run
+    observed.pixels_after_paint = preview_test::CaptureClientArea(child);
+    SetTimer(host_window, 3, 700, [](HWND window, UINT, UINT_PTR id, DWORD) {
+      KillTimer(window, id);
+      observed.pixels = preview_test::CaptureClientArea(observed.child);
+      SYSTEMTIME now;
+      GetLocalTime(&now);
+      observed.time = {now.wHour, now.wMinute, now.wSecond};
+      DestroyWindow(window);
+    });
+  });
+  WaitForWorkersToEnd(live_before);
+  ASSERT_NE(observed.child, nullptr);
+  const Pixels& spoilt = observed.pixels_after_paint;
+  ASSERT_EQ(spoilt.colours.size(), 152u * 112u);
+  EXPECT_EQ(std::count(spoilt.colours.begin(), spoilt.colours.end(), spoilt.At(0, 0)), 152 * 112);
+  EXPECT_NE(spoilt.At(0, 0), RGB(0, 0, 0));
+  ExpectClockFace(observed.pixels, observed.time);
 }
 
 TEST(PreviewWindow, ClosingTheChildEndsThePreviewAndLeavesTheHost) {
