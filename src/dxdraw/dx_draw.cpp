@@ -1,0 +1,308 @@
+// The display control over DirectDraw 7.
+#include <initguid.h>  // defines IID_IDirectDraw7 in this unit
+
+#include "dxdraw/dx_draw.h"
+
+#include <ddraw.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "dxdraw/dx_error.h"
+#include "winui/application.h"
+#include "winui/win32_error.h"
+
+namespace dxdraw {
+namespace {
+
+constexpr wchar_t kControlClassName[] = L"VelmoraDXDraw";
+
+void RegisterControlClass(WNDPROC procedure) {
+  static bool registered = false;
+  if (registered) return;
+  WNDCLASSEXW window_class = {};
+  window_class.cbSize = sizeof(window_class);
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = kControlClassName;
+  if (!RegisterClassExW(&window_class)) winui::ThrowLastError("RegisterClassExW");
+  registered = true;
+}
+
+HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
+  auto* modes = static_cast<std::vector<velmora::drawing::DisplayMode>*>(context);
+  modes->push_back({static_cast<int32_t>(desc->dwWidth), static_cast<int32_t>(desc->dwHeight),
+                    static_cast<int32_t>(desc->ddpfPixelFormat.dwRGBBitCount)});
+  return DDENUMRET_OK;
+}
+
+}  // namespace
+
+TDXDraw::TDXDraw(HWND parent) : primary_(*this), back_(*this) {
+  RegisterControlClass(&TDXDraw::WindowProc);
+  RECT client = {};
+  GetClientRect(parent, &client);
+  hwnd_ = CreateWindowExW(0, kControlClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+                          client.right, client.bottom, parent, nullptr, GetModuleHandleW(nullptr),
+                          this);
+  if (!hwnd_) winui::ThrowLastError("CreateWindowExW");
+}
+
+TDXDraw::~TDXDraw() {
+  Finalize();
+  if (hwnd_) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  }
+}
+
+void TDXDraw::RemoveListener(DisplayListener* listener) {
+  std::erase(listeners_, listener);
+}
+
+void TDXDraw::FitParent() {
+  if (!hwnd_) return;
+  RECT client = {};
+  GetClientRect(GetParent(hwnd_), &client);
+  MoveWindow(hwnd_, 0, 0, client.right, client.bottom, TRUE);
+}
+
+int TDXDraw::SurfaceWidth() const {
+  if (initialized_) return back_.PictureWidth();
+  RECT client = {};
+  if (hwnd_) GetClientRect(hwnd_, &client);
+  return client.right;
+}
+
+int TDXDraw::SurfaceHeight() const {
+  if (initialized_) return back_.PictureHeight();
+  RECT client = {};
+  if (hwnd_) GetClientRect(hwnd_, &client);
+  return client.bottom;
+}
+
+void TDXDraw::Initialize() {
+  if (initialized_) return;
+  HWND top = GetAncestor(hwnd_, GA_ROOT);
+  try {
+    CheckDD(
+        DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&device_), IID_IDirectDraw7, nullptr),
+        "DirectDrawCreateEx");
+    if (FullScreen) {
+      InitializeFullScreen(top);
+    } else {
+      InitializeWindowed(top);
+    }
+  } catch (...) {
+    ReleaseDevice();
+    throw;
+  }
+  initialized_ = true;
+  for (DisplayListener* listener : listeners_) listener->DisplayInitialized();
+  if (OnInitialize) OnInitialize();
+  if (OnRestoreSurface) OnRestoreSurface();
+}
+
+void TDXDraw::SetFullScreenMode() {
+  const auto& wanted = Display;
+  if (SUCCEEDED(device_->SetDisplayMode(static_cast<DWORD>(wanted.width),
+                                        static_cast<DWORD>(wanted.height),
+                                        static_cast<DWORD>(wanted.bit_count), 0, 0))) {
+    mode_ = wanted;
+    return;
+  }
+  std::vector<velmora::drawing::DisplayMode> modes;
+  device_->EnumDisplayModes(0, nullptr, &modes, &CollectMode);
+  const auto fallback = velmora::drawing::ChooseFallbackMode(modes, wanted);
+  if (fallback && SUCCEEDED(device_->SetDisplayMode(
+                      static_cast<DWORD>(fallback->width), static_cast<DWORD>(fallback->height),
+                      static_cast<DWORD>(fallback->bit_count), 0, 0))) {
+    mode_ = *fallback;
+    return;
+  }
+  throw std::runtime_error(velmora::drawing::DisplayModeError(wanted));
+}
+
+void TDXDraw::InitializeFullScreen(HWND top) {
+  CheckDD(device_->SetCooperativeLevel(top, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT),
+          "SetCooperativeLevel");
+  exclusive_ = true;
+  SetFullScreenMode();
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
+  desc.dwBackBufferCount = 1;
+  IDirectDrawSurface7* primary = nullptr;
+  CheckDD(device_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (flip chain)");
+  primary_.Attach(primary, true);
+  DDSCAPS2 caps = {};
+  caps.dwCaps = DDSCAPS_BACKBUFFER;
+  IDirectDrawSurface7* back = nullptr;
+  CheckDD(primary->GetAttachedSurface(&caps, &back), "GetAttachedSurface");
+  // The attached buffer goes with the chain; the reference GetAttachedSurface added is ours.
+  back_.Attach(back, true);
+}
+
+void TDXDraw::InitializeWindowed(HWND top) {
+  CheckDD(device_->SetCooperativeLevel(top, DDSCL_NORMAL), "SetCooperativeLevel");
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+  IDirectDrawSurface7* primary = nullptr;
+  CheckDD(device_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (primary)");
+  primary_.Attach(primary, true);
+  CheckDD(device_->CreateClipper(0, &clipper_, nullptr), "CreateClipper");
+  CheckDD(clipper_->SetHWnd(0, hwnd_), "SetHWnd");
+  CheckDD(primary->SetClipper(clipper_), "SetClipper");
+
+  RECT client = {};
+  GetClientRect(hwnd_, &client);
+  desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+  desc.dwWidth = static_cast<DWORD>(std::max<LONG>(client.right, 1));
+  desc.dwHeight = static_cast<DWORD>(std::max<LONG>(client.bottom, 1));
+  IDirectDrawSurface7* back = nullptr;
+  CheckDD(device_->CreateSurface(&desc, &back, nullptr), "CreateSurface (back)");
+  back_.Attach(back, true);
+  mode_ = {static_cast<int32_t>(desc.dwWidth), static_cast<int32_t>(desc.dwHeight), 0};
+}
+
+void TDXDraw::Finalize() {
+  if (!initialized_) return;
+  initialized_ = false;
+  // The form frees its surfaces first: they were made on this device.
+  try {
+    for (DisplayListener* listener : listeners_) listener->DisplayFinalizing();
+    if (OnFinalize) OnFinalize();
+  } catch (...) {
+    ReleaseDevice();
+    throw;
+  }
+  ReleaseDevice();
+}
+
+void TDXDraw::ReleaseDevice() {
+  back_.Free();
+  primary_.Free();
+  if (clipper_) clipper_->Release();
+  clipper_ = nullptr;
+  if (device_) {
+    if (exclusive_) {
+      device_->RestoreDisplayMode();
+      device_->SetCooperativeLevel(GetAncestor(hwnd_, GA_ROOT), DDSCL_NORMAL);
+    }
+    device_->Release();
+  }
+  device_ = nullptr;
+  exclusive_ = false;
+}
+
+bool TDXDraw::RestoreLostSurfaces() {
+  IDirectDrawSurface7* primary = primary_.Interface();
+  IDirectDrawSurface7* back = back_.Interface();
+  const bool primary_lost = primary->IsLost() == DDERR_SURFACELOST;
+  const bool back_lost = back->IsLost() == DDERR_SURFACELOST;
+  if (!primary_lost && !back_lost) return true;
+  back_.ReleaseCanvas();
+  // Restoring a flip chain's front restores its back buffer with it.
+  if (primary_lost && FAILED(primary->Restore())) return false;
+  if (back->IsLost() == DDERR_SURFACELOST && FAILED(back->Restore())) return false;
+  FireRestored();
+  return true;
+}
+
+void TDXDraw::FireRestored() {
+  for (DisplayListener* listener : listeners_) listener->DisplayRestored();
+  if (OnRestoreSurface) OnRestoreSurface();
+}
+
+bool TDXDraw::SurfaceReady() {
+  if (!initialized_ || back_.Empty()) return false;
+  return RestoreLostSurfaces();
+}
+
+void TDXDraw::PresentFrame() {
+  if (!SurfaceReady()) return;
+  back_.ReleaseCanvas();
+  if (FullScreen) {
+    HWND top = GetAncestor(hwnd_, GA_ROOT);
+    if (GetActiveWindow() != top) return;
+    HRESULT result;
+    // Wait until the flip is accepted; a surface lost meanwhile is restored by the next frame.
+    while ((result = primary_.Interface()->Flip(nullptr, DDFLIP_WAIT)) == DDERR_WASSTILLDRAWING) {
+    }
+    if (result != DDERR_SURFACELOST) CheckDD(result, "Flip");
+    return;
+  }
+  device_->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+  RECT screen = {};
+  GetClientRect(hwnd_, &screen);
+  MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+  if (screen.right <= screen.left || screen.bottom <= screen.top) return;
+  const HRESULT result =
+      primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr);
+  if (result != DDERR_SURFACELOST) CheckDD(result, "Blt (present)");
+}
+
+LRESULT CALLBACK TDXDraw::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    static_cast<TDXDraw*>(create->lpCreateParams)->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* control = reinterpret_cast<TDXDraw*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!control) return DefWindowProcW(hwnd, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    control->hwnd_ = nullptr;
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+  }
+  try {
+    return control->HandleMessage(message, wparam, lparam);
+  } catch (const std::exception& error) {
+    winui::Application::Instance().ShowException(error);
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SETCURSOR:
+      if (HideCursor && LOWORD(lparam) == HTCLIENT) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(hwnd_, &paint);
+      EndPaint(hwnd_, &paint);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDBLCLK:
+      if (OnMouseDown) OnMouseDown(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+}  // namespace dxdraw

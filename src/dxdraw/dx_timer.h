@@ -1,0 +1,34 @@
+// TDXTimer: the frame timer. With Interval 0 it fires once per pass of the application's idle
+// processing, which then never sleeps; with ActiveOnly, only while the application is active.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "drawing/frame_rate.h"
+
+namespace dxdraw {
+
+class TDXTimer {
+ public:
+  TDXTimer() = default;
+  ~TDXTimer();
+  TDXTimer(const TDXTimer&) = delete;
+  TDXTimer& operator=(const TDXTimer&) = delete;
+
+  bool ActiveOnly = true;
+  // The argument is the lag count, always 0 here.
+  std::function<void(int)> OnTimer;
+
+  bool Enabled() const { return idle_id_ != 0; }
+  void SetEnabled(bool enabled);
+  // OnTimer events per second over the last window of at least 1000 ms; 0 before the first.
+  int32_t FramesPerSecond() const { return rate_.FramesPerSecond(); }
+
+ private:
+  bool Tick();
+  int idle_id_ = 0;
+  velmora::drawing::FrameRateCounter rate_;
+};
+
+}  // namespace dxdraw

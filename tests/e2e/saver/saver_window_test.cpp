@@ -1,0 +1,187 @@
+// The full-screen saver as the screen-saver host and a person meet it: one borderless window
+// over the whole screen, on top, without a pointer, drawing frames, and closing on input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/harness/harness.h"
+#include "e2e/saver/saver_fixtures.h"
+
+namespace {
+
+using saver_e2e::WaitForSaverWindow;
+using saver_e2e::WriteSettings;
+
+bool SameScreen(const e2e::Screenshot& a, const e2e::Screenshot& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+bool AnyPixelOtherThanBlack(const e2e::Screenshot& shot, RECT area) {
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
+  return false;
+}
+
+TEST(SaverWindow, OneBorderlessTopmostWindowOverTheScreenWithoutPointer) {
+  e2e::Sandbox sandbox;
+  WriteSettings(sandbox, {"background=0"});
+  e2e::MoveMouseTo(300, 300);
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  HWND window = WaitForSaverWindow(saver);
+  ASSERT_NE(window, nullptr);
+  Sleep(1000);
+  EXPECT_EQ(saver.Windows().size(), 1u);
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  const LONG ex_style = GetWindowLongW(window, GWL_EXSTYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), 0);
+  EXPECT_NE(ex_style & WS_EX_TOPMOST, 0);
+  EXPECT_NE(ex_style & WS_EX_APPWINDOW, 0);
+  EXPECT_EQ(e2e::TextOf(window), L"Velmora");
+  RECT area;
+  GetWindowRect(window, &area);
+  EXPECT_EQ(area.left, 0);
+  EXPECT_EQ(area.top, 0);
+
+  // A small move over the window: the pointer disappears, and the saver stays.
+  e2e::MoveMouseTo(305, 305);
+  Sleep(300);
+  CURSORINFO cursor = {};
+  cursor.cbSize = sizeof(cursor);
+  ASSERT_TRUE(GetCursorInfo(&cursor));
+  EXPECT_TRUE(cursor.hCursor == nullptr || (cursor.flags & CURSOR_SHOWING) == 0);
+  EXPECT_TRUE(saver.Running());
+  e2e::SaveScreenshot("saver_plain");
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(saver.WaitForExit(5000));
+}
+
+TEST(SaverWindow, DrawsFramesWithTheFrameRateReadOut) {
+  e2e::Sandbox sandbox;
+  WriteSettings(sandbox, {"background=0", "fps=1"});
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(WaitForSaverWindow(saver), nullptr);
+  // The read-out shows 0 until the first second has been measured, then the rate. The first
+  // frame can take seconds under Wine's software rendering.
+  const RECT text_area = {0, 0, 120, 20};
+  e2e::Screenshot early;
+  ASSERT_TRUE(e2e::WaitUntil(
+      [&] {
+        early = e2e::CaptureScreen();
+        return AnyPixelOtherThanBlack(early, text_area);
+      },
+      20000));
+  e2e::Screenshot later;
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] {
+        later = e2e::CaptureScreen();
+        return !SameScreen(early, later);
+      },
+      10000));
+  e2e::SaveScreenshot("saver_fps");
+  EXPECT_TRUE(AnyPixelOtherThanBlack(later, text_area));
+  EXPECT_FALSE(AnyPixelOtherThanBlack(later, {200, 200, 400, 400}));
+
+  // F toggles the read-out off, and the screen goes black.
+  e2e::TypeCharacter(L'f');
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] { return !AnyPixelOtherThanBlack(e2e::CaptureScreen(), text_area); }, 5000));
+  EXPECT_TRUE(saver.Running());
+}
+
+struct Input {
+  std::string name;
+  void (*give)();
+};
+
+void MiddleClick() {
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_MIDDLEDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_MIDDLEUP;
+  SendInput(2, clicks, sizeof(INPUT));
+}
+
+// Each case starts a fresh saver, gives the input, and checks whether the saver ended.
+void CheckInputs(const std::vector<Input>& inputs, bool closes) {
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(input.name);
+    e2e::Sandbox sandbox;
+    WriteSettings(sandbox, {"background=0"});
+    // The window's first mouse move is where the pointer already is.
+    e2e::MoveMouseTo(500, 400);
+    e2e::Process saver(sandbox.ScrPath(), L"/s");
+    ASSERT_NE(WaitForSaverWindow(saver), nullptr);
+    Sleep(1500);
+    ASSERT_TRUE(saver.Running());
+    input.give();
+    if (closes) {
+      EXPECT_TRUE(saver.WaitForExit(5000));
+    } else {
+      Sleep(1200);
+      EXPECT_TRUE(saver.Running());
+    }
+  }
+}
+
+TEST(SaverWindow, ClosingInputsEndTheProcess) {
+  CheckInputs(
+      {
+          {"Escape", [] { e2e::PressKey(VK_ESCAPE); }},
+          {"Enter", [] { e2e::PressKey(VK_RETURN); }},
+          {"Space", [] { e2e::PressKey(VK_SPACE); }},
+          {"letter a", [] { e2e::TypeCharacter(L'a'); }},
+          {"left button", [] { e2e::ClickMouse(500, 400); }},
+          {"right button", [] { e2e::ClickMouse(500, 400, true); }},
+          {"middle button", MiddleClick},
+          {"move of 11 pixels", [] { e2e::MoveMouseTo(511, 400); }},
+          {"move of 11 pixels up", [] { e2e::MoveMouseTo(500, 389); }},
+      },
+      true);
+}
+
+TEST(SaverWindow, OtherInputsLeaveItRunning) {
+  CheckInputs(
+      {
+          {"f", [] { e2e::TypeCharacter(L'f'); }},
+          {"F", [] { e2e::TypeCharacter(L'F'); }},
+          {"Tab", [] { e2e::PressKey(VK_TAB); }},
+          {"Shift, Ctrl, Alt",
+           [] {
+             e2e::PressKey(VK_SHIFT);
+             e2e::PressKey(VK_CONTROL);
+             e2e::PressKey(VK_MENU);
+           }},
+          {"arrows and F2",
+           [] {
+             e2e::PressKey(VK_LEFT);
+             e2e::PressKey(VK_DOWN);
+             e2e::PressKey(VK_F2);
+           }},
+          {"drift in steps of 5 pixels",
+           [] {
+             // Slowly: Wine's X11 driver may echo the previous pointer position after a
+             // warp, and a quick succession of echoes would add up to a jump.
+             for (int step = 1; step <= 8; ++step) {
+               e2e::MoveMouseTo(500 + 5 * step, 400 - 5 * step);
+               Sleep(250);
+             }
+           }},
+      },
+      false);
+}
+
+TEST(SaverWindow, SecondCopyEndsAtOnce) {
+  e2e::Sandbox sandbox;
+  WriteSettings(sandbox, {"background=0"});
+  e2e::Process first(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(WaitForSaverWindow(first), nullptr);
+  e2e::Process second(sandbox.ScrPath(), L"/s");
+  EXPECT_TRUE(second.WaitForExit(5000));
+  EXPECT_TRUE(first.Running());
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(first.WaitForExit(5000));
+}
+
+}  // namespace
