@@ -69,7 +69,7 @@ TForm2::TForm2()
   font_ = CreateDialogFont(scale_);
   winui::FormStyle style;
   // A fixed dialog frame with a close box, and neither minimise nor maximise box.
-  style.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  style.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   style.ex_style = WS_EX_DLGMODALFRAME;
   style.client_width = scale_.Apply(velmora::kSetupClientWidth);
   style.client_height = scale_.Apply(velmora::kSetupClientHeight);
@@ -203,6 +203,12 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       FocusControl();
       return 0;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(Handle(), &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, GetSysColorBrush(COLOR_BTNFACE));
+      return 1;
+    }
   }
   return Form::HandleMessage(message, wparam, lparam);
 }

@@ -1,9 +1,19 @@
-// Labels over the Win32 static control. A disabled static draws its text greyed.
+// Labels: one line of text on the form's face; a disabled label shows its text greyed, etched
+// into the face.
 #include "winui/controls/label.h"
 
 #include "winui/text.h"
+#include "winui/win32_error.h"
 
 namespace winui {
+namespace {
+
+constexpr wchar_t kLabelClassName[] = L"VelmoraLabel";
+// Glyphs are placed at fractional advances, so the last one's ink may reach one pixel past the
+// measured width; the window keeps that pixel on its far side.
+constexpr int kInkSlack = 1;
+
+}  // namespace
 
 int TextWidth(HFONT font, std::string_view utf8) {
   const std::wstring text = Widen(utf8);
@@ -18,10 +28,20 @@ int TextWidth(HFONT font, std::string_view utf8) {
 
 void Label::Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
                    bool right_aligned) {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSEXW window_class = {};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = &Label::WindowProc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.lpszClassName = kLabelClassName;
+    if (!RegisterClassExW(&window_class)) ThrowLastError("RegisterClassExW");
+    registered = true;
+  }
   design_ = bounds;
   right_aligned_ = right_aligned;
-  CreateControl(parent, L"STATIC", (right_aligned ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, 0, id,
-                bounds);
+  CreateControl(parent, kLabelClassName, 0, 0, id, bounds);
   SetText(caption);
 }
 
@@ -35,14 +55,61 @@ void Label::SetFont(HFONT font) {
   FitToText();
 }
 
+void Label::SetEnabled(bool enabled) {
+  Control::SetEnabled(enabled);
+  if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 void Label::FitToText() {
   if (!Handle()) return;
+  RECT before;
+  GetWindowRect(Handle(), &before);
+  MapWindowPoints(nullptr, GetParent(Handle()), reinterpret_cast<POINT*>(&before), 2);
   ControlBounds placed = design_;
-  placed.width = TextWidth(Font(), Text());
+  const int text_width = TextWidth(Font(), Text());
+  placed.width = text_width + kInkSlack;
   // Right-aligned labels grow to the left so the field beside them stays put.
-  if (right_aligned_) placed.left = design_.left + design_.width - placed.width;
+  if (right_aligned_) placed.left = design_.left + design_.width - text_width;
   SetBounds(placed);
-  InvalidateRect(GetParent(Handle()), nullptr, TRUE);
+  // The face where a longer text stood shows through again.
+  InvalidateRect(GetParent(Handle()), &before, TRUE);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Label::Paint(HDC dc) const {
+  RECT area;
+  GetClientRect(Handle(), &area);
+  FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+  const std::wstring text = Widen(Text());
+  HGDIOBJ old = Font() ? SelectObject(dc, Font()) : nullptr;
+  SetBkMode(dc, TRANSPARENT);
+  const UINT length = static_cast<UINT>(text.size());
+  // Plain text output, measured as TextWidth measures: line-fitting routines may drop a
+  // last character that fits only after rounding.
+  SetTextAlign(dc, (right_aligned_ ? TA_RIGHT : TA_LEFT) | TA_TOP | TA_NOUPDATECP);
+  const int x = right_aligned_ ? area.right - kInkSlack : 0;
+  if (Enabled()) {
+    SetTextColor(dc, TextColour().value_or(GetSysColor(COLOR_WINDOWTEXT)));
+    ExtTextOutW(dc, x, 0, ETO_CLIPPED, &area, text.c_str(), length, nullptr);
+  } else {
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    ExtTextOutW(dc, x + 1, 1, ETO_CLIPPED, &area, text.c_str(), length, nullptr);
+    SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+    ExtTextOutW(dc, x, 0, ETO_CLIPPED, &area, text.c_str(), length, nullptr);
+  }
+  if (old) SelectObject(dc, old);
+}
+
+LRESULT CALLBACK Label::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    if (auto* label = static_cast<Label*>(FromHandle(hwnd))) label->Paint(dc);
+    EndPaint(hwnd, &paint);
+    return 0;
+  }
+  if (message == WM_ERASEBKGND) return 1;
+  return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace winui

@@ -1,4 +1,5 @@
 // A text label that sizes itself to its text, keeping its left or its right edge in place.
+// Drawn by hand, on one line, so that its measured and its drawn width always agree.
 #pragma once
 
 #include "winui/controls/control.h"
@@ -12,14 +13,18 @@ class Label : public Control {
   // Sets the text and fits the width to it.
   void SetText(std::string_view utf8);
   void SetFont(HFONT font);
+  void SetEnabled(bool enabled);
 
  private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  void Paint(HDC dc) const;
   void FitToText();
+
   ControlBounds design_ = {};
   bool right_aligned_ = false;
 };
 
-// Width in pixels of `utf8` drawn in `font` (the system font when nullptr).
+// Width in pixels of `utf8` on one line in `font` (the system font when nullptr).
 int TextWidth(HFONT font, std::string_view utf8);
 
 }  // namespace winui

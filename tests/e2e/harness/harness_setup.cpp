@@ -17,13 +17,27 @@ HWND ChildAt(HWND dialog, int x, int y) {
   return child == dialog ? nullptr : child;
 }
 
+void ClickScreenPoint(int x, int y) {
+  // A button event takes the pointer's place when it is processed, which may lag behind the
+  // move under load: wait until the pointer has arrived.
+  MoveMouseTo(x, y);
+  WaitUntil(
+      [&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == x && at.y == y;
+      },
+      2000);
+  Sleep(50);
+  ClickMouse(x, y);
+  Sleep(150);
+}
+
 void ClickControl(HWND control, int x, int y) {
   RECT area;
   GetWindowRect(control, &area);
   const int at_x = x >= 0 ? area.left + x : (area.left + area.right) / 2;
   const int at_y = y >= 0 ? area.top + y : (area.top + area.bottom) / 2;
-  ClickMouse(at_x, at_y);
-  Sleep(100);
+  ClickScreenPoint(at_x, at_y);
 }
 
 std::wstring ControlText(HWND control) {

@@ -17,6 +17,8 @@ HWND WaitForMessageBox(const Process& process, DWORD timeout_ms);
 
 // The child control of `dialog` at a point of its client area.
 HWND ChildAt(HWND dialog, int x, int y);
+// A mouse click at a point of the screen, once the pointer is there.
+void ClickScreenPoint(int x, int y);
 // A mouse click at a point of the control, relative to its top left corner (default: middle).
 void ClickControl(HWND control, int x = -1, int y = -1);
 

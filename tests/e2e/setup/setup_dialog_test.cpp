@@ -35,6 +35,16 @@ std::string WithoutCarriageReturns(std::string text) {
   return text;
 }
 
+// The value of `key` in a file's text, or "<none>".
+std::string ValueOf(const std::string& file, const std::string& key) {
+  std::istringstream lines(file);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "<none>";
+}
+
 class SetupDialogE2E : public ::testing::Test {
  protected:
   // Starts the dialog over the given settings file (none when empty) and waits for it.
@@ -129,7 +139,7 @@ TEST_F(SetupDialogE2E, LanguageBoxSwitchesToRussianAndTheNextStartKeepsIt) {
   EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());  // nothing written yet
   e2e::SaveScreenshot("setup_dialog_russian", dialog);
   Click(kOkButton);
-  EXPECT_NE(FileAfterExit().find("russian=1\n"), std::string::npos);
+  EXPECT_EQ(ValueOf(FileAfterExit(), "russian"), "1");
 
   Start();
   EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Настройка");
@@ -150,8 +160,11 @@ TEST_F(SetupDialogE2E, OutOfRangeValuesAreShownClampedAndSavedSo) {
   EXPECT_TRUE(CheckedAt(kMovementBox));
   Click(kOkButton);
   const std::string saved = FileAfterExit();
-  EXPECT_NE(saved.find("bg_move=1\nauto=0\ndelay=10\namplitude=500\nlag=99\n"), std::string::npos)
-      << saved;
+  EXPECT_EQ(ValueOf(saved, "delay"), "10");
+  EXPECT_EQ(ValueOf(saved, "amplitude"), "500");
+  EXPECT_EQ(ValueOf(saved, "lag"), "99");
+  EXPECT_EQ(ValueOf(saved, "bg_move"), "1");
+  EXPECT_EQ(ValueOf(saved, "background"), "0");
 }
 
 // A click on OK takes the focus from the field first, which clamps it; Enter does not.
@@ -160,15 +173,16 @@ TEST_F(SetupDialogE2E, TypedEntriesSaveClampedByMouseAndAsTypedByEnter) {
     POINT field;
     const wchar_t* typed;
     bool enter;
+    const char* key;
     const char* expected;
   };
   const Case cases[] = {
-      {kDelayField, L"5", false, "delay=10\n"},
-      {kDelayField, L"5", true, "delay=5\n"},
-      {kLagField, L"-9", true, "lag=-9\n"},
-      {kDelayField, L"", true, "delay=10\n"},
-      {kAmplitudeField, L"", false, "amplitude=0\n"},
-      {kDelayField, L"12ab345", true, "delay=1234\n"},  // letters refused, four characters fit
+      {kDelayField, L"5", false, "delay", "10"},
+      {kDelayField, L"5", true, "delay", "5"},
+      {kLagField, L"-9", true, "lag", "-9"},
+      {kDelayField, L"", true, "delay", "10"},
+      {kAmplitudeField, L"", false, "amplitude", "0"},
+      {kDelayField, L"12ab345", true, "delay", "1234"},  // letters refused, four characters fit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.enter ? " Enter" : " click"));
@@ -179,9 +193,7 @@ TEST_F(SetupDialogE2E, TypedEntriesSaveClampedByMouseAndAsTypedByEnter) {
     } else {
       Click(kOkButton);
     }
-    const std::string saved = FileAfterExit();
-    EXPECT_NE(saved.find(c.expected), std::string::npos) << saved;
-    sandbox.WriteFile(L"Velmora.ini", "");
+    EXPECT_EQ(ValueOf(FileAfterExit(), c.key), c.expected);
   }
 }
 
@@ -198,11 +210,9 @@ TEST_F(SetupDialogE2E, ArrowKeysStepWithinTheRange) {
   // The arrow buttons inside the field's right edge.
   RECT field;
   GetWindowRect(At(kDelayField), &field);
-  e2e::ClickMouse(field.right - 8, field.top + 5);
-  Sleep(200);
+  e2e::ClickScreenPoint(field.right - 8, field.top + 5);
   EXPECT_EQ(TextAt(kDelayField), L"9999");
-  e2e::ClickMouse(field.right - 8, field.bottom - 5);
-  Sleep(200);
+  e2e::ClickScreenPoint(field.right - 8, field.bottom - 5);
   EXPECT_EQ(TextAt(kDelayField), L"9989");
 }
 

@@ -41,8 +41,9 @@ TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
   form.SetLanguage(true);
   const RECT russian_lag = ClientRectOf(form.Label5.Handle());
   const RECT russian_ms = ClientRectOf(form.Label2.Handle());
-  EXPECT_EQ(english_lag.right, 249);
-  EXPECT_EQ(russian_lag.right, 249);
+  // The text ends at 249; the window keeps one more pixel for ink past the last advance.
+  EXPECT_EQ(english_lag.right, 250);
+  EXPECT_EQ(russian_lag.right, 250);
   EXPECT_LT(russian_lag.left, english_lag.left);  // "Отставание:" grows to the left
   EXPECT_EQ(russian_ms.left, 316);
   EXPECT_EQ(ClientRectOf(form.CheckBox6.Handle()).right, english_box.right);
