@@ -25,9 +25,14 @@ std::string_view TrimEnd(std::string_view text) {
   return text;
 }
 
-// Names and values are zero-terminated strings to the profile functions.
-std::string UpToZero(std::string_view text) {
-  return std::string(text.substr(0, text.find('\0')));
+// Names and values end at a zero byte, as zero-terminated strings do. Cut before trimming, so
+// that a rewritten file reads back as it was read.
+std::string_view UpToZero(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+std::string Trimmed(std::string_view text) {
+  return std::string(TrimEnd(TrimStart(UpToZero(text))));
 }
 
 char AsciiLower(char c) {
@@ -44,17 +49,17 @@ void AddLine(IniText& text, std::string_view line) {
   if (line.front() == '[') {
     const std::size_t close = line.find(']');
     if (close != std::string_view::npos) {
-      text.sections.push_back({UpToZero(TrimEnd(TrimStart(line.substr(1, close - 1)))), {}});
+      text.sections.push_back({Trimmed(line.substr(1, close - 1)), {}});
       return;
     }
   }
   IniEntry entry;
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) {
-    entry.name = UpToZero(line);
+    entry.name = Trimmed(line);
   } else {
-    entry.name = UpToZero(TrimEnd(line.substr(0, equals)));
-    entry.value = UpToZero(TrimStart(line.substr(equals + 1)));
+    entry.name = Trimmed(line.substr(0, equals));
+    entry.value = Trimmed(line.substr(equals + 1));
   }
   text.sections.back().entries.push_back(std::move(entry));
 }
@@ -90,10 +95,16 @@ std::string FormatIniText(const IniText& text) {
     // A nameless section has no line of its own, wherever it stands.
     if (!section.name.empty()) bytes += "[" + section.name + "]\r\n";
     for (const IniEntry& entry : section.entries) {
+      // A line that held only a zero byte: nothing to write back.
+      if (entry.name.empty() && !entry.value) continue;
       bytes += entry.name;
       if (entry.value) bytes += "=" + *entry.value;
       bytes += "\r\n";
     }
+  }
+  // A first name that begins with the signature's bytes would lose them to it when read back.
+  if (!text.utf8_signature && bytes.starts_with(kUtf8Signature)) {
+    bytes.insert(0, kUtf8Signature);
   }
   return bytes;
 }
@@ -112,7 +123,7 @@ std::optional<std::string> FindIniValue(const IniText& text, std::string_view se
 
 bool SetIniValue(IniText& text, std::string_view section, std::string_view key,
                  std::string_view value) {
-  const std::string stored = UpToZero(TrimStart(value));
+  const std::string stored(UpToZero(TrimStart(value)));
   IniSection* target = FindSection(text, section);
   if (!target) {
     text.sections.push_back({std::string(section), {{std::string(key), stored}}});

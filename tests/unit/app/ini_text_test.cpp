@@ -120,6 +120,21 @@ TEST(IniText, WritesReplaceOrAppendAndRewriteTheFile) {
   }
 }
 
+TEST(IniText, ARewrittenFileReadsBackAsItWasRead) {
+  const std::string cases[] = {
+      std::string("[SETTINGS \0x]\n[SETTINGS]\ndelay=5\n", 33),
+      std::string("\0\n\x1a\xef\xbb\xbf\0=1\n[SETTINGS]\nfps=2\n", 27),
+      "\xef\xbb\xbf\xef\xbb\xbfx=1\n",
+  };
+  for (const std::string& bytes : cases) {
+    IniText text = ParseIniText(bytes);
+    ASSERT_TRUE(SetIniValue(text, "SETTINGS", "lag", "9"));
+    const std::string written = FormatIniText(text);
+    EXPECT_EQ(FindIniValue(ParseIniText(written), "SETTINGS", "lag"), "9");
+    EXPECT_EQ(FormatIniText(ParseIniText(written)), written);
+  }
+}
+
 TEST(IniText, WritingTheSameValueChangesNothing) {
   IniText text = ParseIniText("[SETTINGS]\nfullscreen=0\n");
   EXPECT_FALSE(SetIniValue(text, "settings", "FULLSCREEN", "0"));

@@ -1,0 +1,43 @@
+// What the fuzz targets do with one input, shared with the unit tests that replay the corpus.
+// Each entry returns false when a property of the code under test does not hold.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/ini_text.h"
+#include "app/setting_integer.h"
+
+namespace velmora::fuzz {
+
+// Any text gives a value or a failure, and a parsed value reads back from its decimal text.
+inline bool CheckSettingInteger(const uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::optional<int32_t> parsed = ParseSettingInteger(text);
+  if (parsed && ParseSettingInteger(std::to_string(*parsed)) != parsed) return false;
+  const int32_t value = SettingIntegerOr(text, 12345);
+  if (parsed && value != *parsed && !(text.size() > 2 && text[0] == '0')) return false;
+  return SettingIntegerOr(std::to_string(value), 0) == value;
+}
+
+// Any bytes parse; a rewritten text reads back as it was read; a value once set is found, also
+// after the text has been written out and read again.
+inline bool CheckIniText(const uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  IniText text = ParseIniText(bytes);
+  const std::string written = FormatIniText(text);
+  if (FormatIniText(ParseIniText(written)) != written) return false;
+
+  for (const char* key : {"fullscreen", "delay", "lag"}) {
+    const std::optional<std::string> value = FindIniValue(text, "SETTINGS", key);
+    if (value && ProfileValueText(*value, 1024).size() > 1023) return false;
+  }
+  SetIniValue(text, "SETTINGS", "delay", "-2147483648");
+  if (FindIniValue(text, "SETTINGS", "delay") != "-2147483648") return false;
+  if (SetIniValue(text, "settings", "DELAY", "-2147483648")) return false;
+  return FindIniValue(ParseIniText(FormatIniText(text)), "SETTINGS", "delay") == "-2147483648";
+}
+
+}  // namespace velmora::fuzz
