@@ -39,6 +39,7 @@ struct CheckBox {
 };
 
 struct Label {
+  explicit Label(std::string caption) : text(std::move(caption)) {}
   std::string text;
   bool enabled = true;
   void SetText(std::string_view value) { text = value; }
@@ -55,6 +56,7 @@ struct Button {
 };
 
 struct Panel {
+  explicit Panel(std::string caption) : text(std::move(caption)) {}
   std::string text;
   void SetText(std::string_view value) { text = value; }
 };
