@@ -25,6 +25,7 @@ struct Probe {
   std::atomic<bool> destroyed{false};
   int area[4] = {};
   int snapshot_size[2] = {};
+  COLORREF snapshot_middle = CLR_INVALID;
 };
 
 class ProbeSaver : public TSaverBasics {
@@ -38,6 +39,7 @@ class ProbeSaver : public TSaverBasics {
     probe->area[3] = AreaHeight;
     probe->snapshot_size[0] = Snapshot->Width();
     probe->snapshot_size[1] = Snapshot->Height();
+    probe->snapshot_middle = Snapshot->PixelAt(AreaWidth / 2, AreaHeight / 2);
   }
   ~ProbeSaver() override {
     probe_->snapshot_after_loop = Snapshot != nullptr;
@@ -85,9 +87,40 @@ class FrameRecorder : public PreviewCanvas {
   static std::string Text(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 };
 
+// A window over the whole screen in one colour, so that a snapshot of the screen shows it.
+class ScreenCover {
+ public:
+  explicit ScreenCover(COLORREF colour) : brush_(CreateSolidBrush(colour)) {
+    WNDCLASSW window_class = {};
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"VelmoraTestScreenCover";
+    RegisterClassW(&window_class);
+    window_ = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraTestScreenCover", L"", WS_POPUP | WS_VISIBLE,
+                              0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    preview_test::PumpFor(200);
+    HDC dc = GetDC(window_);
+    const RECT all = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    FillRect(dc, &all, brush_);
+    ReleaseDC(window_, dc);
+    // The window's drawing reaches the screen once the loop has run for a moment.
+    preview_test::PumpFor(300);
+  }
+  ~ScreenCover() {
+    DestroyWindow(window_);
+    DeleteObject(brush_);
+  }
+
+ private:
+  HBRUSH brush_;
+  HWND window_ = nullptr;
+};
+
 TEST(SaverThread, AreaAndSnapshotComeFromTheRectangle) {
   Probe probe;
   {
+    ScreenCover cover(RGB(10, 200, 30));
     ProbeSaver saver(&probe, nullptr, {10, 20, 110, 70}, 1);  // never started
   }
   EXPECT_EQ(probe.area[0], 10);
@@ -96,6 +129,7 @@ TEST(SaverThread, AreaAndSnapshotComeFromTheRectangle) {
   EXPECT_EQ(probe.area[3], 50);
   EXPECT_EQ(probe.snapshot_size[0], 100);
   EXPECT_EQ(probe.snapshot_size[1], 50);
+  EXPECT_EQ(probe.snapshot_middle, RGB(10, 200, 30));
 }
 
 TEST(SaverThread, DirtyRectangleWidensSideBySide) {
