@@ -16,12 +16,9 @@ struct SpinRange {
   int MaxLength = 0;  // characters the field holds; 0: no limit
 };
 
-// A whole number as the settings file's reader takes one, but without the "0x" prefix: leading
-// blanks, an optional sign, decimal digits within 32 bits, or "$" and up to eight hex digits.
-std::optional<int32_t> ParseWholeNumber(std::string_view text);
-
-// The field's current value: its text as a whole number, or MinValue when the text is none.
-// Not clamped: a typed 5 in a field from 10 reads as 5.
+// The field's current value: its text as a whole number by the settings file's rules (but
+// without the "0x" prefix), or MinValue when the text is none. Not clamped: a typed 5 in a
+// field from 10 reads as 5.
 int32_t ReadSpinValue(std::string_view text, const SpinRange& range);
 
 int32_t ClampToRange(int64_t value, const SpinRange& range);

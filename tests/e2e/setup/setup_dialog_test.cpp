@@ -197,6 +197,39 @@ TEST_F(SetupDialogE2E, TypedEntriesSaveClampedByMouseAndAsTypedByEnter) {
   }
 }
 
+TEST_F(SetupDialogE2E, BadFileValuesOpenWithDefaultsOrClamped) {
+  // A value longer than the reader's buffer, text, hex, and a key in other letter case.
+  Start("[settings]\ndelay=" + std::string(5000, '9') + "\namplitude=abc\nLAG=0x10\nfps=yes\n" +
+        "auto=" + std::string(3000, 'x') + "\n");
+  EXPECT_EQ(TextAt(kDelayField), L"200");
+  EXPECT_EQ(TextAt(kAmplitudeField), L"50");
+  EXPECT_EQ(TextAt(kLagField), L"16");
+  EXPECT_FALSE(CheckedAt(kShowFpsBox));
+  EXPECT_TRUE(CheckedAt(kAutoBox));
+  Click(kOkButton);
+  const std::string saved = FileAfterExit();
+  EXPECT_EQ(ValueOf(saved, "delay"), "200");
+  EXPECT_EQ(ValueOf(saved, "auto"), "1");
+}
+
+// Enter presses the focused push button, or OK elsewhere; Escape presses nothing.
+TEST_F(SetupDialogE2E, EnterPressesTheFocusedButtonAndEscapeNothing) {
+  Start();
+  e2e::PressKey(VK_ESCAPE);
+  Sleep(300);
+  EXPECT_TRUE(process->Running());
+  e2e::PressKey(VK_TAB);
+  ASSERT_EQ(e2e::FocusOf(dialog), At(kCancelButton));
+  e2e::PressKey(VK_RETURN);
+  EXPECT_TRUE(process->WaitForExit(10000));
+  EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());
+
+  Start();
+  ClickBox(kShowFpsBox);  // the focus on a check box: Enter is OK
+  e2e::PressKey(VK_RETURN);
+  EXPECT_EQ(ValueOf(FileAfterExit(), "fps"), "1");
+}
+
 TEST_F(SetupDialogE2E, ArrowKeysStepWithinTheRange) {
   Start("[SETTINGS]\nauto=0\ndelay=9995\nlag=0\n");
   e2e::ClickControl(At(kDelayField), 8);

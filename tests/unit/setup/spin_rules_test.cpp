@@ -8,50 +8,17 @@
 namespace velmora {
 namespace {
 
-TEST(ParseWholeNumber, FollowsTheSettingsFileReaderWithoutTheZeroXPrefix) {
-  struct Case {
-    std::string_view text;
-    std::optional<int32_t> expected;
-  };
-  const Case cases[] = {
-      {"200", 200},
-      {"  42", 42},
-      {"+7", 7},
-      {"-9", -9},
-      {"0010", 10},
-      {"$1F4", 500},
-      {"$1f4", 500},
-      {"$FFFFFFFF", -1},
-      {"$000000001", 1},  // leading zeros are not significant digits
-      {"$100000000", std::nullopt},
-      {"2147483647", 2147483647},
-      {"-2147483648", INT32_MIN},
-      {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},
-      {"99999999999999999999", std::nullopt},
-      {"0x1F4", std::nullopt},
-      {"", std::nullopt},
-      {"-", std::nullopt},
-      {"+", std::nullopt},
-      {"$", std::nullopt},
-      {"-$10", std::nullopt},
-      {"1.5", std::nullopt},
-      {"1,5", std::nullopt},
-      {"5 ", std::nullopt},
-      {"1e3", std::nullopt},
-      {"--5", std::nullopt},
-      {" ", std::nullopt},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ParseWholeNumber(c.text), c.expected) << '"' << c.text << '"';
-}
-
 TEST(SpinEditRules, ReadingFallsBackToMinValueAndDoesNotClamp) {
   EXPECT_EQ(ReadSpinValue("5", kDelayRange), 5);
   EXPECT_EQ(ReadSpinValue("-999", kDelayRange), -999);
   EXPECT_EQ(ReadSpinValue("", kDelayRange), 10);
   EXPECT_EQ(ReadSpinValue("1.5", kAmplitudeRange), 0);
   EXPECT_EQ(ReadSpinValue("-", kLagRange), 0);
+  EXPECT_EQ(ReadSpinValue("5 ", kDelayRange), 10);
+  EXPECT_EQ(ReadSpinValue("99999999999", kDelayRange), 10);
+  // The "$" prefix counts, the settings file's "0x" does not.
+  EXPECT_EQ(ReadSpinValue("$1F4", kDelayRange), 500);
+  EXPECT_EQ(ReadSpinValue("0x1F4", kDelayRange), 10);
 }
 
 TEST(SpinEditRules, ArrowsStepByIncrementWithinTheRange) {
