@@ -291,4 +291,22 @@ TEST_F(SetupDialogE2E, UnwritableFileShowsTheErrorAndKeepsTheDialogOpen) {
   EXPECT_TRUE(process->WaitForExit(10000));
 }
 
+// The saver creates the dialog as well, which loads the file but never shows or writes it.
+TEST(SetupDialogInSaverMode, StaysHiddenAndWritesNothing) {
+  e2e::Sandbox sandbox;
+  const std::string file = "[SETTINGS]\nrussian=1\ndelay=5\n";
+  sandbox.WriteFile(L"Velmora.ini", file);
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(saver.WaitForAnyWindow(15000), nullptr);
+  Sleep(500);
+  for (HWND window : saver.Windows()) {
+    const std::wstring caption = e2e::TextOf(window);
+    EXPECT_NE(caption, L"Velmora - Setup");
+    EXPECT_NE(caption, L"Velmora - Настройка");
+  }
+  e2e::PressKey(VK_SPACE);
+  EXPECT_TRUE(saver.WaitForExit(10000));
+  EXPECT_EQ(sandbox.ReadFile(L"Velmora.ini").value_or(""), file);
+}
+
 }  // namespace
