@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr UINT kFitDisplayMessage = WM_APP + 1;
+
 // The image list's built-in items: the background holder, then the three dots.
 void AddBuiltinPictures(dxdraw::TDXImageList& list) {
   using velmora::BuiltinPicture;
@@ -197,6 +199,11 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:
+      // Later, not inside the resize: DirectDraw resizes the window while it changes the
+      // display mode, and moving the child window from in there hangs Wine's DirectDraw.
+      PostMessageW(Handle(), kFitDisplayMessage, 0, 0);
+      return 0;
+    case kFitDisplayMessage:
       if (DXDraw1) DXDraw1->FitParent();
       return 0;
     case WM_DESTROY:

@@ -69,18 +69,18 @@ TEST(SaverWindow, DrawsFramesWithTheFrameRateReadOut) {
   ASSERT_TRUE(e2e::WaitUntil(
       [&] {
         early = e2e::CaptureScreen();
-        return AnyPixelOtherThanBlack(early, text_area);
+        return AnyPixelOtherThanBlack(early, text_area) &&
+               !AnyPixelOtherThanBlack(early, {200, 200, 400, 400});
       },
       20000));
   e2e::Screenshot later;
   EXPECT_TRUE(e2e::WaitUntil(
       [&] {
         later = e2e::CaptureScreen();
-        return !SameScreen(early, later);
+        return !SameScreen(early, later) && AnyPixelOtherThanBlack(later, text_area);
       },
       10000));
   e2e::SaveScreenshot("saver_fps");
-  EXPECT_TRUE(AnyPixelOtherThanBlack(later, text_area));
   EXPECT_FALSE(AnyPixelOtherThanBlack(later, {200, 200, 400, 400}));
 
   // F toggles the read-out off, and the screen goes black.

@@ -1,0 +1,152 @@
+// The background picture "pict\bg.bmp": tiled over the screen, drifting with "bg_move", and
+// silently off when the file is missing or damaged.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/harness/harness.h"
+#include "e2e/saver/saver_fixtures.h"
+
+namespace {
+
+using saver_e2e::BitmapFile;
+using saver_e2e::WaitForSaverWindow;
+using saver_e2e::WriteSettings;
+
+constexpr COLORREF kMark = RGB(255, 0, 0);
+
+// 16 x 16: one red pixel at the top-left corner, blue on the left half, green on the right.
+std::string MarkedTile() {
+  return BitmapFile(16, 16, [](int x, int y) {
+    if (x == 0 && y == 0) return kMark;
+    return x < 8 ? RGB(0, 0, 255) : RGB(0, 255, 0);
+  });
+}
+
+int CountPixels(const e2e::Screenshot& shot, RECT area, COLORREF colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) count += shot.At(x, y) == colour;
+  return count;
+}
+
+bool AllBlack(const e2e::Screenshot& shot, RECT area) {
+  return CountPixels(shot, area, RGB(0, 0, 0)) ==
+         (area.right - area.left) * (area.bottom - area.top);
+}
+
+bool ErrorBoxShown(const e2e::Process& saver) {
+  for (HWND window : saver.Windows())
+    if (e2e::ClassNameOf(window) == L"#32770") return true;
+  return false;
+}
+
+TEST(SaverBackground, TiledEdgeToEdgeAndStillWithoutDrift) {
+  e2e::Sandbox sandbox;
+  sandbox.MakeFolder(L"pict");
+  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
+  WriteSettings(sandbox, {"background=1", "bg_move=0"});
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(WaitForSaverWindow(saver), nullptr);
+  e2e::Screenshot shot;
+  ASSERT_TRUE(e2e::WaitUntil(
+      [&] {
+        shot = e2e::CaptureScreen();
+        return shot.At(0, 0) == kMark;
+      },
+      20000));
+  e2e::SaveScreenshot("saver_background_tiled");
+  // Tiles start at the top-left corner and repeat every 16 pixels, to the far edges.
+  const int right = shot.width - 1, bottom = shot.height - 1;
+  EXPECT_EQ(shot.At(16, 0), kMark);
+  EXPECT_EQ(shot.At(160, 320), kMark);
+  EXPECT_EQ(shot.At(1, 0), RGB(0, 0, 255));
+  EXPECT_EQ(shot.At(8, 5), RGB(0, 255, 0));
+  EXPECT_EQ(shot.At(right, bottom), RGB(0, 255, 0));
+  EXPECT_EQ(shot.At(right - right % 16, bottom - bottom % 16), kMark);
+  Sleep(1000);
+  EXPECT_EQ(e2e::CaptureScreen().pixels, shot.pixels);
+  EXPECT_FALSE(ErrorBoxShown(saver));
+}
+
+TEST(SaverBackground, DriftsWithBgMove) {
+  e2e::Sandbox sandbox;
+  sandbox.MakeFolder(L"pict");
+  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
+  WriteSettings(sandbox, {"background=1", "bg_move=1"});
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(WaitForSaverWindow(saver), nullptr);
+  const RECT area = {100, 100, 164, 164};
+  e2e::Screenshot first;
+  ASSERT_TRUE(e2e::WaitUntil(
+      [&] {
+        first = e2e::CaptureScreen();
+        return CountPixels(first, area, kMark) > 0;
+      },
+      20000));
+  e2e::Screenshot later;
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] {
+        later = e2e::CaptureScreen();
+        return later.pixels != first.pixels;
+      },
+      5000));
+  e2e::SaveScreenshot("saver_background_drift");
+  // Shifted, but still tiled: any 64 x 64 square holds 4 x 4 marks.
+  EXPECT_EQ(CountPixels(first, area, kMark), 16);
+  EXPECT_EQ(CountPixels(later, area, kMark), 16);
+}
+
+TEST(SaverBackground, MissingOrBadFileTurnsItOffSilently) {
+  auto with_header = [](void (*edit)(std::string&)) {
+    std::string bytes = MarkedTile();
+    edit(bytes);
+    return bytes;
+  };
+  struct Case {
+    std::string name;
+    std::optional<std::string> file;  // nothing: no pict folder at all
+  };
+  const std::vector<Case> cases = {
+      {"no file", std::nullopt},
+      {"truncated", MarkedTile().substr(0, 300)},
+      {"wrong header", with_header([](std::string& b) { b[0] = 'P'; })},
+      {"zero width", with_header([](std::string& b) { b[18] = b[19] = b[20] = b[21] = 0; })},
+      {"negative width", with_header([](std::string& b) {
+         b[18] = b[19] = b[20] = b[21] = static_cast<char>(0xF0);
+       })},
+      {"100000 x 100000", with_header([](std::string& b) {
+         for (size_t at : {18u, 22u}) {
+           b[at] = static_cast<char>(0xA0), b[at + 1] = static_cast<char>(0x86);
+           b[at + 2] = 0x01, b[at + 3] = 0;
+         }
+       })},
+      {"not a bitmap", std::string("GIF89a this is not a bitmap at all")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    e2e::Sandbox sandbox;
+    if (c.file) {
+      sandbox.MakeFolder(L"pict");
+      sandbox.WriteFile(L"pict\\bg.bmp", *c.file);
+    }
+    WriteSettings(sandbox, {"background=1", "bg_move=1", "fps=1"});
+    e2e::Process saver(sandbox.ScrPath(), L"/s");
+    ASSERT_NE(WaitForSaverWindow(saver), nullptr);
+    // Frames run (the read-out appears) over a black screen, with no message.
+    EXPECT_TRUE(e2e::WaitUntil(
+        [&] {
+          return !AllBlack(e2e::CaptureScreen(), {0, 0, 120, 20});
+        },
+        20000));
+    Sleep(500);
+    EXPECT_TRUE(AllBlack(e2e::CaptureScreen(), {0, 40, 400, 400}));
+    EXPECT_FALSE(ErrorBoxShown(saver));
+    e2e::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(saver.WaitForExit(5000));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// "fullscreen": inside a Wine virtual desktop, which grants display modes, the saver switches
+// the display to 800 x 600 and flips frames; closing it gives the desktop its size back.
+#include <gtest/gtest.h>
+
+#include "e2e/harness/harness.h"
+#include "e2e/saver/saver_fixtures.h"
+
+namespace {
+
+bool AnyPixelOtherThanBlack(const e2e::Screenshot& shot, RECT area) {
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
+  return false;
+}
+
+TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
+  const int desktop_width = GetSystemMetrics(SM_CXSCREEN);
+  const int desktop_height = GetSystemMetrics(SM_CYSCREEN);
+  e2e::Sandbox sandbox;
+  saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "fps=1", "background=0"});
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(saver.WaitForAnyWindow(15000), nullptr);
+  ASSERT_TRUE(e2e::WaitUntil(
+      [] { return GetSystemMetrics(SM_CXSCREEN) == 800 && GetSystemMetrics(SM_CYSCREEN) == 600; },
+      15000));
+  // Wine's desktop keeps its own depth and converts DirectDraw's 16 bits; the in-process
+  // display tests check the 16-bit surfaces themselves.
+
+  // The read-out is drawn and changes as frames flip ("FPS: 0", then the measured rate).
+  e2e::Screenshot first;
+  ASSERT_TRUE(e2e::WaitUntil(
+      [&] {
+        first = e2e::CaptureScreen();
+        return AnyPixelOtherThanBlack(first, {0, 0, 120, 20});
+      },
+      20000));
+  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != first.pixels; }, 10000));
+  e2e::SaveScreenshot("saver_fullscreen");
+
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(saver.WaitForExit(5000));
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] {
+        return GetSystemMetrics(SM_CXSCREEN) == desktop_width &&
+               GetSystemMetrics(SM_CYSCREEN) == desktop_height;
+      },
+      5000));
+}
+
+}  // namespace
