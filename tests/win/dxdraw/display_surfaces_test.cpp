@@ -1,0 +1,212 @@
+// The DirectDraw layer in this process: the display control windowed and full screen, picture
+// loading, fills, clipped and transparent blits, the canvas, and the restore after a loss.
+#include <windows.h>
+
+#include <ddraw.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "drawing/image.h"
+#include "dxdraw/dx_draw.h"
+#include "dxdraw/surface.h"
+
+namespace {
+
+using dxdraw::TDirectDrawSurface;
+using dxdraw::TDXDraw;
+using velmora::drawing::Image;
+
+// A top-level popup that hosts the display control.
+class HostWindow {
+ public:
+  HostWindow(int width, int height) {
+    WNDCLASSW window_class = {};
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"VelmoraTestDisplayHost";
+    RegisterClassW(&window_class);
+    handle_ =
+        CreateWindowExW(0, L"VelmoraTestDisplayHost", L"Display host", WS_POPUP | WS_VISIBLE, 0, 0,
+                        width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(handle_);
+  }
+  ~HostWindow() { DestroyWindow(handle_); }
+  HWND Handle() const { return handle_; }
+
+ private:
+  HWND handle_ = nullptr;
+};
+
+Image Filled(int width, int height, uint32_t colour) {
+  return Image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, colour)};
+}
+
+COLORREF PixelOf(TDirectDrawSurface& surface, int x, int y) {
+  const COLORREF pixel = GetPixel(surface.SurfaceCanvas(), x, y);
+  surface.ReleaseCanvas();
+  return pixel;
+}
+
+class WindowedDisplay : public ::testing::Test {
+ protected:
+  WindowedDisplay() : host_(320, 240), display_(host_.Handle()) {}
+  HostWindow host_;
+  TDXDraw display_;
+};
+
+TEST_F(WindowedDisplay, ReportsTheControlSizeAndFiresInitializeThenRestore) {
+  std::vector<std::string> events;
+  display_.OnInitialize = [&] { events.push_back("initialize"); };
+  display_.OnRestoreSurface = [&] { events.push_back("restore"); };
+  display_.OnFinalize = [&] { events.push_back("finalize"); };
+  EXPECT_EQ(display_.SurfaceWidth(), 320);
+  EXPECT_EQ(display_.SurfaceHeight(), 240);
+  EXPECT_FALSE(display_.SurfaceReady());
+  display_.Initialize();
+  EXPECT_TRUE(display_.SurfaceReady());
+  EXPECT_EQ(display_.BackSurface().PictureWidth(), 320);
+  EXPECT_EQ(display_.BackSurface().PictureHeight(), 240);
+  display_.PresentFrame();
+  display_.Finalize();
+  EXPECT_FALSE(display_.SurfaceReady());
+  EXPECT_EQ(events, (std::vector<std::string>{"initialize", "restore", "finalize"}));
+}
+
+TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
+  display_.Initialize();
+  TDirectDrawSurface& back = display_.BackSurface();
+  TDirectDrawSurface picture(display_);
+  // 4 x 4 white with a black centre of 2 x 2.
+  Image image = Filled(4, 4, 0xFFFFFF);
+  for (int y = 1; y <= 2; ++y)
+    for (int x = 1; x <= 2; ++x) image.pixels[static_cast<size_t>(y * 4 + x)] = 0;
+  picture.LoadSurfaceImage(image);
+  EXPECT_EQ(picture.PictureRect(), (velmora::drawing::Rect{0, 0, 4, 4}));
+
+  // A red back surface: fill through the canvas, since fill values are in the pixel format.
+  back.FillSurface(0);
+  HDC dc = back.SurfaceCanvas();
+  RECT all = {0, 0, 320, 240};
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(dc, &all, red);
+  DeleteObject(red);
+  back.ReleaseCanvas();
+
+  back.BlitSurface(10, 10, picture.PictureRect(), picture, true);
+  back.BlitSurface(20, 10, picture.PictureRect(), picture, false);
+  back.BlitSurface(-2, -2, picture.PictureRect(), picture, false);  // clipped at the corner
+  back.BlitSurface(318, 238, picture.PictureRect(), picture, false);
+  back.BlitSurface(5000, 5000, picture.PictureRect(), picture, false);  // nothing left
+
+  EXPECT_EQ(PixelOf(back, 10, 10), RGB(255, 255, 255));
+  EXPECT_EQ(PixelOf(back, 11, 11), RGB(255, 0, 0));  // black skipped
+  EXPECT_EQ(PixelOf(back, 21, 11), RGB(0, 0, 0));    // black drawn
+  EXPECT_EQ(PixelOf(back, 0, 0), RGB(0, 0, 0));      // picture (2, 2)
+  EXPECT_EQ(PixelOf(back, 1, 1), RGB(255, 255, 255));
+  EXPECT_EQ(PixelOf(back, 2, 2), RGB(255, 0, 0));
+  EXPECT_EQ(PixelOf(back, 318, 238), RGB(255, 255, 255));
+  EXPECT_EQ(PixelOf(back, 319, 239), RGB(0, 0, 0));
+}
+
+TEST_F(WindowedDisplay, BadPictureFileLeavesTheSurfaceAsItWas) {
+  display_.Initialize();
+  TDirectDrawSurface picture(display_);
+  picture.LoadSurfaceImage(Filled(3, 5, 0x00FF00));
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  const std::string bad = std::string(folder) + "velmora_bad_picture.bmp";
+  std::ofstream(bad, std::ios::binary) << "BM this is not much of a bitmap";
+  for (const std::wstring& path :
+       {std::wstring(bad.begin(), bad.end()), std::wstring(L"Z:\\no\\such\\folder\\x.bmp")}) {
+    EXPECT_THROW(picture.LoadSurfaceFile(path), std::exception);
+    EXPECT_EQ(picture.PictureWidth(), 3);
+    EXPECT_EQ(picture.PictureHeight(), 5);
+    EXPECT_EQ(PixelOf(picture, 2, 4), RGB(0, 255, 0));
+  }
+  std::remove(bad.c_str());
+}
+
+TEST_F(WindowedDisplay, CanvasSettingsOutliveEachTaking) {
+  display_.Initialize();
+  TDirectDrawSurface& back = display_.BackSurface();
+  back.Style().brush_clear = true;
+  back.Style().font_colour = RGB(255, 255, 255);
+  back.Style().font_points = 10;
+  for (int round = 0; round < 2; ++round) {
+    back.FillSurface(0);
+    back.WriteText(0, 0, L"FPS: 88");
+    back.ReleaseCanvas();
+    int white = 0, other = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 60; ++x) {
+        const COLORREF pixel = PixelOf(back, x, y);
+        white += pixel == RGB(255, 255, 255);
+        other += pixel != RGB(255, 255, 255) && pixel != RGB(0, 0, 0);
+      }
+    EXPECT_GT(white, 20) << round;
+    EXPECT_EQ(other, 0) << "text is plain white on black, no box, round " << round;
+  }
+}
+
+// Full screen needs a display that grants the mode: the Wine virtual desktop does.
+TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
+  HostWindow host(640, 480);
+  TDXDraw display(host.Handle());
+  display.FullScreen = true;
+  int restores = 0;
+  display.OnRestoreSurface = [&] { ++restores; };
+  display.Initialize();
+  EXPECT_EQ(display.CurrentMode(), (velmora::drawing::DisplayMode{800, 600, 16}));
+  EXPECT_EQ(display.SurfaceWidth(), 800);
+  EXPECT_EQ(display.SurfaceHeight(), 600);
+  DDPIXELFORMAT format = {};
+  format.dwSize = sizeof(format);
+  ASSERT_EQ(display.BackSurface().Interface()->GetPixelFormat(&format), DD_OK);
+  EXPECT_EQ(format.dwRGBBitCount, 16u);
+  EXPECT_EQ(restores, 1);
+  display.BackSurface().FillSurface(0);
+  display.PresentFrame();
+
+  // Another thread's window takes the foreground: the exclusive surfaces are lost.
+  HANDLE other = CreateThread(
+      nullptr, 0,
+      [](void*) -> DWORD {
+        HostWindow thief(100, 100);
+        SetForegroundWindow(thief.Handle());
+        MSG msg;
+        const DWORD until = GetTickCount() + 1500;
+        while (GetTickCount() < until) {
+          while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+          Sleep(10);
+        }
+        return 0;
+      },
+      nullptr, 0, nullptr);
+  const DWORD until = GetTickCount() + 800;
+  MSG msg;
+  while (GetTickCount() < until) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+  const bool lost = display.BackSurface().Interface()->IsLost() == DDERR_SURFACELOST;
+  WaitForSingleObject(other, INFINITE);
+  CloseHandle(other);
+  SetForegroundWindow(host.Handle());
+  const DWORD settle = GetTickCount() + 500;
+  while (GetTickCount() < settle) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+  if (!lost) GTEST_SKIP() << "this display did not lose the surfaces";
+  // The next frame's check restores them and fires the restore event again.
+  EXPECT_TRUE(display.SurfaceReady());
+  EXPECT_EQ(restores, 2);
+  EXPECT_NE(display.BackSurface().Interface()->IsLost(), DDERR_SURFACELOST);
+  display.Finalize();
+}
+
+}  // namespace
