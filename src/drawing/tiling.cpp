@@ -20,4 +20,10 @@ int32_t TileCount(int32_t first, int32_t tile, int32_t extent) {
   return static_cast<int32_t>((span + tile - 1) / tile);
 }
 
+int32_t TileBlockSide(int32_t tile, int32_t minimum) {
+  if (tile <= 0) return 0;
+  if (tile >= minimum) return tile;
+  return (minimum + tile - 1) / tile * tile;
+}
+
 }  // namespace velmora::drawing

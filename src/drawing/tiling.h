@@ -12,4 +12,8 @@ int32_t FirstTilePosition(double engine_offset, int32_t tile);
 // Number of tiles from `first` onwards needed to cover [0, extent).
 int32_t TileCount(int32_t first, int32_t tile, int32_t extent);
 
+// Side of a block made of whole copies of a tile, at least `minimum` long: small pictures are
+// tiled through such a block, so that a tiny tile does not cost one copy per pixel.
+int32_t TileBlockSide(int32_t tile, int32_t minimum);
+
 }  // namespace velmora::drawing

@@ -1,6 +1,7 @@
 // The image list's surfaces follow the display's life.
 #include "dxdraw/image_list.h"
 
+#include "drawing/tiling.h"
 #include "dxdraw/picture_file.h"
 
 namespace dxdraw {
@@ -36,7 +37,10 @@ void TDXImageList::MakeSurfaces() {
 }
 
 void TDXImageList::DisplayFinalizing() {
-  for (auto& item : items_) item->PatternSurface.reset();
+  for (auto& item : items_) {
+    item->TileBlockSurface.reset();
+    item->PatternSurface.reset();
+  }
 }
 
 }  // namespace dxdraw

@@ -2,6 +2,7 @@
 // every initialisation and restore, so that they survive a lost display.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,20 @@
 
 namespace dxdraw {
 
+inline constexpr int32_t kTileBlockMinimum = 128;
+
 struct TPictureCollectionItem {
   std::string Name;
   velmora::drawing::Image Picture;
   bool Transparent = true;  // blits skip black pixels
   // Made from Picture while the display is initialised; empty otherwise.
   std::unique_ptr<TDirectDrawSurface> PatternSurface;
+  // Picture repeated to a block of whole copies at least kTileBlockMinimum pixels on each
+  // side, for tiling; the same surface as PatternSurface when the picture is that large.
+  std::unique_ptr<TDirectDrawSurface> TileBlockSurface;
+  TDirectDrawSurface& TileSurface() {
+    return TileBlockSurface ? *TileBlockSurface : *PatternSurface;
+  }
 
   // Replaces Picture from a bitmap file; throws on a missing or bad file, keeping the old one.
   void LoadPictureFile(const std::wstring& path);

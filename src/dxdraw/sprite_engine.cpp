@@ -30,14 +30,19 @@ void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double
                            transparent);
     return;
   }
-  const int32_t first_x = FirstTilePosition(engine_x, w);
-  const int32_t first_y = FirstTilePosition(engine_y, h);
-  const int32_t columns = TileCount(first_x, w, target.PictureWidth());
-  const int32_t rows = TileCount(first_y, h, target.PictureHeight());
+  // The block holds whole copies of the picture, so shifting it modulo its own size shows
+  // the same as shifting the picture modulo the picture's size.
+  TDirectDrawSurface& block = Image->TileSurface();
+  const int32_t block_w = block.PictureWidth();
+  const int32_t block_h = block.PictureHeight();
+  const int32_t first_x = FirstTilePosition(engine_x, block_w);
+  const int32_t first_y = FirstTilePosition(engine_y, block_h);
+  const int32_t columns = TileCount(first_x, block_w, target.PictureWidth());
+  const int32_t rows = TileCount(first_y, block_h, target.PictureHeight());
   for (int32_t row = 0; row < rows; ++row)
     for (int32_t column = 0; column < columns; ++column)
-      target.BlitSurface(first_x + column * w, first_y + row * h, picture.PictureRect(), picture,
-                         transparent);
+      target.BlitSurface(first_x + column * block_w, first_y + row * block_h, block.PictureRect(),
+                         block, transparent);
 }
 
 TBackgroundSprite& TDXSpriteEngine::CreateBackgroundSprite() {

@@ -99,6 +99,26 @@ TEST(SaverBackground, DriftsWithBgMove) {
   EXPECT_EQ(CountPixels(later, area, kMark), 16);
 }
 
+TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
+  e2e::Sandbox sandbox;
+  sandbox.MakeFolder(L"pict");
+  sandbox.WriteFile(L"pict\\bg.bmp", BitmapFile(1, 1, [](int, int) { return kMark; }));
+  WriteSettings(sandbox, {"background=1", "bg_move=1", "fps=1"});
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(WaitForSaverWindow(saver), nullptr);
+  e2e::Screenshot shot;
+  ASSERT_TRUE(e2e::WaitUntil(
+      [&] {
+        shot = e2e::CaptureScreen();
+        return shot.At(shot.width - 1, shot.height - 1) == kMark;
+      },
+      20000));
+  const RECT below_text = {0, 40, shot.width, shot.height};
+  EXPECT_EQ(CountPixels(shot, below_text, kMark), shot.width * (shot.height - 40));
+  // The read-out still changes: frames are not held up by a picture this small.
+  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != shot.pixels; }, 5000));
+}
+
 TEST(SaverBackground, MissingOrBadFileTurnsItOffSilently) {
   auto with_header = [](void (*edit)(std::string&)) {
     std::string bytes = MarkedTile();

@@ -36,5 +36,14 @@ TEST(Tiling, TilesCoverTheSurfaceEdgeToEdge) {
   EXPECT_EQ(TileCount(0, 1, 16384), 16384);
 }
 
+TEST(Tiling, SmallTilesAreGroupedIntoBlocksOfWholeCopies) {
+  EXPECT_EQ(TileBlockSide(1, 128), 128);
+  EXPECT_EQ(TileBlockSide(5, 128), 130);
+  EXPECT_EQ(TileBlockSide(64, 128), 128);
+  EXPECT_EQ(TileBlockSide(128, 128), 128);
+  EXPECT_EQ(TileBlockSide(300, 128), 300);
+  EXPECT_EQ(TileBlockSide(0, 128), 0);
+}
+
 }  // namespace
 }  // namespace velmora::drawing
