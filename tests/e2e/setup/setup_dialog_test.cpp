@@ -309,4 +309,64 @@ TEST(SetupDialogInSaverMode, StaysHiddenAndWritesNothing) {
   EXPECT_EQ(sandbox.ReadFile(L"Velmora.ini").value_or(""), file);
 }
 
+// Sets the dots per inch that programs started afterwards see, and puts back the old setting.
+class ScreenDpi {
+ public:
+  explicit ScreenDpi(DWORD dpi) {
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                    KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
+    DWORD size = sizeof(old_);
+    had_old_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr,
+                                reinterpret_cast<BYTE*>(&old_), &size) == ERROR_SUCCESS;
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                   sizeof(dpi));
+  }
+  ~ScreenDpi() {
+    if (had_old_) {
+      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
+                     sizeof(old_));
+    } else {
+      RegDeleteValueW(key_, L"LogPixels");
+    }
+    RegCloseKey(key_);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+  DWORD old_ = 0;
+  bool had_old_ = false;
+};
+
+// Text height of the dialog's font at 120 dpi (8 points: 13 pixels), as this system maps it.
+int DialogTextHeightAt120Dpi() {
+  HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                           0, L"MS Sans Serif");
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return metrics.tmHeight;
+}
+
+TEST_F(SetupDialogE2E, ScalesWithTheFontAtAnotherDpi) {
+  ScreenDpi larger(120);
+  Start();
+  const int height = DialogTextHeightAt120Dpi();
+  RECT client;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, MulDiv(449, height, 13));
+  EXPECT_EQ(client.bottom, MulDiv(140, height, 13));
+  RECT field;
+  GetWindowRect(e2e::ChildAt(dialog, MulDiv(270, height, 13), MulDiv(38, height, 13)), &field);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&field), 2);
+  EXPECT_EQ(field.left, MulDiv(255, height, 13));
+  EXPECT_EQ(field.right - field.left, MulDiv(49, height, 13));
+  e2e::SaveScreenshot("setup_dialog_120dpi", dialog);
+  PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(process->WaitForExit(10000));
+}
+
 }  // namespace
