@@ -59,6 +59,9 @@ Seen Observe(const std::wstring& program, const std::wstring& arguments, DWORD* 
     EXPECT_EQ(rect.right, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(rect.bottom, GetSystemMetrics(SM_CYSCREEN));
     EXPECT_EQ(GetWindowLongW(shown, GWL_STYLE) & WS_CAPTION, 0);
+    // The setup dialog is created in this mode too, but never shown.
+    Sleep(500);
+    for (HWND window : process.Windows()) EXPECT_FALSE(IsSetupWindow(window));
   }
   PostMessageW(shown, WM_CLOSE, 0, 0);
   EXPECT_TRUE(process.WaitForExit(10000)) << "closing its window ends the program";
