@@ -1,5 +1,5 @@
-// Measured run: frames of the windowed saver at 800 x 600 (TForm1's own frame handler with a
-// drifting tiled background and the frame-rate read-out) against a bare loop that only fills
+// Measured run: frames of the windowed saver at 800 x 600 (TForm1's own frame handler: the clock,
+// a drifting tiled background and the frame-rate read-out) against a bare loop that only fills
 // and presents the same surfaces. Prints frames per second and CPU time per frame for both.
 //   saver_frame_rate.exe [seconds per run, default 5] [--gdi: Wine's GDI renderer]
 #include <windows.h>

@@ -1,6 +1,7 @@
 // TForm1: settings, display set-up, frames and input of the full-screen saver.
 #include "saver/Unit1.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/settings.h"
@@ -59,6 +60,11 @@ TForm1::TForm1() {
   DXTimer1.ActiveOnly = true;
   DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
+  Display = std::make_unique<velmora::SaverDisplay>(
+      *DXDraw1, *DXSpriteEngine, DXTimer1, *DXImageList1,
+      [this](velmora::ClockSurface surface) -> dxdraw::TDirectDrawSurface& {
+        return ClockSurfaceOf(surface);
+      });
   Timer1.SetInterval(200);
 }
 
@@ -121,30 +127,34 @@ void TForm1::DXDraw1Finalize() {
 }
 
 void TForm1::DXDraw1RestoreSurface() {
-  // The clock's own pictures come with the face; until then the hands and the centre hold the
-  // built-in dots, so that every surface has a picture after each restore.
-  SecondSurface->LoadSurfaceImage(DXImageList1->Item(1).Picture);
-  MinuteSurface->LoadSurfaceImage(DXImageList1->Item(2).Picture);
-  HourSurface->LoadSurfaceImage(DXImageList1->Item(3).Picture);
-  FaceSurfaces[0]->LoadSurfaceImage(DXImageList1->Item(1).Picture);
+  velmora::RestoreClockPictures(*Display, ModuleFolder(), Flags.pictures);
 }
 
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
-  if (!DXDraw1->SurfaceReady()) return;
-  dxdraw::TDirectDrawSurface& back = DXDraw1->BackSurface();
-  back.FillSurface(0);
-  if (Flags.background) {
-    if (Flags.bg_move) {
-      DXSpriteEngine->EngineX += 0.3;
-      DXSpriteEngine->EngineY += 0.3;
-    }
-    DXSpriteEngine->DrawSprites();
+  velmora::ComposeFrame(*Display, Model, Flags, [] {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return velmora::TimeOfDay{now.wHour, now.wMinute, now.wSecond};
+  });
+}
+
+dxdraw::TDirectDrawSurface& TForm1::ClockSurfaceOf(velmora::ClockSurface surface) {
+  std::unique_ptr<dxdraw::TDirectDrawSurface>* field = nullptr;
+  switch (surface) {
+    case velmora::ClockSurface::Second:
+      field = &SecondSurface;
+      break;
+    case velmora::ClockSurface::Minute:
+      field = &MinuteSurface;
+      break;
+    case velmora::ClockSurface::Hour:
+      field = &HourSurface;
+      break;
+    default:
+      field = &FaceSurfaces.at(static_cast<size_t>(surface));
   }
-  Model.AdjustSmoothing(DXTimer1.FramesPerSecond());
-  Model.StepCentre();
-  if (Flags.fps) back.WriteText(0, 0, L"FPS: " + std::to_wstring(DXTimer1.FramesPerSecond()));
-  back.ReleaseCanvas();
-  DXDraw1->PresentFrame();
+  if (!*field) throw std::runtime_error("The clock's surfaces are not made yet");
+  return **field;
 }
 
 void TForm1::Timer1Timer() {

@@ -13,6 +13,7 @@
 #include "dxdraw/sprite_engine.h"
 #include "dxdraw/surface.h"
 #include "saver/clock_model.h"
+#include "saver/saver_display_win.h"
 #include "saver/saver_input.h"
 #include "saver/saver_options.h"
 #include "winui/form.h"
@@ -37,6 +38,9 @@ class TForm1 : public winui::Form {
   std::unique_ptr<dxdraw::TDirectDrawSurface> HourSurface;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, 13> FaceSurfaces;
 
+  // The drawing layer as the frame composition and the picture loading see it.
+  std::unique_ptr<velmora::SaverDisplay> Display;
+
   velmora::SaverFlags Flags;
   velmora::MouseMoveTracker Mouse;
   velmora::ClockModel Model;
@@ -56,6 +60,7 @@ class TForm1 : public winui::Form {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  dxdraw::TDirectDrawSurface& ClockSurfaceOf(velmora::ClockSurface surface);
   bool shown_ = false;
 };
 

@@ -16,6 +16,8 @@ using saver_e2e::WaitForSaverWindow;
 using saver_e2e::WriteSettings;
 
 constexpr COLORREF kMark = RGB(255, 0, 0);
+// Below the read-out, out of the clock's reach wherever it sways.
+constexpr RECT kClearCorner = {0, 40, 90, 120};
 
 // 16 x 16: one red pixel at the top-left corner, blue on the left half, green on the right.
 std::string MarkedTile() {
@@ -61,13 +63,16 @@ TEST(SaverBackground, TiledEdgeToEdgeAndStillWithoutDrift) {
   // Tiles start at the top-left corner and repeat every 16 pixels, to the far edges.
   const int right = shot.width - 1, bottom = shot.height - 1;
   EXPECT_EQ(shot.At(16, 0), kMark);
-  EXPECT_EQ(shot.At(160, 320), kMark);
+  EXPECT_EQ(shot.At(48, 96), kMark);
   EXPECT_EQ(shot.At(1, 0), RGB(0, 0, 255));
   EXPECT_EQ(shot.At(8, 5), RGB(0, 255, 0));
   EXPECT_EQ(shot.At(right, bottom), RGB(0, 255, 0));
   EXPECT_EQ(shot.At(right - right % 16, bottom - bottom % 16), kMark);
   Sleep(1000);
-  EXPECT_EQ(e2e::CaptureScreen().pixels, shot.pixels);
+  const e2e::Screenshot later = e2e::CaptureScreen();
+  for (int y = kClearCorner.top; y < kClearCorner.bottom; ++y)
+    for (int x = kClearCorner.left; x < kClearCorner.right; ++x)
+      ASSERT_EQ(later.At(x, y), shot.At(x, y)) << x << ", " << y;
   EXPECT_FALSE(ErrorBoxShown(saver));
 }
 
@@ -78,7 +83,7 @@ TEST(SaverBackground, DriftsWithBgMove) {
   WriteSettings(sandbox, {"background=1", "bg_move=1"});
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
-  const RECT area = {100, 100, 164, 164};
+  const RECT area = {10, 40, 74, 104};
   e2e::Screenshot first;
   ASSERT_TRUE(e2e::WaitUntil(
       [&] {
@@ -113,8 +118,9 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
         return shot.At(shot.width - 1, shot.height - 1) == kMark;
       },
       20000));
-  const RECT below_text = {0, 40, shot.width, shot.height};
-  EXPECT_EQ(CountPixels(shot, below_text, kMark), shot.width * (shot.height - 40));
+  EXPECT_EQ(CountPixels(shot, kClearCorner, kMark), 90 * 80);
+  EXPECT_EQ(shot.At(shot.width - 1, 40), kMark);
+  EXPECT_EQ(shot.At(0, shot.height - 1), kMark);
   // The read-out still changes: frames are not held up by a picture this small.
   EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != shot.pixels; }, 5000));
 }
@@ -207,7 +213,7 @@ TEST(SaverBackground, MissingOrBadFileTurnsItOffSilently) {
         },
         20000));
     Sleep(500);
-    EXPECT_TRUE(AllBlack(e2e::CaptureScreen(), {0, 40, 400, 400}));
+    EXPECT_TRUE(AllBlack(e2e::CaptureScreen(), kClearCorner));
     EXPECT_FALSE(ErrorBoxShown(saver));
     e2e::PressKey(VK_ESCAPE);
     EXPECT_TRUE(saver.WaitForExit(5000));

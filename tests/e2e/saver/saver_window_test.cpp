@@ -13,6 +13,10 @@ namespace {
 using saver_e2e::WaitForSaverWindow;
 using saver_e2e::WriteSettings;
 
+// Below the read-out, out of the clock's reach wherever it sways: black unless a background
+// is drawn.
+constexpr RECT kClearCorner = {0, 40, 90, 120};
+
 bool SameScreen(const e2e::Screenshot& a, const e2e::Screenshot& b) {
   return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
@@ -70,7 +74,7 @@ TEST(SaverWindow, DrawsFramesWithTheFrameRateReadOut) {
       [&] {
         early = e2e::CaptureScreen();
         return AnyPixelOtherThanBlack(early, text_area) &&
-               !AnyPixelOtherThanBlack(early, {200, 200, 400, 400});
+               !AnyPixelOtherThanBlack(early, kClearCorner);
       },
       20000));
   e2e::Screenshot later;
@@ -81,7 +85,7 @@ TEST(SaverWindow, DrawsFramesWithTheFrameRateReadOut) {
       },
       10000));
   e2e::SaveScreenshot("saver_fps");
-  EXPECT_FALSE(AnyPixelOtherThanBlack(later, {200, 200, 400, 400}));
+  EXPECT_FALSE(AnyPixelOtherThanBlack(later, kClearCorner));
 
   // F toggles the read-out off, and the screen goes black.
   e2e::TypeCharacter(L'f');
