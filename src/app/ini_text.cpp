@@ -47,7 +47,8 @@ bool SameName(std::string_view a, std::string_view b) {
 
 void AddLine(IniText& text, std::string_view line) {
   if (line.front() == '[') {
-    const std::size_t close = line.find(']');
+    // The name runs to the last bracket of the line: "[SETTINGS]]" names "SETTINGS]".
+    const std::size_t close = line.rfind(']');
     if (close != std::string_view::npos) {
       text.sections.push_back({Trimmed(line.substr(1, close - 1)), {}});
       return;
@@ -61,7 +62,11 @@ void AddLine(IniText& text, std::string_view line) {
     entry.name = Trimmed(line.substr(0, equals));
     entry.value = Trimmed(line.substr(equals + 1));
   }
-  text.sections.back().entries.push_back(std::move(entry));
+  // Of nameless keys in a row only the first counts; nameless keys apart all stay, as do
+  // duplicates of named ones.
+  std::vector<IniEntry>& entries = text.sections.back().entries;
+  if (entry.name.empty() && !entries.empty() && entries.back().name.empty()) return;
+  entries.push_back(std::move(entry));
 }
 
 IniSection* FindSection(IniText& text, std::string_view name) {
@@ -91,12 +96,18 @@ IniText ParseIniText(std::string_view bytes) {
 
 std::string FormatIniText(const IniText& text) {
   std::string bytes(text.utf8_signature ? kUtf8Signature : "");
+  bool after_nameless_key = false;
   for (const IniSection& section : text.sections) {
-    // A nameless section has no line of its own, wherever it stands.
-    if (!section.name.empty()) bytes += "[" + section.name + "]\r\n";
+    // A nameless section has no line of its own, wherever it stands: its keys join the ones
+    // above, and a nameless key that comes to follow another one would not count when read.
+    if (!section.name.empty()) {
+      bytes += "[" + section.name + "]\r\n";
+      after_nameless_key = false;
+    }
     for (const IniEntry& entry : section.entries) {
       // A line that held only a zero byte: nothing to write back.
-      if (entry.name.empty() && !entry.value) continue;
+      if (entry.name.empty() && (!entry.value || after_nameless_key)) continue;
+      after_nameless_key = entry.name.empty();
       bytes += entry.name;
       if (entry.value) bytes += "=" + *entry.value;
       bytes += "\r\n";

@@ -37,6 +37,9 @@ TEST(IniText, ReadsValuesAsTheProfileFunctionsDo) {
       {"first of two sections", "[SETTINGS]\nfps=1\n[SETTINGS]\nfps=2\ndelay=3\n", "delay",
        "<missing>"},
       {"first of two keys", "[SETTINGS]\nfps=1\nfps=2\n", "fps", "1"},
+      {"first of two nameless keys", "[SETTINGS]\n=5\n=6\n", "", "5"},
+      {"section name to the last bracket", "[SET]TINGS]\nfps=1\n", "fps", "<missing>"},
+      {"doubled closing bracket", "[SETTINGS]]\nfps=1\n", "fps", "<missing>"},
       {"key before any section", "fps=5\n[SETTINGS]\ndelay=3\n", "fps", "<missing>"},
       {"empty value", "[SETTINGS]\nfps=\n", "fps", ""},
       {"key without equals sign", "[SETTINGS]\nfps\n", "fps", ""},
@@ -110,6 +113,12 @@ TEST(IniText, WritesReplaceOrAppendAndRewriteTheFile) {
       {"leading blanks of a value are not written", "[SETTINGS]\nfps=1\n", "fps", " 4 ",
        "[SETTINGS]\r\nfps=4 \r\n"},
       {"key without value gets one", "[SETTINGS]\nfps\n", "fps", "1", "[SETTINGS]\r\nfps=1\r\n"},
+      {"of nameless keys in a row only the first stays", "=5\n=6\n[SETTINGS]\n=7\n=8\n", "fps", "1",
+       "=5\r\n[SETTINGS]\r\n=7\r\nfps=1\r\n"},
+      {"nameless keys apart all stay", "[SETTINGS]\n=;\n\"\n=\n", "fps", "1",
+       "[SETTINGS]\r\n=;\r\n\"\r\n=\r\nfps=1\r\n"},
+      {"a name with brackets is written as read", "[SET]TINGS]\nfps=1\n", "lag", "1",
+       "[SET]TINGS]\r\nfps=1\r\n[SETTINGS]\r\nlag=1\r\n"},
       {"UTF-8 signature kept", "\xEF\xBB\xBF[SETTINGS]\nfps=1\n", "lag", "1",
        "\xEF\xBB\xBF[SETTINGS]\r\nfps=1\r\nlag=1\r\n"},
   };
@@ -125,6 +134,7 @@ TEST(IniText, ARewrittenFileReadsBackAsItWasRead) {
       std::string("[SETTINGS \0x]\n[SETTINGS]\ndelay=5\n", 33),
       std::string("\0\n\x1a\xef\xbb\xbf\0=1\n[SETTINGS]\nfps=2\n", 27),
       "\xef\xbb\xbf\xef\xbb\xbfx=1\n",
+      "[SETTINGS]\n=1\n[]\n=2\nfps=3\n",
   };
   for (const std::string& bytes : cases) {
     IniText text = ParseIniText(bytes);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -139,6 +141,54 @@ TEST_F(ProfileStoreAgreement, WritingTheSameFiles) {
     // Each store also reads what the other one wrote.
     ExpectSameValues(c.title, portable_path, system_path);
     EXPECT_EQ(Bytes(system_path), Bytes(portable_path)) << c.title;
+  }
+}
+
+// Files made of the characters that matter to the format, and the fuzzers' corpus. Zero bytes
+// and the UTF-8 signature inside a file are left to the hand-written cases: the profile
+// functions decode a signed file's text, which the portable store keeps as bytes.
+std::vector<FileCase> GeneratedCases() {
+  static const std::string pieces[] = {"[",     "]",    "=",        "\r",       "\n",    "\r\n",
+                                       " ",     "\t",   "\x1a",     "\"",       "'",     ";",
+                                       "\xa0",  "\xff", "SETTINGS", "settings", "Other", "fps",
+                                       "delay", "lag",  "1",        "0x1F4",    "$ff",   "-5"};
+  std::vector<FileCase> cases;
+  std::mt19937 random(2026);
+  for (int i = 0; i < 300; ++i) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 60);
+    for (int piece = 0; piece < count; ++piece) bytes += pieces[random() % std::size(pieces)];
+    cases.push_back({"generated file", bytes});
+  }
+  const std::filesystem::path corpus =
+      std::filesystem::path(VELMORA_SOURCE_DIR) / "fuzz" / "corpus" / "ini_text";
+  if (std::filesystem::is_directory(corpus)) {
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+      std::ostringstream bytes;
+      bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      const std::string text = bytes.str();
+      if (text.find('\0') == std::string::npos && text.find("\xEF\xBB\xBF") == std::string::npos) {
+        cases.push_back({"fuzz corpus file", text});
+      }
+    }
+  }
+  return cases;
+}
+
+TEST_F(ProfileStoreAgreement, ReadingAndWritingGeneratedFiles) {
+  SaverSettings settings;
+  settings.Pictures = false;
+  settings.AmplitudePixels = 321;
+  int index = 0;
+  for (const FileCase& c : GeneratedCases()) {
+    const std::string title = std::string(c.title) + " #" + std::to_string(index++);
+    const std::string system_path = NewFile(c.bytes);
+    const std::string portable_path = NewFile(c.bytes);
+    ExpectSameValues(title, system_path, portable_path);
+    SaveSettingsTo(system_, system_path, settings);
+    SaveSettingsTo(portable_, portable_path, settings);
+    ExpectSameValues(title, system_path, portable_path);
+    EXPECT_EQ(Bytes(system_path), Bytes(portable_path)) << title;
   }
 }
 
