@@ -101,7 +101,36 @@ int main(int argc, char** argv) {
     form->DXDraw1->BackSurface().FillSurface(0);
     form->DXDraw1->PresentFrame();
   });
+  auto& back = form->DXDraw1->BackSurface();
+  auto& dot = *form->SecondSurface;
+  const Figures canvas = Measure(seconds / 2, [&] {
+    back.SurfaceCanvas();
+    back.ReleaseCanvas();
+  });
+  const Figures blits = Measure(seconds / 2, [&] {
+    for (int i = 0; i < 46; ++i) back.BlitSurface(10 * i, 300, dot.PictureRect(), dot, true);
+  });
+  const Figures texts = Measure(seconds / 2, [&] {
+    for (int i = 0; i < 12; ++i) back.WriteText(50 * i, 100, L"VIII");
+    back.ReleaseCanvas();
+  });
+  const Figures switching = Measure(seconds / 2, [&] {
+    back.WriteText(0, 0, L"FPS: 0");
+    back.ReleaseCanvas();
+    back.BlitSurface(300, 300, dot.PictureRect(), dot, true);
+  });
+  const Figures background = Measure(seconds / 2, [&] { form->DXSpriteEngine->DrawSprites(); });
   std::printf("%-28s %12s %16s\n", "run", "frames/s", "CPU ms/frame");
+  std::printf("%-28s %12.1f %16.3f\n", "tiled background", background.frames_per_second,
+              background.cpu_ms_per_frame);
+  std::printf("%-28s %12.1f %16.3f\n", "text, then one blit", switching.frames_per_second,
+              switching.cpu_ms_per_frame);
+  std::printf("%-28s %12.1f %16.3f\n", "canvas taken and released", canvas.frames_per_second,
+              canvas.cpu_ms_per_frame);
+  std::printf("%-28s %12.1f %16.3f\n", "46 transparent dot blits", blits.frames_per_second,
+              blits.cpu_ms_per_frame);
+  std::printf("%-28s %12.1f %16.3f\n", "12 numerals as text", texts.frames_per_second,
+              texts.cpu_ms_per_frame);
   std::printf("%-28s %12.1f %16.3f\n", "saver frame (DXTimer1Timer)", saver.frames_per_second,
               saver.cpu_ms_per_frame);
   std::printf("%-28s %12.1f %16.3f\n", "bare fill + present", bare.frames_per_second,

@@ -119,11 +119,16 @@ HDC TDirectDrawSurface::SurfaceCanvas() {
 }
 
 void TDirectDrawSurface::ApplyCanvasStyle() {
-  if (font_) DeleteObject(font_);
+  // Making a font is slow; it is made again only when its settings change.
   const int height = -MulDiv(style_.font_points, GetDeviceCaps(canvas_, LOGPIXELSY), 72);
-  font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, style_.font_face.c_str());
+  if (!font_ || height != font_height_ || style_.font_face != font_face_) {
+    if (font_) DeleteObject(font_);
+    font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, style_.font_face.c_str());
+    font_height_ = height;
+    font_face_ = style_.font_face;
+  }
   if (font_) SelectObject(canvas_, font_);
   SetTextColor(canvas_, style_.font_colour);
   SetBkMode(canvas_, style_.brush_clear ? TRANSPARENT : OPAQUE);

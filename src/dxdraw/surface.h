@@ -75,6 +75,8 @@ class TDirectDrawSurface {
   int32_t height_ = 0;
   HDC canvas_ = nullptr;
   HFONT font_ = nullptr;
+  int font_height_ = 0;
+  std::wstring font_face_;
   CanvasStyle style_;
 };
 
