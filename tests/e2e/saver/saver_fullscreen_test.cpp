@@ -48,4 +48,52 @@ TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
       5000));
 }
 
+// Another program taking the foreground loses the full-screen surfaces; back in front, the
+// saver restores them and goes on flipping frames, without a message.
+TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
+  e2e::Sandbox sandbox;
+  saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "fps=1", "background=0"});
+  e2e::MoveMouseTo(400, 300);
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  HWND window = saver.WaitForAnyWindow(15000);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(e2e::WaitUntil(
+      [] {
+        return AnyPixelOtherThanBlack(e2e::CaptureScreen(), {0, 0, 120, 20});
+      },
+      20000));
+
+  WNDCLASSW window_class = {};
+  window_class.lpfnWndProc = DefWindowProcW;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = L"VelmoraTestOtherProgram";
+  RegisterClassW(&window_class);
+  HWND other = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraTestOtherProgram", L"Other", WS_POPUP, 0, 0,
+                               50, 50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(other, SW_SHOW);
+  SetForegroundWindow(other);
+  const DWORD until = GetTickCount() + 1500;
+  MSG msg;
+  while (GetTickCount() < until) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+  DestroyWindow(other);
+  ShowWindow(window, SW_RESTORE);
+  SetForegroundWindow(window);
+
+  const e2e::Screenshot back_in_front = e2e::CaptureScreen();
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] {
+        const e2e::Screenshot now = e2e::CaptureScreen();
+        return AnyPixelOtherThanBlack(now, {0, 0, 120, 20}) && now.pixels != back_in_front.pixels;
+      },
+      10000));
+  e2e::SaveScreenshot("saver_fullscreen_restored");
+  EXPECT_TRUE(saver.Running());
+  for (HWND shown : saver.Windows()) EXPECT_NE(e2e::ClassNameOf(shown), L"#32770");
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(saver.WaitForExit(5000));
+}
+
 }  // namespace
