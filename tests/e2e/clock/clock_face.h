@@ -1,0 +1,57 @@
+// What a settled saver frame must show, worked out independently of the program: where each
+// picture lands for a time of day when every point of the clock rests on one centre, and a
+// check of a screen capture against that, probe pixel by probe pixel.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/harness/harness.h"
+
+namespace clock_e2e {
+
+// A picture the frame draws: its size, and the colour at its middle pixel.
+struct Stamp {
+  int width = 5;
+  int height = 5;
+  COLORREF middle = RGB(0, 0, 0);
+};
+
+// The saver's built-in dots (bright cores) for the hands and the centre.
+inline constexpr Stamp kGreenDot{5, 5, RGB(0, 255, 0)};
+inline constexpr Stamp kYellowDot{5, 5, RGB(255, 255, 0)};
+inline constexpr Stamp kRedDot{5, 5, RGB(255, 0, 0)};
+
+struct FacePictures {
+  Stamp centre = kGreenDot;
+  Stamp second = kGreenDot;
+  Stamp minute = kYellowDot;
+  Stamp hour = kRedDot;
+  // Empty: numerals as text.
+  std::vector<Stamp> numerals;
+};
+
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+TimeOfDay Now();
+// `time` moved by `seconds` (may be negative), wrapping over midnight.
+TimeOfDay Shifted(TimeOfDay time, int seconds);
+
+// Top-left corner of numeral i's text at rest on (cx, cy).
+POINT NumeralTextCorner(int i, int cx, int cy);
+
+// Empty when the capture shows the face for `time` at rest on (cx, cy); otherwise what differs.
+std::string FaceDifferences(const e2e::Screenshot& shot, const FacePictures& pictures,
+                            TimeOfDay time, int cx, int cy);
+// As above for any of the times a second around `time`, since a capture lags the frame.
+std::string FaceDifferencesNear(const e2e::Screenshot& shot, const FacePictures& pictures,
+                                TimeOfDay time, int cx, int cy);
+// Pure white pixels in the area of numeral i's text, for text numerals.
+int WhitePixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy);
+
+}  // namespace clock_e2e
