@@ -84,6 +84,14 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT Form::DefaultHandling(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_ERASEBKGND) {
+    // The class has no brush of its own: each form paints its own background colour.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    FillRect(reinterpret_cast<HDC>(wparam), &client,
+             style_.background ? style_.background : GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
