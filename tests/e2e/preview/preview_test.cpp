@@ -108,3 +108,23 @@ TEST(Preview, HandleThatNamesNoWindowEndsAtOnce) {
 }
 
 }  // namespace
+
+// The instance guard holds in preview mode too: the saver or the setup dialog started while a
+// preview runs leaves at once, showing nothing, and the preview goes on.
+TEST(Preview, SecondCopyLeavesWhileThePreviewRuns) {
+  e2e::Sandbox sandbox;
+  HostWindow host(152, 112);
+  e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
+  ASSERT_NE(WaitForChild(host), nullptr);
+  for (const wchar_t* switches : {L"/s", L"/c"}) {
+    SCOPED_TRACE(testing::Message() << "second copy with " << std::string(switches, switches + 2));
+    e2e::Process second(sandbox.ScrPath(), switches);
+    EXPECT_TRUE(PumpUntil([&] { return !second.Running(); }, kStartMs));
+    EXPECT_EQ(second.ExitCode(), 0u);
+    EXPECT_TRUE(second.Windows().empty());
+  }
+  EXPECT_TRUE(preview.Running());
+  host.Destroy();
+  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
+  EnsureEnded(preview);
+}
