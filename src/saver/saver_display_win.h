@@ -35,7 +35,9 @@ class SaverDisplay final : public FrameTarget, public PictureLoader {
     sprites_.EngineY = y;
   }
   void DrawSprites() override { sprites_.DrawSprites(); }
-  void SurfaceCanvas() override { display_.BackSurface().SurfaceCanvas(); }
+  // Taking a surface's DC is costly (under Wine it copies the surface out and back), and a canvas
+  // taken without text draws nothing: the first text written takes it, ReleaseCanvas lets go.
+  void SurfaceCanvas() override {}
   void WriteText(int32_t x, int32_t y, std::string_view text) override;
   void ReleaseCanvas() override { display_.BackSurface().ReleaseCanvas(); }
   void BlitPicture(ClockSurface picture, int32_t x, int32_t y) override;
