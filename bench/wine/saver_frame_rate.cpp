@@ -1,13 +1,16 @@
-// Measured run: frames of the windowed saver at 800 x 600 (TForm1's own frame handler: the clock,
-// a drifting tiled background and the frame-rate read-out) against a bare loop that only fills
-// and presents the same surfaces. Prints frames per second and CPU time per frame for both.
-//   saver_frame_rate.exe [seconds per run, default 5] [--gdi: Wine's GDI renderer]
+// Measured run: frames of the windowed saver at 800 x 600 (TForm1's own frame handler: the whole
+// clock with text numerals and then with picture numerals, a drifting tiled background and the
+// frame-rate read-out) against a bare loop that only fills and presents the same surfaces, with
+// the frame built up step by step between them. Prints frames per second and CPU per frame.
+//   saver_frame_rate.exe [seconds per run, default 5, taken in five rounds] [--gdi: Wine's GDI
+//   renderer]
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "saver/Unit1.h"
 #include "winui/application.h"
@@ -60,6 +63,11 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
 
 int main(int argc, char** argv) {
   double seconds = 5;
+  // Wine's Direct3D hands drawing to a worker thread that spins while it waits, so the process's
+  // CPU time would count spinning that depends on how busy the machine is. One thread draws here.
+  const DWORD csmt_off = 0;
+  RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Direct3D", L"csmt", REG_DWORD, &csmt_off,
+                  sizeof(csmt_off));
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--gdi") == 0) {
       const wchar_t renderer[] = L"gdi";
@@ -95,49 +103,99 @@ int main(int argc, char** argv) {
 
   std::printf("surface %d x %d, %.1f s per run\n", form->DXDraw1->SurfaceWidth(),
               form->DXDraw1->SurfaceHeight(), seconds);
-  const Figures saver = Measure(seconds, [&] { form->DXTimer1Timer(0); });
-  const Figures bare = Measure(seconds, [&] {
-    if (!form->DXDraw1->SurfaceReady()) return;
-    form->DXDraw1->BackSurface().FillSurface(0);
-    form->DXDraw1->PresentFrame();
-  });
-  auto& back = form->DXDraw1->BackSurface();
+  auto& display = *form->DXDraw1;
+  auto& back = display.BackSurface();
   auto& dot = *form->SecondSurface;
-  const Figures canvas = Measure(seconds / 2, [&] {
-    back.SurfaceCanvas();
-    back.ReleaseCanvas();
-  });
-  const Figures blits = Measure(seconds / 2, [&] {
-    for (int i = 0; i < 46; ++i) back.BlitSurface(10 * i, 300, dot.PictureRect(), dot, true);
-  });
-  const Figures texts = Measure(seconds / 2, [&] {
-    for (int i = 0; i < 12; ++i) back.WriteText(50 * i, 100, L"VIII");
-    back.ReleaseCanvas();
-  });
-  const Figures switching = Measure(seconds / 2, [&] {
+  auto row = [](const char* name, const Figures& figures) {
+    std::printf("%-36s %10.1f %14.3f\n", name, figures.frames_per_second, figures.cpu_ms_per_frame);
+  };
+
+  // The frame built up step by step in its own order, each run presenting, so every step is
+  // priced together with what it does to the present.
+  const auto fill_and_present = [&](const std::function<void()>& steps) {
+    if (!display.SurfaceReady()) return;
+    back.FillSurface(0);
+    steps();
+    display.PresentFrame();
+  };
+  const auto background = [&] { form->DXSpriteEngine->DrawSprites(); };
+  const auto texts = [&] {
     back.WriteText(0, 0, L"FPS: 0");
     back.ReleaseCanvas();
-    back.BlitSurface(300, 300, dot.PictureRect(), dot, true);
-  });
-  const Figures background = Measure(seconds / 2, [&] { form->DXSpriteEngine->DrawSprites(); });
-  std::printf("%-28s %12s %16s\n", "run", "frames/s", "CPU ms/frame");
-  std::printf("%-28s %12.1f %16.3f\n", "tiled background", background.frames_per_second,
-              background.cpu_ms_per_frame);
-  std::printf("%-28s %12.1f %16.3f\n", "text, then one blit", switching.frames_per_second,
-              switching.cpu_ms_per_frame);
-  std::printf("%-28s %12.1f %16.3f\n", "canvas taken and released", canvas.frames_per_second,
-              canvas.cpu_ms_per_frame);
-  std::printf("%-28s %12.1f %16.3f\n", "46 transparent dot blits", blits.frames_per_second,
-              blits.cpu_ms_per_frame);
-  std::printf("%-28s %12.1f %16.3f\n", "12 numerals as text", texts.frames_per_second,
-              texts.cpu_ms_per_frame);
-  std::printf("%-28s %12.1f %16.3f\n", "saver frame (DXTimer1Timer)", saver.frames_per_second,
-              saver.cpu_ms_per_frame);
-  std::printf("%-28s %12.1f %16.3f\n", "bare fill + present", bare.frames_per_second,
-              bare.cpu_ms_per_frame);
-  std::printf("ratio saver/bare: frames/s %.3f, CPU per frame %.3f\n",
-              saver.frames_per_second / bare.frames_per_second,
-              saver.cpu_ms_per_frame / bare.cpu_ms_per_frame);
+    for (int i = 0; i < 12; ++i) back.WriteText(300 + 8 * i, 100 + 30 * i, L"VIII");
+    back.ReleaseCanvas();
+  };
+  const auto dots = [&] {
+    for (int i = 0; i < 46; ++i) back.BlitSurface(10 * i, 300, dot.PictureRect(), dot, true);
+  };
+  // Picture numerals: twelve 9 x 8 pictures in place of the text, in surfaces of their own so
+  // that the text runs keep the form's flag clear.
+  velmora::drawing::Image numeral{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)};
+  for (int n = 1; n <= 12; ++n) form->FaceSurfaces[n]->LoadSurfaceImage(numeral);
+  const auto saver_frame = [&](bool pictures, bool fps = true) {
+    form->Flags.pictures = pictures;
+    form->Flags.fps = fps;
+    form->DXTimer1Timer(0);
+  };
+
+  // Other programs share the machine: the runs take turns in short rounds, and each keeps its
+  // best round, so a busy moment does not land on one run only.
+  const std::vector<std::function<void()>> runs = {
+      [&] { fill_and_present([] {}); },
+      [&] { fill_and_present(background); },
+      [&] {
+        fill_and_present([&] {
+          background();
+          texts();
+        });
+      },
+      [&] {
+        fill_and_present([&] {
+          background();
+          texts();
+          dots();
+        });
+      },
+      [&] { saver_frame(false); },
+      [&] { saver_frame(true); },
+      [&] { saver_frame(true, false); },
+  };
+  constexpr int kRounds = 5;
+  std::vector<Figures> best(runs.size());
+  for (int round = 0; round < kRounds; ++round) {
+    for (size_t run = 0; run < runs.size(); ++run) {
+      const Figures figures = Measure(seconds / kRounds, runs[run]);
+      if (round == 0 || figures.cpu_ms_per_frame < best[run].cpu_ms_per_frame)
+        best[run].cpu_ms_per_frame = figures.cpu_ms_per_frame;
+      if (round == 0 || figures.frames_per_second > best[run].frames_per_second)
+        best[run].frames_per_second = figures.frames_per_second;
+    }
+  }
+  const Figures& bare = best[0];
+  const Figures& with_background = best[1];
+  const Figures& with_texts = best[2];
+  const Figures& with_dots = best[3];
+  const Figures& saver_text = best[4];
+  const Figures& saver_pictures = best[5];
+  const Figures& saver_quiet = best[6];
+
+  std::printf("%-36s %10s %14s\n", "run", "frames/s", "CPU ms/frame");
+  row("bare fill + present", bare);
+  row("  + tiled background", with_background);
+  row("  + read-out, 12 numerals as text", with_texts);
+  row("  + 46 transparent dot blits", with_dots);
+  row("saver frame, text numerals", saver_text);
+  row("saver frame, picture numerals", saver_pictures);
+  row("saver frame, pictures, no read-out", saver_quiet);
+  std::printf("ratio saver/bare, text numerals:    frames/s %.3f, CPU per frame %.3f\n",
+              saver_text.frames_per_second / bare.frames_per_second,
+              saver_text.cpu_ms_per_frame / bare.cpu_ms_per_frame);
+  std::printf("ratio saver/bare, picture numerals: frames/s %.3f, CPU per frame %.3f\n",
+              saver_pictures.frames_per_second / bare.frames_per_second,
+              saver_pictures.cpu_ms_per_frame / bare.cpu_ms_per_frame);
+  std::printf("ratio saver/bare, pictures, no read-out: frames/s %.3f, CPU per frame %.3f\n",
+              saver_quiet.frames_per_second / bare.frames_per_second,
+              saver_quiet.cpu_ms_per_frame / bare.cpu_ms_per_frame);
   form->Close();
   return 0;
 }

@@ -24,6 +24,14 @@ bool AnyLitPixel(const e2e::Screenshot& shot, RECT area) {
   return false;
 }
 
+// The rightmost column of `area` with a lit pixel; area.left - 1 when none.
+int RightmostLitColumn(const e2e::Screenshot& shot, RECT area) {
+  for (int x = area.right - 1; x >= area.left; --x)
+    for (int y = area.top; y < area.bottom; ++y)
+      if (shot.At(x, y) != RGB(0, 0, 0)) return x;
+  return area.left - 1;
+}
+
 std::vector<unsigned char> AreaPixels(const e2e::Screenshot& shot, RECT area) {
   std::vector<unsigned char> pixels;
   for (int y = area.top; y < area.bottom; ++y)
@@ -87,7 +95,8 @@ TEST(ClockFace, PicturesFromThePictFolder) {
 }
 
 // "F" shows and hides the read-out. Shown again after a second of frames, it no longer reads
-// "FPS: 0", as it did on the first frames.
+// "FPS: 0", as it did on the first frames: the measured rate has more digits (the clock draws
+// far more than ten frames a second here).
 TEST(ClockFace, FrameRateReadOutToggledWithF) {
   e2e::Sandbox sandbox;
   saver_e2e::WriteSettings(sandbox, RestingSettings({"fps=1"}));
@@ -99,7 +108,8 @@ TEST(ClockFace, FrameRateReadOutToggledWithF) {
   ASSERT_TRUE(e2e::WaitUntil(
       [&] {
         first = e2e::CaptureScreen();
-        return AnyLitPixel(first, text_area);
+        // A frame, not the window before its first frame: black below the read-out.
+        return AnyLitPixel(first, text_area) && !AnyLitPixel(first, {0, 20, 100, 120});
       },
       20000));
   const std::vector<unsigned char> zero_reading = AreaPixels(first, text_area);
@@ -116,6 +126,7 @@ TEST(ClockFace, FrameRateReadOutToggledWithF) {
       },
       10000));
   e2e::SaveScreenshot("clock_fps_measured");
+  EXPECT_GT(RightmostLitColumn(shown, text_area), RightmostLitColumn(first, text_area) + 3);
   EXPECT_TRUE(saver.Running());
 }
 
