@@ -132,9 +132,10 @@ int main(int argc, char** argv) {
   // that the text runs keep the form's flag clear.
   velmora::drawing::Image numeral{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)};
   for (int n = 1; n <= 12; ++n) form->FaceSurfaces[n]->LoadSurfaceImage(numeral);
-  const auto saver_frame = [&](bool pictures, bool fps = true) {
+  const auto saver_frame = [&](bool pictures, bool fps = true, bool background = true) {
     form->Flags.pictures = pictures;
     form->Flags.fps = fps;
+    form->Flags.background = background;
     form->DXTimer1Timer(0);
   };
 
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
       [&] { saver_frame(false); },
       [&] { saver_frame(true); },
       [&] { saver_frame(true, false); },
+      [&] { saver_frame(false, true, false); },
   };
   constexpr int kRounds = 5;
   std::vector<Figures> best(runs.size());
@@ -178,6 +180,7 @@ int main(int argc, char** argv) {
   const Figures& saver_text = best[4];
   const Figures& saver_pictures = best[5];
   const Figures& saver_quiet = best[6];
+  const Figures& clock_only = best[7];
 
   std::printf("%-36s %10s %14s\n", "run", "frames/s", "CPU ms/frame");
   row("bare fill + present", bare);
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
   row("saver frame, text numerals", saver_text);
   row("saver frame, picture numerals", saver_pictures);
   row("saver frame, pictures, no read-out", saver_quiet);
+  row("saver frame, text, no background", clock_only);
   std::printf("ratio saver/bare, text numerals:    frames/s %.3f, CPU per frame %.3f\n",
               saver_text.frames_per_second / bare.frames_per_second,
               saver_text.cpu_ms_per_frame / bare.cpu_ms_per_frame);
@@ -196,6 +200,10 @@ int main(int argc, char** argv) {
   std::printf("ratio saver/bare, pictures, no read-out: frames/s %.3f, CPU per frame %.3f\n",
               saver_quiet.frames_per_second / bare.frames_per_second,
               saver_quiet.cpu_ms_per_frame / bare.cpu_ms_per_frame);
+  // The background is one more copy of the whole surface; this is the clock's own cost.
+  std::printf("ratio saver/bare, text, no background: frames/s %.3f, CPU per frame %.3f\n",
+              clock_only.frames_per_second / bare.frames_per_second,
+              clock_only.cpu_ms_per_frame / bare.cpu_ms_per_frame);
   form->Close();
   return 0;
 }
