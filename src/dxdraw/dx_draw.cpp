@@ -165,7 +165,9 @@ void TDXDraw::InitializeWindowed(HWND top) {
   desc = {};
   desc.dwSize = sizeof(desc);
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+  // In system memory: the frame's GDI text and its blits then work on the same pixels, and only
+  // the present copies them to the screen.
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
   desc.dwWidth = static_cast<DWORD>(std::max<LONG>(client.right, 1));
   desc.dwHeight = static_cast<DWORD>(std::max<LONG>(client.bottom, 1));
   IDirectDrawSurface7* back = nullptr;
