@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
       [&] { saver_frame(true); },
       [&] { saver_frame(true, false); },
       [&] { saver_frame(false, true, false); },
+      [&] {
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+      },
   };
   constexpr int kRounds = 5;
   std::vector<Figures> best(runs.size());
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
   const Figures& saver_pictures = best[5];
   const Figures& saver_quiet = best[6];
   const Figures& clock_only = best[7];
+  const Figures& time_of_day = best[8];
 
   std::printf("%-36s %10s %14s\n", "run", "frames/s", "CPU ms/frame");
   row("bare fill + present", bare);
@@ -191,6 +196,7 @@ int main(int argc, char** argv) {
   row("saver frame, picture numerals", saver_pictures);
   row("saver frame, pictures, no read-out", saver_quiet);
   row("saver frame, text, no background", clock_only);
+  row("time of day alone (GetLocalTime)", time_of_day);
   std::printf("ratio saver/bare, text numerals:    frames/s %.3f, CPU per frame %.3f\n",
               saver_text.frames_per_second / bare.frames_per_second,
               saver_text.cpu_ms_per_frame / bare.cpu_ms_per_frame);
