@@ -12,25 +12,12 @@
 #include "dxdraw/dx_error.h"
 #include "winui/application.h"
 #include "winui/win32_error.h"
+#include "winui/window_class.h"
 
 namespace dxdraw {
 namespace {
 
 constexpr wchar_t kControlClassName[] = L"VelmoraDXDraw";
-
-void RegisterControlClass(WNDPROC procedure) {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASSEXW window_class = {};
-  window_class.cbSize = sizeof(window_class);
-  window_class.style = CS_DBLCLKS;
-  window_class.lpfnWndProc = procedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kControlClassName;
-  if (!RegisterClassExW(&window_class)) winui::ThrowLastError("RegisterClassExW");
-  registered = true;
-}
 
 HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
   auto* modes = static_cast<std::vector<velmora::drawing::DisplayMode>*>(context);
@@ -42,7 +29,8 @@ HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
 }  // namespace
 
 TDXDraw::TDXDraw(HWND parent) : primary_(*this), back_(*this) {
-  RegisterControlClass(&TDXDraw::WindowProc);
+  winui::RegisterWindowClassOnce(kControlClassName, &TDXDraw::WindowProc, nullptr,
+                                 LoadCursorW(nullptr, IDC_ARROW));
   RECT client = {};
   GetClientRect(parent, &client);
   hwnd_ = CreateWindowExW(0, kControlClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
@@ -293,16 +281,10 @@ LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEMOVE:
       if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_XBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-    case WM_XBUTTONDBLCLK:
-      if (OnMouseDown) OnMouseDown(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-      return 0;
+  }
+  if (winui::IsMouseButtonDown(message)) {
+    if (OnMouseDown) OnMouseDown(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+    return 0;
   }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
 }

@@ -8,6 +8,7 @@
 #include "drawing/bitmap_file.h"
 #include "saver/builtin_pictures.h"
 #include "winui/application.h"
+#include "winui/window_class.h"
 
 namespace {
 
@@ -183,19 +184,13 @@ void TForm1::FormMouseMove(int x, int y) {
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (winui::IsMouseButtonDown(message)) {
+    FormMouseDown(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+    return 0;
+  }
   switch (message) {
     case WM_CHAR:
       FormKeyPress(static_cast<char32_t>(wparam));
-      return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_XBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-    case WM_XBUTTONDBLCLK:
-      FormMouseDown(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
       return 0;
     case WM_MOUSEMOVE:
       FormMouseMove(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));

@@ -4,25 +4,12 @@
 #include "winui/application.h"
 #include "winui/text.h"
 #include "winui/win32_error.h"
+#include "winui/window_class.h"
 
 namespace winui {
 namespace {
 
 constexpr wchar_t kFormClassName[] = L"VelmoraForm";
-
-void RegisterFormClass(WNDPROC procedure) {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASSEXW window_class = {};
-  window_class.cbSize = sizeof(window_class);
-  window_class.style = CS_DBLCLKS;
-  window_class.lpfnWndProc = procedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  window_class.lpszClassName = kFormClassName;
-  if (!RegisterClassExW(&window_class)) ThrowLastError("RegisterClassExW");
-  registered = true;
-}
 
 }  // namespace
 
@@ -35,14 +22,15 @@ Form::~Form() {
 
 void Form::CreateFormWindow(const FormStyle& style) {
   style_ = style;
-  RegisterFormClass(&Form::WindowProc);
+  RegisterWindowClassOnce(kFormClassName, &Form::WindowProc,
+                          LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)), nullptr);
   RECT frame = {0, 0, style.client_width, style.client_height};
   AdjustWindowRectEx(&frame, style.style, FALSE, style.ex_style);
   const std::wstring caption = Widen(style.caption);
-  hwnd_ = CreateWindowExW(style.ex_style, kFormClassName, caption.c_str(), style.style,
-                          CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                          frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr),
-                          this);
+  hwnd_ =
+      CreateWindowExW(style.ex_style, kFormClassName, caption.c_str(), style.style, CW_USEDEFAULT,
+                      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                      nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) ThrowLastError("CreateWindowExW");
   Application::Instance().FormCreated(this);
 }
@@ -70,9 +58,13 @@ void Form::Close() {
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
-bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+bool Form::Visible() const {
+  return hwnd_ && IsWindowVisible(hwnd_);
+}
 
-bool Form::PreTranslateMessage(MSG&) { return false; }
+bool Form::PreTranslateMessage(MSG&) {
+  return false;
+}
 
 void Form::SetCaption(const std::string& caption_utf8) {
   style_.caption = caption_utf8;
