@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_text.h"
-#include "app/setting_integer.h"
+#include "settings/ini_text.h"
+#include "settings/setting_integer.h"
 
 namespace velmora::fuzz {
 

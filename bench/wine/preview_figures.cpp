@@ -11,6 +11,8 @@
 
 #include "preview/gdi_canvas_win.h"
 #include "preview/savThr.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
 #include "winui/thread.h"
 
 namespace {
@@ -56,26 +58,15 @@ void RunLoopFor(HWND window, DWORD ms) {
 }
 
 void PumpFor(double seconds) {
-  const double end = Seconds() + seconds;
-  while (Seconds() < end) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
+  test_support::PumpFor(static_cast<DWORD>(seconds * 1000));
 }
 
-HWND MakeHost() {
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = DefWindowProcW;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = L"VelmoraFiguresHost";
-  RegisterClassW(&window_class);
-  return CreateWindowExW(0, L"VelmoraFiguresHost", L"Preview host", WS_POPUP | WS_VISIBLE, 100, 100,
-                         kWidth, kHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
+// The preview's host window, standing where the display settings page puts it.
+struct Host : test_support::HostWindow {
+  Host()
+      : test_support::HostWindow(kWidth, kHeight,
+                                 {.left = 100, .top = 100, .title = L"Preview host"}) {}
+};
 
 std::wstring ScrPath(int argc, wchar_t** argv) {
   std::wstring path;
@@ -96,7 +87,8 @@ std::wstring ScrPath(int argc, wchar_t** argv) {
 
 // Velmora.scr /p as the display settings page starts it.
 void MeasureProgram(const std::wstring& scr) {
-  HWND host = MakeHost();
+  Host host_window;
+  HWND host = host_window.Handle();
   std::wstring command =
       L"\"" + scr + L"\" /p " + std::to_wstring(static_cast<int>(reinterpret_cast<INT_PTR>(host)));
   STARTUPINFOW startup = {};
@@ -106,7 +98,7 @@ void MeasureProgram(const std::wstring& scr) {
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
     std::printf("program: cannot start %ls (error %lu)\n", scr.c_str(), GetLastError());
-    DestroyWindow(host);
+    host_window.Destroy();
     return;
   }
   HWND child = nullptr;
@@ -124,7 +116,7 @@ void MeasureProgram(const std::wstring& scr) {
   const double cpu = CpuSeconds(process.hProcess) - cpu_before;
   const double wall = Seconds() - wall_before;
   const double destroy_start = Seconds();
-  DestroyWindow(host);
+  host_window.Destroy();
   double exit_time = -1;
   while (Seconds() - destroy_start < 5) {
     if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
@@ -150,15 +142,15 @@ class TimingCanvas : public velmora::preview::PreviewCanvas {
   std::vector<double> frame_starts;
   std::vector<double> frame_ends;
 
-  void FillRect(const velmora::preview::PixelRect& rect, velmora::preview::Colour colour) override {
+  void FillRect(const velmora::Rect& rect, velmora::Colour colour) override {
     frame_starts.push_back(Seconds());
     lines_ = 0;
     gdi_.FillRect(rect, colour);
   }
-  void SetPenColour(velmora::preview::Colour colour) override { gdi_.SetPenColour(colour); }
-  void MoveTo(int x, int y) override { gdi_.MoveTo(x, y); }
-  void LineTo(int x, int y) override {
-    gdi_.LineTo(x, y);
+  void SetPenColour(velmora::Colour colour) override { gdi_.SetPenColour(colour); }
+  void MoveTo(velmora::Point at) override { gdi_.MoveTo(at); }
+  void LineTo(velmora::Point to) override {
+    gdi_.LineTo(to);
     if (++lines_ == 15) {  // twelve dots and three hands
       GdiFlush();
       frame_ends.push_back(Seconds());
@@ -172,15 +164,16 @@ class TimingCanvas : public velmora::preview::PreviewCanvas {
 
 // The preview clock's worker hosted here, drawing into a window of this process.
 void MeasureHosted() {
-  HWND host = MakeHost();
+  Host host_window;
+  HWND host = host_window.Handle();
   HWND window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight,
                                 host, nullptr, GetModuleHandleW(nullptr), nullptr);
   HDC dc = GetDC(window);
   TimingCanvas canvas(dc);
   const double cpu_at_start = CpuSeconds(GetCurrentProcess());
   const double start = Seconds();
-  auto* worker = winui::StartThread<TSaverThread>(
-      true, &canvas, velmora::preview::PixelRect{0, 0, kWidth, kHeight});
+  auto* worker =
+      winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, kWidth, kHeight});
   RunLoopFor(host, 1000);
   // Start-up (the screen snapshot above all) is counted apart from the running.
   const double cpu_start_up = CpuSeconds(GetCurrentProcess()) - cpu_at_start;
@@ -211,14 +204,15 @@ void MeasureHosted() {
   std::printf("hosted:  CPU over %.1f s                %8.1f ms (%.2f %% of one core)\n", wall,
               cpu * 1000, 100 * cpu / wall);
   ReleaseDC(window, dc);
-  DestroyWindow(host);
+  host_window.Destroy();
 }
 
 }  // namespace
 
 // What a thread that only waits for messages costs here, to set the figures against.
 void MeasureIdleLoop() {
-  HWND host = MakeHost();
+  Host host_window;
+  HWND host = host_window.Handle();
   const double cpu_before = CpuSeconds(GetCurrentProcess());
   const double start = Seconds();
   RunLoopFor(host, kRunMs);
@@ -226,7 +220,7 @@ void MeasureIdleLoop() {
   const double cpu = CpuSeconds(GetCurrentProcess()) - cpu_before;
   std::printf("idle:    CPU over %.1f s of waiting     %8.1f ms (%.2f %% of one core)\n", wall,
               cpu * 1000, 100 * cpu / wall);
-  DestroyWindow(host);
+  host_window.Destroy();
 }
 
 int main() {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "saver/Unit1.h"
+#include "support/message_pump_win.h"
+#include "support/wine_renderer_win.h"
 #include "winui/application.h"
 
 namespace {
@@ -33,14 +35,6 @@ double ProcessCpuMs() {
   return ms(kernel) + ms(user);
 }
 
-void PumpMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
 Figures Measure(double seconds, const std::function<void()>& frame) {
   for (int warm_up = 0; warm_up < 20; ++warm_up) frame();
   LARGE_INTEGER frequency, start, now;
@@ -50,7 +44,7 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
   long frames = 0;
   double elapsed = 0;
   do {
-    PumpMessages();
+    test_support::PumpWaitingMessages();
     frame();
     ++frames;
     QueryPerformanceCounter(&now);
@@ -65,14 +59,10 @@ int main(int argc, char** argv) {
   double seconds = 5;
   // Wine's Direct3D hands drawing to a worker thread that spins while it waits, so the process's
   // CPU time would count spinning that depends on how busy the machine is. One thread draws here.
-  const DWORD csmt_off = 0;
-  RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Direct3D", L"csmt", REG_DWORD, &csmt_off,
-                  sizeof(csmt_off));
+  test_support::TurnOffWineDrawingThread();
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--gdi") == 0) {
-      const wchar_t renderer[] = L"gdi";
-      RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Direct3D", L"renderer", REG_SZ, renderer,
-                      sizeof(renderer));
+      test_support::UseWineGdiRenderer();
     } else {
       seconds = std::atof(argv[i]);
     }
@@ -83,29 +73,26 @@ int main(int argc, char** argv) {
   TForm1* form = application.CreateForm<TForm1>();
   // A 64 x 64 background, tiled and drifting, and the read-out: the whole frame as shipped.
   // The image list makes its surfaces from the picture when the display initialises.
-  velmora::drawing::Image tile{64, 64, std::vector<uint32_t>(64 * 64)};
+  velmora::Image tile{64, 64, std::vector<uint32_t>(64 * 64)};
   for (int i = 0; i < 64 * 64; ++i) tile.pixels[i] = (i % 64 < 32) ? 0x3050A0 : 0x102040;
-  form->DXImageList1->Item(0).Picture = tile;
+  form->Device->SetUpBackground(tile);
   // The saver's window at 800 x 600, initialised as when it is first shown.
   ShowWindow(form->Handle(), SW_SHOWNORMAL);
   SetWindowPos(form->Handle(), nullptr, 0, 0, 800, 600, SWP_NOZORDER);
-  PumpMessages();
+  test_support::PumpWaitingMessages();
   form->DXDraw1->FitParent();
   form->DXDraw1->FullScreen = false;
   form->DXDraw1->Initialize();
   form->DXTimer1.SetEnabled(false);  // frames are driven here, not from an idle loop
 
-  dxdraw::TBackgroundSprite& sprite = form->DXSpriteEngine->CreateBackgroundSprite();
-  sprite.SetMapSize(1, 1);
-  sprite.Image = &form->DXImageList1->Item(0);
-  sprite.Tile = true;
-  form->Flags.background = form->Flags.bg_move = form->Flags.fps = true;
+  velmora::SaverFlags& flags = form->State.Flags;
+  flags.background = flags.bg_move = flags.fps = true;
 
   std::printf("surface %d x %d, %.1f s per run\n", form->DXDraw1->SurfaceWidth(),
               form->DXDraw1->SurfaceHeight(), seconds);
   auto& display = *form->DXDraw1;
   auto& back = display.BackSurface();
-  auto& dot = *form->SecondSurface;
+  auto& dot = form->Device->SecondSurface();
   auto row = [](const char* name, const Figures& figures) {
     std::printf("%-36s %10.1f %14.3f\n", name, figures.frames_per_second, figures.cpu_ms_per_frame);
   };
@@ -118,24 +105,24 @@ int main(int argc, char** argv) {
     steps();
     display.PresentFrame();
   };
-  const auto background = [&] { form->DXSpriteEngine->DrawSprites(); };
+  const auto background = [&] { form->Device->DXSpriteEngine.DrawSprites(0, 0); };
   const auto texts = [&] {
-    back.WriteText(0, 0, L"FPS: 0");
+    back.WriteText({0, 0}, L"FPS: 0");
     back.ReleaseCanvas();
-    for (int i = 0; i < 12; ++i) back.WriteText(300 + 8 * i, 100 + 30 * i, L"VIII");
+    for (int i = 0; i < 12; ++i) back.WriteText({300 + 8 * i, 100 + 30 * i}, L"VIII");
     back.ReleaseCanvas();
   };
   const auto dots = [&] {
-    for (int i = 0; i < 46; ++i) back.BlitSurface(10 * i, 300, dot.PictureRect(), dot, true);
+    for (int i = 0; i < 46; ++i) back.BlitSurface({10 * i, 300}, dot.PictureRect(), dot, true);
   };
   // Picture numerals: twelve 9 x 8 pictures in place of the text, in surfaces of their own so
   // that the text runs keep the form's flag clear.
-  velmora::drawing::Image numeral{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)};
-  for (int n = 1; n <= 12; ++n) form->FaceSurfaces[n]->LoadSurfaceImage(numeral);
+  velmora::Image numeral{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)};
+  for (int n = 1; n <= 12; ++n) form->Device->FaceSurfaces(n).LoadSurfaceImage(numeral);
   const auto saver_frame = [&](bool pictures, bool fps = true, bool background = true) {
-    form->Flags.pictures = pictures;
-    form->Flags.fps = fps;
-    form->Flags.background = background;
+    flags.pictures = pictures;
+    flags.fps = fps;
+    flags.background = background;
     form->DXTimer1Timer(0);
   };
 

@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "support/bitmap_writer.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
+#include "support/wine_renderer_win.h"
+
 namespace {
 
 struct Figures {
@@ -102,40 +107,20 @@ Figures Measure(HANDLE process, const std::wstring& linux_folder) {
   return figures;
 }
 
-void PumpFor(DWORD ms) {
-  const DWORD until = GetTickCount() + ms;
-  MSG msg;
-  while (static_cast<LONG>(until - GetTickCount()) > 0) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    Sleep(10);
-  }
-}
-
+// A picture of `width` x `height` in `inner`, with a one-pixel rim in `rim`.
 std::string BitmapFile(int width, int height, COLORREF inner, COLORREF rim) {
-  const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
-  std::string bytes(54 + stride * static_cast<uint32_t>(height), '\0');
-  auto put32 = [&](size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+  const auto rgb = [](COLORREF c) {
+    return static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 |
+           GetBValue(c);
   };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<uint32_t>(bytes.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  bytes[26] = 1;
-  bytes[28] = 24;
+  std::vector<uint32_t> pixels;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-      const COLORREF c = edge ? rim : inner;
-      const size_t at = 54 + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
-      bytes[at] = static_cast<char>(GetBValue(c));
-      bytes[at + 1] = static_cast<char>(GetGValue(c));
-      bytes[at + 2] = static_cast<char>(GetRValue(c));
+      pixels.push_back(rgb(edge ? rim : inner));
     }
-  return bytes;
+  const std::vector<uint8_t> bytes = test_support::BitmapFileBytes(width, height, pixels);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
@@ -200,14 +185,9 @@ bool MessageBoxShown(DWORD process_id) {
 
 // The foreground goes to a window of this program for a moment, then back to the saver.
 void TakeForegroundBriefly(HWND saver) {
-  HWND other = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraSoakOther", L"Other", WS_POPUP, 0, 0, 50, 50,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ShowWindow(other, SW_SHOW);
-  SetForegroundWindow(other);
-  PumpFor(1500);
-  DestroyWindow(other);
-  ShowWindow(saver, SW_RESTORE);
-  SetForegroundWindow(saver);
+  test_support::ForegroundThief other;
+  test_support::PumpFor(1500);
+  other.GiveBack(saver);
 }
 
 void PrintRow(const char* label, const Figures& f, int losses) {
@@ -232,14 +212,7 @@ int main(int argc, char** argv) {
   const int loss_every_s = argc > 3 ? std::atoi(argv[3]) : 20;
 
   // Wine's GDI renderer, as the end-to-end runs use, so frames reach the virtual desktop.
-  const wchar_t renderer[] = L"gdi";
-  RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Direct3D", L"renderer", REG_SZ, renderer,
-                  sizeof(renderer));
-  WNDCLASSW other_class = {};
-  other_class.lpfnWndProc = DefWindowProcW;
-  other_class.hInstance = GetModuleHandleW(nullptr);
-  other_class.lpszClassName = L"VelmoraSoakOther";
-  RegisterClassW(&other_class);
+  test_support::UseWineGdiRenderer();
 
   const std::wstring folder = MakeSandbox(scr);
   if (folder.empty()) {
@@ -259,7 +232,7 @@ int main(int argc, char** argv) {
   }
   HWND saver = nullptr;
   for (int i = 0; i < 300 && !saver; ++i) {
-    PumpFor(100);
+    test_support::PumpFor(100);
     saver = SaverWindow(info.dwProcessId);
   }
   if (!saver) {
@@ -283,7 +256,7 @@ int main(int argc, char** argv) {
   for (int minute = 1; minute <= minutes && !failed; ++minute) {
     const DWORD minute_end = begun + static_cast<DWORD>(minute) * 60000;
     while (static_cast<LONG>(minute_end - GetTickCount()) > 0) {
-      PumpFor(250);
+      test_support::PumpFor(250);
       if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) {
         std::printf("the saver ended during minute %d\n", minute);
         failed = true;

@@ -22,7 +22,7 @@ GdiCanvas::~GdiCanvas() {
   if (original_pen_) SelectObject(handle_, original_pen_);
 }
 
-void GdiCanvas::FillRect(const PixelRect& rect, Colour colour) {
+void GdiCanvas::FillRect(const Rect& rect, Colour colour) {
   const RECT area = {rect.left, rect.top, rect.right, rect.bottom};
   SetDCBrushColor(handle_, ToColorRef(colour));
   ::FillRect(handle_, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
@@ -32,18 +32,17 @@ void GdiCanvas::SetPenColour(Colour colour) {
   SetDCPenColor(handle_, ToColorRef(colour));
 }
 
-void GdiCanvas::MoveTo(int x, int y) {
-  MoveToEx(handle_, x, y, nullptr);
+void GdiCanvas::MoveTo(Point at) {
+  MoveToEx(handle_, at.x, at.y, nullptr);
 }
 
-void GdiCanvas::LineTo(int x, int y) {
-  ::LineTo(handle_, x, y);
+void GdiCanvas::LineTo(Point to) {
+  ::LineTo(handle_, to.x, to.y);
 }
 
-void GdiCanvas::CopyRect(const PixelRect& rect, HDC source, const PixelRect& source_rect) {
-  StretchBlt(handle_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source,
-             source_rect.left, source_rect.top, source_rect.right - source_rect.left,
-             source_rect.bottom - source_rect.top, SRCCOPY);
+void GdiCanvas::CopyRect(const Rect& rect, HDC source, const Rect& source_rect) {
+  StretchBlt(handle_, rect.left, rect.top, rect.Width(), rect.Height(), source, source_rect.left,
+             source_rect.top, source_rect.Width(), source_rect.Height(), SRCCOPY);
 }
 
 GdiBitmap::GdiBitmap(int width, int height)

@@ -20,13 +20,13 @@ class GdiCanvas : public PreviewCanvas {
 
   HDC Handle() const { return handle_; }
 
-  void FillRect(const PixelRect& rect, Colour colour) override;
+  void FillRect(const Rect& rect, Colour colour) override;
   void SetPenColour(Colour colour) override;
-  void MoveTo(int x, int y) override;
-  void LineTo(int x, int y) override;
+  void MoveTo(Point at) override;
+  void LineTo(Point to) override;
 
   // One stretched copy (SRCCOPY) of `source_rect` of `source` onto `rect` of this canvas.
-  void CopyRect(const PixelRect& rect, HDC source, const PixelRect& source_rect);
+  void CopyRect(const Rect& rect, HDC source, const Rect& source_rect);
 
  private:
   HDC handle_;

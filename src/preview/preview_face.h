@@ -2,24 +2,19 @@
 // from the size of the drawing area and the time of day.
 #pragma once
 
+#include "base/time_of_day.h"
 #include "preview/preview_canvas.h"
 
 namespace velmora::preview {
 
-struct TimeOfDay {
-  int hour = 0;    // 0 to 23
-  int minute = 0;  // 0 to 59
-  int second = 0;  // 0 to 59
-};
-
 // Dot `index` (1 to 12) of an area `width` by `height`, as a canvas pixel.
-PixelPoint HourDot(int index, int width, int height);
+Point HourDot(int index, int width, int height);
 
 struct HandEnds {
-  PixelPoint centre;
-  PixelPoint hour;
-  PixelPoint minute;
-  PixelPoint second;
+  Point centre;
+  Point hour;
+  Point minute;
+  Point second;
 };
 HandEnds HandEndsAt(const TimeOfDay& time, int width, int height);
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/command_line.h"
+#include "base/command_line.h"
 #include "preview/gdi_canvas_win.h"
 #include "preview/preview_handle.h"
 #include "preview/preview_window_win.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr char kPreviewClass[] = "Zarvic2ScreenSaverPreview";
 
 // One preview per process; both are used on the main thread only.
-PixelRect PreviewRect;
+Rect PreviewRect;
 TSaverThread* PreviewThread = nullptr;
 
 }  // namespace

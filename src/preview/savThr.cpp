@@ -3,18 +3,17 @@
 
 #include <windows.h>
 
-#include "preview/drawing_area.h"
+#include "base/time_of_day.h"
 #include "preview/preview_face.h"
 
-using velmora::preview::PixelRect;
+using velmora::Rect;
 
-TSaverBasics::TSaverBasics(velmora::preview::PreviewCanvas* canvas, PixelRect rect)
+TSaverBasics::TSaverBasics(velmora::preview::PreviewCanvas* canvas, Rect rect)
     : DirtyRect(rect), DrawCanvas(canvas) {
-  const velmora::preview::DrawingArea area = velmora::preview::AreaOf(rect);
-  AreaLeft = area.left;
-  AreaTop = area.top;
-  AreaWidth = area.width;
-  AreaHeight = area.height;
+  AreaLeft = rect.left;
+  AreaTop = rect.top;
+  AreaWidth = rect.Width();
+  AreaHeight = rect.Height();
   DrawInterval = 1;
   Snapshot = std::make_unique<velmora::preview::GdiBitmap>(AreaWidth, AreaHeight);
   HDC screen = GetDC(nullptr);
@@ -23,8 +22,8 @@ TSaverBasics::TSaverBasics(velmora::preview::PreviewCanvas* canvas, PixelRect re
   ReleaseDC(nullptr, screen);
 }
 
-void TSaverBasics::AddDirtyRect(const PixelRect& rect) {
-  DirtyRect = velmora::preview::WidenedToInclude(DirtyRect, rect);
+void TSaverBasics::AddDirtyRect(const Rect& rect) {
+  DirtyRect = velmora::Union(DirtyRect, rect);
 }
 
 void TSaverBasics::RunLoop() {
@@ -43,14 +42,12 @@ void TSaverBasics::RunLoop() {
   Snapshot.reset();
 }
 
-TSaverThread::TSaverThread(velmora::preview::PreviewCanvas* canvas, PixelRect rect)
+TSaverThread::TSaverThread(velmora::preview::PreviewCanvas* canvas, Rect rect)
     : TSaverBasics(canvas, rect) {
   DrawInterval = 500;
 }
 
 void TSaverThread::DrawStep() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
   velmora::preview::DrawPreviewFace(*DrawCanvas, AreaLeft, AreaTop, AreaWidth, AreaHeight,
-                                    {now.wHour, now.wMinute, now.wSecond});
+                                    velmora::LocalTimeOfDay());
 }

@@ -14,10 +14,10 @@
 class TSaverBasics : public winui::Thread {
  public:
   // Takes a snapshot of the whole screen, scaled to the rectangle's size.
-  TSaverBasics(velmora::preview::PreviewCanvas* canvas, velmora::preview::PixelRect rect);
+  TSaverBasics(velmora::preview::PreviewCanvas* canvas, velmora::Rect rect);
 
   // Main thread only.
-  void AddDirtyRect(const velmora::preview::PixelRect& rect);
+  void AddDirtyRect(const velmora::Rect& rect);
 
  protected:
   void Execute() override { RunLoop(); }
@@ -27,7 +27,7 @@ class TSaverBasics : public winui::Thread {
   // Runs once on the worker after the last draw.
   virtual void Cleanup() {}
 
-  velmora::preview::PixelRect DirtyRect;
+  velmora::Rect DirtyRect;
   velmora::preview::PreviewCanvas* DrawCanvas;  // not owned
   std::int32_t AreaLeft;
   std::int32_t AreaTop;
@@ -39,7 +39,7 @@ class TSaverBasics : public winui::Thread {
 
 class TSaverThread : public TSaverBasics {
  public:
-  TSaverThread(velmora::preview::PreviewCanvas* canvas, velmora::preview::PixelRect rect);
+  TSaverThread(velmora::preview::PreviewCanvas* canvas, velmora::Rect rect);
 
  protected:
   void DrawStep() override;

@@ -1,12 +1,14 @@
 // TForm1: settings, display set-up, frames and input of the full-screen saver.
 #include "saver/Unit1.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "app/settings.h"
-#include "drawing/bitmap_file.h"
-#include "saver/builtin_pictures.h"
+#include "base/module_path.h"
+#include "base/time_of_day.h"
+#include "dxdraw/picture_file_win.h"
+#include "saver/clock_pictures.h"
+#include "saver/frame_composer.h"
+#include "saver/saver_input.h"
+#include "saver/saver_options.h"
+#include "settings/settings.h"
 #include "winui/application.h"
 #include "winui/window_class.h"
 
@@ -14,31 +16,7 @@ namespace {
 
 constexpr UINT kFitDisplayMessage = WM_APP + 1;
 
-// The image list's built-in items: the background holder, then the three dots.
-void AddBuiltinPictures(dxdraw::TDXImageList& list) {
-  using velmora::BuiltinPicture;
-  for (BuiltinPicture item : {BuiltinPicture::Nop, BuiltinPicture::Plupp, BuiltinPicture::Plupp1,
-                              BuiltinPicture::Plupp0}) {
-    list.Add(std::string(velmora::BuiltinPictureName(item)),
-             velmora::drawing::DecodePackedBitmap(velmora::BuiltinPictureBytes(item)),
-             item != BuiltinPicture::Nop);
-  }
-}
-
 }  // namespace
-
-std::wstring ModuleFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path.substr(0, path.find_last_of(L"\\/") + 1);
-}
 
 TForm1::TForm1() {
   winui::FormStyle style;
@@ -55,18 +33,11 @@ TForm1::TForm1() {
   DXDraw1->OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };
   DXDraw1->OnMouseDown = [this](int x, int y) { FormMouseDown(x, y); };
   DXDraw1->OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
-  DXImageList1 = std::make_unique<dxdraw::TDXImageList>(*DXDraw1);
-  AddBuiltinPictures(*DXImageList1);
-  DXSpriteEngine = std::make_unique<dxdraw::TDXSpriteEngine>(*DXDraw1);
+  Device = std::make_unique<velmora::ClockDevice>(*DXDraw1);
   DXTimer1.ActiveOnly = true;
   DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
-  Display = std::make_unique<velmora::SaverDisplay>(
-      *DXDraw1, *DXSpriteEngine, DXTimer1, *DXImageList1,
-      [this](velmora::ClockSurface surface) -> dxdraw::TDirectDrawSurface& {
-        return ClockSurfaceOf(surface);
-      });
-  Timer1.SetInterval(200);
+  Timer1.SetInterval(static_cast<uint32_t>(velmora::DefaultSettings().DelayMs));
 }
 
 TForm1::~TForm1() {
@@ -76,27 +47,22 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-  Mouse.FirstMouseMove = true;
+  State.Mouse.FirstMouseMove = true;
   DXDraw1->HideCursor = true;
-  Model.Smoothing = 0.97;
+  State.Model.Smoothing = 0.97;
   const velmora::SaverWindowOptions options =
-      velmora::ApplySaverSettings(velmora::LoadSettings(), Flags, Model);
+      velmora::ApplySaverSettings(velmora::LoadSettings(), State);
   DXDraw1->FullScreen = options.full_screen;
   Timer1.SetInterval(options.target_interval_ms);
-  if (Flags.background) {
+  if (State.Flags.background) {
     try {
-      DXImageList1->Item(0).LoadPictureFile(ModuleFolder() + L"pict\\bg.bmp");
-      dxdraw::TBackgroundSprite& sprite = DXSpriteEngine->CreateBackgroundSprite();
-      sprite.SetMapSize(1, 1);
-      sprite.Image = &DXImageList1->Item(0);
-      sprite.Z = 0;
-      sprite.Tile = true;
+      Device->SetUpBackground(dxdraw::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
     } catch (const std::exception&) {
-      Flags.background = false;
+      State.Flags.background = false;
     }
   }
   // Not initialised yet: the display control still reports its design size.
-  Model.ResetClockModel(DXDraw1->SurfaceWidth(), DXDraw1->SurfaceHeight());
+  State.Model.ResetClockModel(DXDraw1->SurfaceWidth(), DXDraw1->SurfaceHeight());
 }
 
 void TForm1::Show() {
@@ -107,65 +73,34 @@ void TForm1::Show() {
 }
 
 void TForm1::DXDraw1Initialize() {
-  SecondSurface = std::make_unique<dxdraw::TDirectDrawSurface>(*DXDraw1);
-  MinuteSurface = std::make_unique<dxdraw::TDirectDrawSurface>(*DXDraw1);
-  HourSurface = std::make_unique<dxdraw::TDirectDrawSurface>(*DXDraw1);
-  for (auto& surface : FaceSurfaces)
-    surface = std::make_unique<dxdraw::TDirectDrawSurface>(*DXDraw1);
-  dxdraw::CanvasStyle& canvas = DXDraw1->BackSurface().Style();
-  canvas.brush_clear = true;
-  canvas.font_colour = RGB(255, 255, 255);
-  canvas.font_points = 10;
+  Device->CreateDeviceObjects();
+  State.FrameRate.Start(GetTickCount());
   DXTimer1.SetEnabled(true);
 }
 
 void TForm1::DXDraw1Finalize() {
-  SecondSurface.reset();
-  MinuteSurface.reset();
-  HourSurface.reset();
-  for (auto& surface : FaceSurfaces) surface.reset();
+  Device->InvalidateDeviceObjects();
   DXTimer1.SetEnabled(false);
 }
 
 void TForm1::DXDraw1RestoreSurface() {
-  velmora::RestoreClockPictures(*Display, ModuleFolder(), Flags.pictures);
+  Device->RestoreDeviceObjects();
+  velmora::RestoreClockPictures(*Device, velmora::ModuleFolder(), State.Flags.pictures);
 }
 
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
-  velmora::ComposeFrame(*Display, Model, Flags, [] {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return velmora::TimeOfDay{now.wHour, now.wMinute, now.wSecond};
-  });
-}
-
-dxdraw::TDirectDrawSurface& TForm1::ClockSurfaceOf(velmora::ClockSurface surface) {
-  std::unique_ptr<dxdraw::TDirectDrawSurface>* field = nullptr;
-  switch (surface) {
-    case velmora::ClockSurface::Second:
-      field = &SecondSurface;
-      break;
-    case velmora::ClockSurface::Minute:
-      field = &MinuteSurface;
-      break;
-    case velmora::ClockSurface::Hour:
-      field = &HourSurface;
-      break;
-    default:
-      field = &FaceSurfaces.at(static_cast<size_t>(surface));
-  }
-  if (!*field) throw std::runtime_error("The clock's surfaces are not made yet");
-  return **field;
+  State.FrameRate.Tick(GetTickCount());
+  velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
 }
 
 void TForm1::Timer1Timer() {
-  Model.JumpTarget(DXDraw1->SurfaceWidth(), DXDraw1->SurfaceHeight());
+  State.Model.JumpTarget(DXDraw1->SurfaceWidth(), DXDraw1->SurfaceHeight());
 }
 
 void TForm1::FormKeyPress(char32_t key) {
   switch (velmora::ActionForCharacter(key)) {
     case velmora::SaverInputAction::ToggleFps:
-      Flags.fps = !Flags.fps;
+      State.Flags.fps = !State.Flags.fps;
       break;
     case velmora::SaverInputAction::Close:
       Close();
@@ -180,7 +115,7 @@ void TForm1::FormMouseDown(int, int) {
 }
 
 void TForm1::FormMouseMove(int x, int y) {
-  if (Mouse.Move(x, y)) Close();
+  if (State.Mouse.Move(x, y)) Close();
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -10,11 +10,13 @@
 namespace velmora {
 
 // Items of the saver's image list, in list order.
+// Named after what they show; their names in the list are "nop", "plupp.bmp", "plupp1.bmp" and
+// "plupp0.bmp".
 enum class BuiltinPicture {
-  Nop = 0,     // 1 x 1 black: holder of the background picture
-  Plupp = 1,   // 5 x 5 green dot: second hand and centre
-  Plupp1 = 2,  // 5 x 5 yellow dot: minute hand
-  Plupp0 = 3,  // 5 x 5 red dot: hour hand
+  BackgroundHolder = 0,  // 1 x 1 black: holder of the background picture
+  GreenDot = 1,          // 5 x 5: second hand and centre
+  YellowDot = 2,         // 5 x 5: minute hand
+  RedDot = 3,            // 5 x 5: hour hand
 };
 
 inline constexpr std::size_t kBuiltinPictureCount = 4;

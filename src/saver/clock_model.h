@@ -22,9 +22,10 @@ struct ClockModel {
   std::array<ChainPoint, 12> NumeralPoints{};
   std::array<ChainPoint, 15> HandPoints{};
   double Smoothing = 0.97;
-  double Lag = 0.8;
-  bool AutoLag = true;
-  int32_t Amplitude = 50;
+  // Lag, AutoLag and Amplitude come from the settings when the saver starts.
+  double Lag = 0;
+  bool AutoLag = false;
+  int32_t Amplitude = 0;
   uint32_t RandomSeed = 0;
 
   ChainPoint& NumeralPoint(int i) { return NumeralPoints.at(static_cast<std::size_t>(i - 1)); }

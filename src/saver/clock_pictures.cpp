@@ -9,31 +9,31 @@ namespace {
 
 void LoadHands(PictureLoader& loader, const std::wstring& folder) {
   try {
-    loader.LoadSurfaceFile(ClockSurface::Second, folder + L"pict/s.bmp");
-    loader.LoadSurfaceFile(ClockSurface::Minute, folder + L"pict/m.bmp");
-    loader.LoadSurfaceFile(ClockSurface::Hour, folder + L"pict/h.bmp");
+    loader.LoadSurfaceFile(ClockPicture::Second, folder + L"pict/s.bmp");
+    loader.LoadSurfaceFile(ClockPicture::Minute, folder + L"pict/m.bmp");
+    loader.LoadSurfaceFile(ClockPicture::Hour, folder + L"pict/h.bmp");
     return;
   } catch (const std::exception&) {
   }
   // The three hands come as a set: one missing file replaces the ones that did load too.
-  loader.LoadSurfaceImage(ClockSurface::Second, BuiltinPicture::Plupp);
-  loader.LoadSurfaceImage(ClockSurface::Minute, BuiltinPicture::Plupp1);
-  loader.LoadSurfaceImage(ClockSurface::Hour, BuiltinPicture::Plupp0);
+  loader.LoadSurfaceImage(ClockPicture::Second, BuiltinPicture::GreenDot);
+  loader.LoadSurfaceImage(ClockPicture::Minute, BuiltinPicture::YellowDot);
+  loader.LoadSurfaceImage(ClockPicture::Hour, BuiltinPicture::RedDot);
 }
 
 void LoadCentre(PictureLoader& loader, const std::wstring& folder) {
   try {
-    loader.LoadSurfaceFile(ClockSurface::Centre, folder + L"pict/0.bmp");
+    loader.LoadSurfaceFile(ClockPicture::Centre, folder + L"pict/0.bmp");
     return;
   } catch (const std::exception&) {
   }
-  loader.LoadSurfaceImage(ClockSurface::Centre, BuiltinPicture::Plupp);
+  loader.LoadSurfaceImage(ClockPicture::Centre, BuiltinPicture::GreenDot);
 }
 
 void LoadNumerals(PictureLoader& loader, const std::wstring& folder, bool& pictures) {
   try {
     for (int n = 1; n <= 12; ++n) {
-      loader.LoadSurfaceFile(FaceSurface(n), folder + L"pict/" + std::to_wstring(n) + L".bmp");
+      loader.LoadSurfaceFile(FacePicture(n), folder + L"pict/" + std::to_wstring(n) + L".bmp");
     }
   } catch (const std::exception&) {
     // A face with some numerals missing would look broken: draw all of them as text instead.

@@ -3,9 +3,10 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <stdexcept>
+
+#include "base/rounding.h"
 
 namespace velmora {
 namespace {
@@ -28,19 +29,6 @@ int32_t Mod256(int64_t k) {
 
 }  // namespace
 
-int32_t Round(double value) {
-  constexpr double kLowest = std::numeric_limits<int32_t>::min();
-  constexpr double kHighest = std::numeric_limits<int32_t>::max();
-  if (std::isnan(value)) return 0;
-  // floor and the difference below are exact, so no rounding mode can move a half.
-  double whole = std::floor(value);
-  const double fraction = value - whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2) != 0)) whole += 1;
-  if (whole <= kLowest) return std::numeric_limits<int32_t>::min();
-  if (whole >= kHighest) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(whole);
-}
-
 double TableCos(int32_t k) {
   return Cosines()[Mod256(k)];
 }
@@ -49,24 +37,24 @@ double TableSin(int32_t k) {
   return Cosines()[Mod256(static_cast<int64_t>(k) + 192)];
 }
 
-FacePoint CirclePoint(double x, double y, double r, int32_t k) {
+ChainPoint CirclePoint(double x, double y, double r, int32_t k) {
   return {x + r * TableSin(k), y - r * TableCos(k)};
 }
 
 int32_t NumeralAngle(int i) {
-  return Mod256(Round(i * 21.33));
+  return Mod256(RoundHalfEven(i * 21.33));
 }
 
 int32_t HourAngle(int hour, int minute) {
-  return Mod256(Round(hour * 21.333 + minute * 0.356));
+  return Mod256(RoundHalfEven(hour * 21.333 + minute * 0.356));
 }
 
 int32_t MinuteAngle(int minute) {
-  return Mod256(Round(minute * 4.2667));
+  return Mod256(RoundHalfEven(minute * 4.2667));
 }
 
 int32_t SecondAngle(int second) {
-  return Mod256(Round(second * 4.2667));
+  return Mod256(RoundHalfEven(second * 4.2667));
 }
 
 std::string_view RomanNumeral(int i) {

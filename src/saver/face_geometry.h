@@ -1,28 +1,20 @@
-// Pure geometry of the full-screen clock face: angles in 1/256 of a turn (0 up, clockwise),
-// the cosine table behind them, and the rounding that turns real positions into pixels.
+// Pure geometry of the full-screen clock face: angles in 1/256 of a turn (0 up, clockwise) and the
+// cosine table behind them.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "saver/clock_model.h"
+
 namespace velmora {
-
-// A position on the drawing surface in real pixels (y grows downwards).
-struct FacePoint {
-  double X = 0;
-  double Y = 0;
-};
-
-// Nearest integer, halves to the even neighbour, whatever the FPU's rounding mode is set to.
-// Values beyond the 32-bit range saturate instead of overflowing.
-int32_t Round(double value);
 
 // Cosine and sine of k/256 of a turn, read from one shared 256-entry table (k taken mod 256).
 double TableCos(int32_t k);
 double TableSin(int32_t k);
 
 // (x + r * TableSin(k), y - r * TableCos(k)): r pixels from (x, y) in direction k.
-FacePoint CirclePoint(double x, double y, double r, int32_t k);
+ChainPoint CirclePoint(double x, double y, double r, int32_t k);
 
 inline constexpr double kNumeralRadius = 200;
 inline constexpr int kHandDots = 15;

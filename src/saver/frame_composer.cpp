@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "base/rounding.h"
 #include "saver/face_geometry.h"
 
 namespace velmora {
@@ -12,55 +13,58 @@ namespace {
 
 constexpr double kBackgroundDrift = 0.3;
 
-void DrawBackground(FrameTarget& target, const SaverFlags& flags) {
-  if (!flags.background) return;
-  if (flags.bg_move) {
-    target.SetEngineOffset(target.EngineX() + kBackgroundDrift,
-                           target.EngineY() + kBackgroundDrift);
+void DrawBackground(FrameTarget& target, SaverState& state) {
+  if (!state.Flags.background) return;
+  if (state.Flags.bg_move) {
+    state.EngineX += kBackgroundDrift;
+    state.EngineY += kBackgroundDrift;
   }
-  target.DrawSprites();
+  target.DrawSprites(state.EngineX, state.EngineY);
+}
+
+Point Rounded(double x, double y) {
+  return {RoundHalfEven(x), RoundHalfEven(y)};
 }
 
 void DrawNumeral(FrameTarget& target, const ClockModel& model, const SaverFlags& flags, int i) {
   const ChainPoint& point = model.NumeralPoint(i);
   const int32_t k = NumeralAngle(i);
   if (flags.pictures) {
-    const ClockSurface picture = FaceSurface(i);
-    const int32_t half_width = target.PictureWidth(picture) / 2;
-    const int32_t half_height = target.PictureHeight(picture) / 2;
-    target.BlitPicture(picture, Round(point.X - half_width + kNumeralRadius * TableSin(k)),
-                       Round(point.Y - half_height - kNumeralRadius * TableCos(k)));
+    const ClockPicture picture = FacePicture(i);
+    const Rect size = target.PictureRect(picture);
+    const int32_t half_width = size.Width() / 2;
+    const int32_t half_height = size.Height() / 2;
+    target.BlitPicture(picture, Rounded(point.X - half_width + kNumeralRadius * TableSin(k),
+                                        point.Y - half_height - kNumeralRadius * TableCos(k)));
   } else {
     // Text is placed by its top-left corner, not centred on the circle.
-    target.SurfaceCanvas();
-    target.WriteText(Round(point.X + kNumeralRadius * TableSin(k)),
-                     Round(point.Y - kNumeralRadius * TableCos(k)), RomanNumeral(i));
+    target.WriteText(
+        Rounded(point.X + kNumeralRadius * TableSin(k), point.Y - kNumeralRadius * TableCos(k)),
+        RomanNumeral(i));
   }
 }
 
-void DrawReadoutAndNumerals(FrameTarget& target, ClockModel& model, const SaverFlags& flags) {
-  target.SurfaceCanvas();
-  if (flags.fps) target.WriteText(0, 0, "FPS: " + std::to_string(target.FramesPerSecond()));
-  target.ReleaseCanvas();
-  for (int i = 1; i <= 12; ++i) {
-    model.StepNumeralPoint(i);
-    DrawNumeral(target, model, flags, i);
+void DrawReadoutAndNumerals(FrameTarget& target, SaverState& state) {
+  if (state.Flags.fps) {
+    target.WriteText({0, 0}, "FPS: " + std::to_string(state.FrameRate.FramesPerSecond()));
   }
-  if (!flags.pictures) target.ReleaseCanvas();
+  for (int i = 1; i <= 12; ++i) {
+    state.Model.StepNumeralPoint(i);
+    DrawNumeral(target, state.Model, state.Flags, i);
+  }
 }
 
 // Centred on the middle of a second-hand picture whose top-left corner is on `hand_point`.
 void DrawCentre(FrameTarget& target, const ChainPoint& hand_point) {
-  const int32_t half_width = target.PictureWidth(ClockSurface::Centre) / 2;
-  const int32_t half_height = target.PictureHeight(ClockSurface::Centre) / 2;
-  const double second_width = target.PictureWidth(ClockSurface::Second);
-  const double second_height = target.PictureHeight(ClockSurface::Second);
-  target.BlitPicture(ClockSurface::Centre, Round(hand_point.X - half_width + second_width * 0.5),
-                     Round(hand_point.Y - half_height + second_height * 0.5));
+  const Rect centre = target.PictureRect(ClockPicture::Centre);
+  const Rect second = target.PictureRect(ClockPicture::Second);
+  target.BlitPicture(ClockPicture::Centre,
+                     Rounded(hand_point.X - centre.Width() / 2 + second.Width() * 0.5,
+                             hand_point.Y - centre.Height() / 2 + second.Height() * 0.5));
 }
 
-void BlitDot(FrameTarget& target, ClockSurface picture, const FacePoint& dot) {
-  target.BlitPicture(picture, Round(dot.X), Round(dot.Y));
+void BlitDot(FrameTarget& target, ClockPicture picture, const ChainPoint& dot) {
+  target.BlitPicture(picture, Rounded(dot.X, dot.Y));
 }
 
 void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
@@ -70,36 +74,33 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
   for (int i = 1; i <= kHandDots; ++i) {
     model.StepHandPoint(i);
     const ChainPoint& point = model.HandPoint(i);
-    BlitDot(target, ClockSurface::Hour,
+    BlitDot(target, ClockPicture::Hour,
             CirclePoint(point.X, point.Y, kHourDotSpacing * i, hour_angle));
-    BlitDot(target, ClockSurface::Minute,
+    BlitDot(target, ClockPicture::Minute,
             CirclePoint(point.X, point.Y, kMinuteDotSpacing * i, minute_angle));
-    BlitDot(target, ClockSurface::Second,
+    BlitDot(target, ClockPicture::Second,
             CirclePoint(point.X, point.Y, kSecondDotSpacing * i, second_angle));
   }
 }
 
 }  // namespace
 
-void ComposeFrame(FrameTarget& target, ClockModel& model, const SaverFlags& flags,
-                  const TimeSource& local_time) {
+void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
   if (!target.SurfaceReady()) return;
   const TimeOfDay time = local_time();
   target.FillSurface(0);
-  DrawBackground(target, flags);
-  model.AdjustSmoothing(target.FramesPerSecond());
-  model.StepCentre();
+  DrawBackground(target, state);
+  state.Model.AdjustSmoothing(state.FrameRate.FramesPerSecond());
+  state.Model.StepCentre();
   try {
-    DrawReadoutAndNumerals(target, model, flags);
+    DrawReadoutAndNumerals(target, state);
   } catch (const std::exception&) {
     // A numeral that cannot be drawn costs the rest of the numerals for this frame only; the
-    // points not yet stepped catch up next frame. The canvas is let go here, because blits and
-    // presenting fail on a surface whose canvas is still taken.
-    target.ReleaseCanvas();
+    // points not yet stepped catch up next frame.
   }
   // Hand point 1 still holds last frame's position: it is stepped with the hands below.
-  DrawCentre(target, model.HandPoint(1));
-  DrawHands(target, model, time);
+  DrawCentre(target, state.Model.HandPoint(1));
+  DrawHands(target, state.Model, time);
   target.PresentFrame();
 }
 

@@ -1,9 +1,10 @@
 // TForm2: the setup dialog's window, controls, font and keyboard handling.
 #include "setup/Unit2.h"
 
-#include "app/settings.h"
+#include "base/unicode.h"
+#include "settings/settings.h"
 #include "setup/setup_texts.h"
-#include "winui/text.h"
+#include "setup/spin_rules.h"
 #include "winui/win32_error.h"
 
 namespace {
@@ -42,7 +43,7 @@ HFONT CreateDialogFont(velmora::LayoutScale& scale) {
   description.lfHeight = velmora::SetupFontHeight(dpi);
   description.lfWeight = FW_NORMAL;
   description.lfCharSet = DEFAULT_CHARSET;
-  const std::wstring face = winui::Widen(velmora::kSetupFontName);
+  const std::wstring face = velmora::Widen(velmora::kSetupFontName);
   wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   HFONT font = CreateFontIndirectW(&description);
   if (!font) {
@@ -56,6 +57,24 @@ HFONT CreateDialogFont(velmora::LayoutScale& scale) {
   ReleaseDC(nullptr, screen);
   scale = velmora::ScaleFor(dpi, metrics.tmHeight);
   return font;
+}
+
+// A number field of `setting` follows the dialog's number rules within the setting's range.
+winui::NumberFieldRules NumberRulesOf(int32_t velmora::SaverSettings::*setting) {
+  const velmora::DialogRange range = velmora::RangeOf(setting);
+  winui::NumberFieldRules rules;
+  rules.max_length = range.MaxLength;
+  rules.accepts = &velmora::SpinAcceptsCharacter;
+  rules.stepped = [range](const std::string& text, bool up) {
+    return velmora::ValueText(velmora::SteppedValue(text, range, up));
+  };
+  rules.after_focus_loss = [range](const std::string& text) -> std::optional<std::string> {
+    if (const auto value = velmora::ValueAfterFocusLoss(text, range)) {
+      return velmora::ValueText(*value);
+    }
+    return std::nullopt;
+  };
+  return rules;
 }
 
 }  // namespace
@@ -85,9 +104,8 @@ TForm2::~TForm2() {
   if (font_) DeleteObject(font_);
 }
 
-winui::ControlBounds TForm2::Place(const velmora::LayoutRect& design) const {
-  const velmora::LayoutRect placed = scale_.Apply(design);
-  return {placed.Left, placed.Top, placed.Width, placed.Height};
+velmora::Rect TForm2::Place(const velmora::Rect& design) const {
+  return scale_.Apply(design);
 }
 
 void TForm2::CreateControls() {
@@ -102,12 +120,14 @@ void TForm2::CreateControls() {
                    false);
   Panel1.Create(form, kPanel1Id, Place(layout::Panel1), english.Panel1);
   const int arrows = scale_.Apply(kArrowWidth);
-  SpinEdit1.Create(form, kSpinEdit1Id, Place(layout::SpinEdit1), velmora::kDelayRange, 200, arrows);
-  SpinEdit2.Create(form, kSpinEdit2Id, Place(layout::SpinEdit2), velmora::kAmplitudeRange, 50,
-                   arrows);
+  SpinEdit1.Create(form, kSpinEdit1Id, Place(layout::SpinEdit1),
+                   NumberRulesOf(&velmora::SaverSettings::DelayMs), arrows);
+  SpinEdit2.Create(form, kSpinEdit2Id, Place(layout::SpinEdit2),
+                   NumberRulesOf(&velmora::SaverSettings::AmplitudePixels), arrows);
   CheckBox3.Create(form, kCheckBox3Id, Place(layout::CheckBox3), english.CheckBox3, true);
   CheckBox4.Create(form, kCheckBox4Id, Place(layout::CheckBox4), english.CheckBox4, true);
-  SpinEdit3.Create(form, kSpinEdit3Id, Place(layout::SpinEdit3), velmora::kLagRange, 80, arrows);
+  SpinEdit3.Create(form, kSpinEdit3Id, Place(layout::SpinEdit3),
+                   NumberRulesOf(&velmora::SaverSettings::LagPercent), arrows);
   CheckBox5.Create(form, kCheckBox5Id, Place(layout::CheckBox5), velmora::kLanguageCaption, false);
   Button3.Create(form, kButton3Id, Place(layout::Button3), english.Button3, false);
   CheckBox6.Create(form, kCheckBox6Id, Place(layout::CheckBox6), english.CheckBox6, false);
@@ -129,6 +149,12 @@ void TForm2::CreateControls() {
   for (winui::SpinEdit* spin : {&SpinEdit1, &SpinEdit2, &SpinEdit3}) spin->SetFont(font_);
   Panel1.SetFont(font_);
   CheckBox5.SetTextColour(RGB(0, 0, 255));
+
+  // The number fields' design values are the settings' defaults.
+  const velmora::SaverSettings defaults = velmora::DefaultSettings();
+  SpinEdit1.SetText(velmora::ValueText(defaults.DelayMs));
+  SpinEdit2.SetText(velmora::ValueText(defaults.AmplitudePixels));
+  SpinEdit3.SetText(velmora::ValueText(defaults.LagPercent));
 }
 
 void TForm2::FormCreate() {

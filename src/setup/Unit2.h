@@ -61,7 +61,7 @@ class TForm2 : public winui::Form {
  private:
   void CreateControls();
   void FocusControl();
-  winui::ControlBounds Place(const velmora::LayoutRect& design) const;
+  velmora::Rect Place(const velmora::Rect& design) const;
 
   velmora::SetupDialog<TForm2> rules_;
 };

@@ -1,14 +1,17 @@
 // The setup dialog's rules: filling the controls from the settings, the language and enabling
 // rules, and what OK saves. Written over any set of controls with the dialog's members
 // (CheckBox2 ... CheckBoxAuto, Label1 ... Label6, SpinEdit1 ... SpinEdit3, Button1 ... Button3,
-// Panel1, SetCaption), so the Win32 dialog and a native model share them.
+// Panel1, SetCaption), so the Win32 dialog and a native model share them. Which control shows
+// which setting is one list in the order of the settings table.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "setup/setup_texts.h"
 #include "setup/spin_rules.h"
 
@@ -34,17 +37,13 @@ class SetupDialog {
 
   void FormCreate() {
     const SaverSettings settings = services_.Load();
-    // A check box set to a new state runs its click handler, as a user's click would.
-    c_.CheckBox2.SetChecked(settings.FullScreen);
-    c_.CheckBox3.SetChecked(settings.ShowFps);
-    c_.CheckBox4.SetChecked(settings.Pictures);
-    c_.CheckBox5.SetChecked(settings.Russian);
-    c_.CheckBox6.SetChecked(settings.Background);
-    c_.CheckBox7.SetChecked(settings.BackgroundMove);
-    c_.CheckBoxAuto.SetChecked(settings.Auto);
-    c_.SpinEdit1.SetValue(settings.DelayMs);
-    c_.SpinEdit2.SetValue(settings.AmplitudePixels);
-    c_.SpinEdit3.SetValue(settings.LagPercent);
+    // A check box set to a new state runs its click handler, as a user's click would; a number
+    // field shows its value clamped to its range.
+    ForEachControl(
+        [&](auto& box, const SettingField& field) { box.SetChecked(settings.*field.flag); },
+        [&](auto& number, const SettingField& field) {
+          number.SetText(ValueText(ClampToRange(settings.*field.number, field.range)));
+        });
     // Applied again whatever the clicks did, so the result depends on the settings alone.
     SetLanguage(c_.CheckBox5.Checked());
     SetAutoMode(c_.CheckBoxAuto.Checked());
@@ -91,16 +90,11 @@ class SetupDialog {
   // MinValue; the read does not clamp. A failed save leaves the dialog open.
   void Button1Click() {
     SaverSettings settings;
-    settings.FullScreen = c_.CheckBox2.Checked();
-    settings.ShowFps = c_.CheckBox3.Checked();
-    settings.Pictures = c_.CheckBox4.Checked();
-    settings.Russian = c_.CheckBox5.Checked();
-    settings.Background = c_.CheckBox6.Checked();
-    settings.BackgroundMove = c_.CheckBox7.Checked();
-    settings.Auto = c_.CheckBoxAuto.Checked();
-    settings.DelayMs = ReadSpinValue(c_.SpinEdit1.Text(), c_.SpinEdit1.Range());
-    settings.AmplitudePixels = ReadSpinValue(c_.SpinEdit2.Text(), c_.SpinEdit2.Range());
-    settings.LagPercent = ReadSpinValue(c_.SpinEdit3.Text(), c_.SpinEdit3.Range());
+    ForEachControl(
+        [&](auto& box, const SettingField& field) { settings.*field.flag = box.Checked(); },
+        [&](auto& number, const SettingField& field) {
+          settings.*field.number = ReadSpinValue(number.Text(), field.range);
+        });
     services_.Save(settings);
     services_.Close();
   }
@@ -108,6 +102,23 @@ class SetupDialog {
   void Button2Click() { services_.Close(); }
 
  private:
+  // Visits the control of every setting with its row of the settings table, in table order: the
+  // check box of each flag, the number field of each number.
+  template <class FlagVisit, class NumberVisit>
+  void ForEachControl(FlagVisit on_flag, NumberVisit on_number) {
+    const auto boxes = std::to_array({&c_.CheckBox2, &c_.CheckBox3, &c_.CheckBox4, &c_.CheckBox5,
+                                      &c_.CheckBox6, &c_.CheckBox7, &c_.CheckBoxAuto});
+    const auto fields = std::to_array({&c_.SpinEdit1, &c_.SpinEdit2, &c_.SpinEdit3});
+    std::size_t box = 0, number = 0;
+    for (const SettingField& field : kSettingFields) {
+      if (field.flag) {
+        on_flag(*boxes.at(box++), field);
+      } else {
+        on_number(*fields.at(number++), field);
+      }
+    }
+  }
+
   Controls& c_;
   SetupServices services_;
 };

@@ -21,8 +21,8 @@ int LayoutScale::Apply(int pixels) const {
   return MultiplyDivide(pixels, Numerator, Denominator);
 }
 
-LayoutRect LayoutScale::Apply(const LayoutRect& rect) const {
-  return {Apply(rect.Left), Apply(rect.Top), Apply(rect.Width), Apply(rect.Height)};
+Rect LayoutScale::Apply(const Rect& rect) const {
+  return RectAt(Apply(rect.left), Apply(rect.top), Apply(rect.Width()), Apply(rect.Height()));
 }
 
 LayoutScale ScaleFor(int dpi, int text_height) {
@@ -32,13 +32,6 @@ LayoutScale ScaleFor(int dpi, int text_height) {
 
 int SetupFontHeight(int dpi) {
   return -MultiplyDivide(kSetupFontPoints, dpi, 72);
-}
-
-LayoutRect AnchoredLabel(const LayoutRect& design, bool right_aligned, int text_width) {
-  LayoutRect placed = design;
-  placed.Width = text_width;
-  if (right_aligned) placed.Left = design.Right() - text_width;
-  return placed;
 }
 
 }  // namespace velmora

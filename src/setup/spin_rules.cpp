@@ -3,20 +3,20 @@
 
 #include <algorithm>
 
-#include "app/setting_integer.h"
+#include "settings/setting_integer.h"
 
 namespace velmora {
 
-int32_t ReadSpinValue(std::string_view text, const SpinRange& range) {
+int32_t ReadSpinValue(std::string_view text, const DialogRange& range) {
   return ParseSettingInteger(text).value_or(range.MinValue);
 }
 
-int32_t ClampToRange(int64_t value, const SpinRange& range) {
+int32_t ClampToRange(int64_t value, const DialogRange& range) {
   return static_cast<int32_t>(
       std::clamp<int64_t>(value, range.MinValue, std::max(range.MinValue, range.MaxValue)));
 }
 
-int32_t SteppedValue(std::string_view text, const SpinRange& range, bool up) {
+int32_t SteppedValue(std::string_view text, const DialogRange& range, bool up) {
   const int64_t current = ReadSpinValue(text, range);
   return ClampToRange(up ? current + range.Increment : current - range.Increment, range);
 }
@@ -27,7 +27,7 @@ bool SpinAcceptsCharacter(char32_t character, char32_t decimal_separator) {
          character == decimal_separator;
 }
 
-std::optional<int32_t> ValueAfterFocusLoss(std::string_view text, const SpinRange& range) {
+std::optional<int32_t> ValueAfterFocusLoss(std::string_view text, const DialogRange& range) {
   const auto value = ParseSettingInteger(text);
   if (!value) return std::nullopt;
   const int32_t clamped = ClampToRange(*value, range);

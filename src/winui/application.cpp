@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/error_text.h"
+#include "base/error_text.h"
 #include "winui/form.h"
-#include "winui/text.h"
+#include "base/unicode.h"
 
 namespace winui {
 
@@ -14,9 +14,13 @@ Application& Application::Instance() {
   return application;
 }
 
-void Application::Initialize() { terminated_ = false; }
+void Application::Initialize() {
+  terminated_ = false;
+}
 
-void Application::SetTitle(std::string title_utf8) { title_ = std::move(title_utf8); }
+void Application::SetTitle(std::string title_utf8) {
+  title_ = std::move(title_utf8);
+}
 
 void Application::AdoptForm(std::unique_ptr<Form> form) {
   Form* raw = form.get();
@@ -25,7 +29,9 @@ void Application::AdoptForm(std::unique_ptr<Form> form) {
   raw->RunCreate();
 }
 
-void Application::FormCreated(Form* form) { live_forms_.push_back(form); }
+void Application::FormCreated(Form* form) {
+  live_forms_.push_back(form);
+}
 
 void Application::FormDestroyed(Form* form) {
   live_forms_.erase(std::remove(live_forms_.begin(), live_forms_.end(), form), live_forms_.end());
@@ -91,11 +97,13 @@ void Application::Run() {
   }
 }
 
-void Application::ShowException(const std::exception& error) { ShowErrorMessage(error.what()); }
+void Application::ShowException(const std::exception& error) {
+  ShowErrorMessage(error.what());
+}
 
 void Application::ShowErrorMessage(const std::string& message_utf8) {
-  const std::wstring text = Widen(velmora::WithClosingFullStop(message_utf8));
-  const std::wstring caption = Widen(title_);
+  const std::wstring text = velmora::Widen(velmora::WithClosingFullStop(message_utf8));
+  const std::wstring caption = velmora::Widen(title_);
   MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
 }
 

@@ -20,7 +20,6 @@ class Application {
 
   void Initialize();
   void SetTitle(std::string title_utf8);
-  const std::string& Title() const { return title_; }
 
   // Creates a form of type F; the first one created becomes the main form. F's constructor
   // makes its window, then FormCreate runs under the error display.
@@ -31,7 +30,6 @@ class Application {
     AdoptForm(std::move(form));
     return raw;
   }
-  Form* MainForm() const { return main_form_; }
 
   // Runs the loop until the main form closes (or Terminate). Shows the main form first.
   void Run();

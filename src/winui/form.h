@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "winui/window_object.h"
+
 namespace winui {
 
 struct FormStyle {
@@ -20,13 +22,9 @@ struct FormStyle {
   HCURSOR cursor = nullptr;     // nullptr: the arrow
 };
 
-class Form {
+class Form : public WindowObject {
  public:
-  virtual ~Form();
-  Form(const Form&) = delete;
-  Form& operator=(const Form&) = delete;
-
-  HWND Handle() const { return hwnd_; }
+  ~Form() override;
   // Runs FormCreate under the error display; called by the application once the form is built.
   void RunCreate();
   // Shows the window as its style asks (maximised, centred, ...).
@@ -46,13 +44,12 @@ class Form {
   // Makes the window; derived constructors call it first.
   void CreateFormWindow(const FormStyle& style);
   virtual void FormCreate() {}
-  virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   LRESULT DefaultHandling(UINT message, WPARAM wparam, LPARAM lparam);
   const FormStyle& Style() const { return style_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-  HWND hwnd_ = nullptr;
+  void WindowDestroyed() override;
   FormStyle style_;
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "winui/win32_error.h"
+#include "winui/window_class.h"
 
 namespace winui {
 namespace {
@@ -38,11 +39,7 @@ LRESULT CALLBACK SyncWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
 
 // Message-only: never shown, never enumerated, gets no broadcasts.
 HWND CreateSyncWindow() {
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = SyncWindowProc;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = kSyncWindowClass;
-  RegisterClassW(&window_class);
+  RegisterWindowClassOnce(kSyncWindowClass, SyncWindowProc);
   HWND window = CreateWindowExW(0, kSyncWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
   if (!window) ThrowLastError("CreateWindowExW");

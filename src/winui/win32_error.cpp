@@ -6,21 +6,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "winui/text.h"
+#include "base/unicode.h"
 
 namespace winui {
 
 void ThrowLastError(std::string_view call) {
   const DWORD code = GetLastError();
   wchar_t* text = nullptr;
-  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                     FORMAT_MESSAGE_IGNORE_INSERTS,
-                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string reason = text ? Narrow(text) : std::string("unknown error");
+  FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string reason = text ? velmora::Narrow(text) : std::string("unknown error");
   if (text) LocalFree(text);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+  while (!reason.empty() &&
+         (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
     reason.pop_back();
-  throw std::runtime_error(std::string(call) + " failed: " + reason + " (" + std::to_string(code) + ")");
+  throw std::runtime_error(std::string(call) + " failed: " + reason + " (" + std::to_string(code) +
+                           ")");
 }
 
 }  // namespace winui

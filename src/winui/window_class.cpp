@@ -5,7 +5,8 @@
 
 namespace winui {
 
-void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon, HCURSOR cursor) {
+void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon, HCURSOR cursor,
+                             HBRUSH background) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class = {};
   window_class.cbSize = sizeof(window_class);
@@ -15,6 +16,7 @@ void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon,
   window_class.hInstance = instance;
   window_class.hIcon = icon;
   window_class.hCursor = cursor;
+  window_class.hbrBackground = background;
   window_class.lpszClassName = name;
   if (!RegisterClassExW(&window_class)) ThrowLastError("RegisterClassExW");
 }

@@ -7,7 +7,9 @@
 namespace winui {
 
 // Registers the class `name` with double clicks on; a class already registered is left as it is.
-void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon, HCURSOR cursor);
+// Every window class of this program's own layers goes through here.
+void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr,
+                             HCURSOR cursor = nullptr, HBRUSH background = nullptr);
 
 // A press or double click of any mouse button.
 inline bool IsMouseButtonDown(UINT message) {

@@ -3,7 +3,7 @@
 
 namespace winui {
 
-void CheckBox::Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+void CheckBox::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
                       bool checked) {
   CreateControl(parent, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, id, bounds);
   SetText(caption);

@@ -9,7 +9,7 @@ namespace winui {
 
 class CheckBox : public Control {
  public:
-  void Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+  void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
               bool checked);
   bool Checked() const;
   // Runs the click handler when the state changes, as a user's click would.

@@ -1,7 +1,7 @@
 // The common part of the child controls: creation, texts, enabled state, font, routing.
 #include "winui/controls/control.h"
 
-#include "winui/text.h"
+#include "base/unicode.h"
 #include "winui/win32_error.h"
 
 namespace winui {
@@ -19,9 +19,9 @@ Control::~Control() {
 }
 
 void Control::CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style,
-                            int id, const ControlBounds& bounds, LPVOID create_data) {
+                            int id, const velmora::Rect& bounds, LPVOID create_data) {
   hwnd_ = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, bounds.left,
-                          bounds.top, bounds.width, bounds.height, parent,
+                          bounds.top, bounds.Width(), bounds.Height(), parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           GetModuleHandleW(nullptr), create_data);
   if (!hwnd_) ThrowLastError("CreateWindowExW");
@@ -29,7 +29,7 @@ void Control::CreateControl(HWND parent, const wchar_t* window_class, DWORD styl
 }
 
 void Control::SetText(std::string_view utf8) {
-  if (hwnd_) SetWindowTextW(hwnd_, Widen(utf8).c_str());
+  if (hwnd_) SetWindowTextW(hwnd_, velmora::Widen(utf8).c_str());
 }
 
 std::string Control::Text() const {
@@ -38,7 +38,7 @@ std::string Control::Text() const {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   const int copied = GetWindowTextW(hwnd_, text.data(), length + 1);
   text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
-  return Narrow(text);
+  return velmora::Narrow(text);
 }
 
 void Control::SetEnabled(bool enabled) {
@@ -54,9 +54,9 @@ void Control::SetFont(HFONT font) {
   if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-void Control::SetBounds(const ControlBounds& bounds) {
+void Control::SetBounds(const velmora::Rect& bounds) {
   if (hwnd_) {
-    SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+    SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace winui {
+#include "base/geometry.h"
 
-struct ControlBounds {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
+namespace winui {
 
 class Control {
  public:
@@ -30,7 +25,7 @@ class Control {
   bool Enabled() const;
   void SetFont(HFONT font);
   HFONT Font() const { return font_; }
-  void SetBounds(const ControlBounds& bounds);
+  void SetBounds(const velmora::Rect& bounds);
 
   // A colour for the control's text instead of the window-text colour.
   void SetTextColour(COLORREF colour) { text_colour_ = colour; }
@@ -46,7 +41,7 @@ class Control {
  protected:
   Control() = default;
   void CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style, int id,
-                     const ControlBounds& bounds, LPVOID create_data = nullptr);
+                     const velmora::Rect& bounds, LPVOID create_data = nullptr);
   virtual void OnCommand(WORD /*notification*/) {}
 
  private:

@@ -2,21 +2,19 @@
 // into the face.
 #include "winui/controls/label.h"
 
-#include "winui/text.h"
-#include "winui/win32_error.h"
+#include "base/unicode.h"
+#include "winui/controls/label_placement.h"
+#include "winui/window_class.h"
 
 namespace winui {
 namespace {
 
 constexpr wchar_t kLabelClassName[] = L"VelmoraLabel";
-// Glyphs are placed at fractional advances, so the last one's ink may reach one pixel past the
-// measured width; the window keeps that pixel on its far side.
-constexpr int kInkSlack = 1;
 
 }  // namespace
 
 int TextWidth(HFONT font, std::string_view utf8) {
-  const std::wstring text = Widen(utf8);
+  const std::wstring text = velmora::Widen(utf8);
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
   SIZE size = {};
@@ -26,19 +24,10 @@ int TextWidth(HFONT font, std::string_view utf8) {
   return size.cx;
 }
 
-void Label::Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+void Label::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
                    bool right_aligned) {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSEXW window_class = {};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = &Label::WindowProc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kLabelClassName;
-    if (!RegisterClassExW(&window_class)) ThrowLastError("RegisterClassExW");
-    registered = true;
-  }
+  RegisterWindowClassOnce(kLabelClassName, &Label::WindowProc, nullptr,
+                          LoadCursorW(nullptr, IDC_ARROW));
   design_ = bounds;
   right_aligned_ = right_aligned;
   CreateControl(parent, kLabelClassName, 0, 0, id, bounds);
@@ -65,12 +54,7 @@ void Label::FitToText() {
   RECT before;
   GetWindowRect(Handle(), &before);
   MapWindowPoints(nullptr, GetParent(Handle()), reinterpret_cast<POINT*>(&before), 2);
-  ControlBounds placed = design_;
-  const int text_width = TextWidth(Font(), Text());
-  placed.width = text_width + kInkSlack;
-  // Right-aligned labels grow to the left so the field beside them stays put.
-  if (right_aligned_) placed.left = design_.left + design_.width - text_width;
-  SetBounds(placed);
+  SetBounds(LabelBounds(design_, right_aligned_, TextWidth(Font(), Text())));
   // The face where a longer text stood shows through again.
   InvalidateRect(GetParent(Handle()), &before, TRUE);
   InvalidateRect(Handle(), nullptr, TRUE);
@@ -80,14 +64,14 @@ void Label::Paint(HDC dc) const {
   RECT area;
   GetClientRect(Handle(), &area);
   FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-  const std::wstring text = Widen(Text());
+  const std::wstring text = velmora::Widen(Text());
   HGDIOBJ old = Font() ? SelectObject(dc, Font()) : nullptr;
   SetBkMode(dc, TRANSPARENT);
   const UINT length = static_cast<UINT>(text.size());
   // Plain text output, measured as TextWidth measures: line-fitting routines may drop a
   // last character that fits only after rounding.
   SetTextAlign(dc, (right_aligned_ ? TA_RIGHT : TA_LEFT) | TA_TOP | TA_NOUPDATECP);
-  const int x = right_aligned_ ? area.right - kInkSlack : 0;
+  const int x = right_aligned_ ? area.right - kLabelInkSlack : 0;
   if (Enabled()) {
     SetTextColor(dc, TextColour().value_or(GetSysColor(COLOR_WINDOWTEXT)));
     ExtTextOutW(dc, x, 0, ETO_CLIPPED, &area, text.c_str(), length, nullptr);

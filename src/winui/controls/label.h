@@ -8,7 +8,7 @@ namespace winui {
 
 class Label : public Control {
  public:
-  void Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+  void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
               bool right_aligned);
   // Sets the text and fits the width to it.
   void SetText(std::string_view utf8);
@@ -20,7 +20,7 @@ class Label : public Control {
   void Paint(HDC dc) const;
   void FitToText();
 
-  ControlBounds design_ = {};
+  velmora::Rect design_ = {};
   bool right_aligned_ = false;
 };
 

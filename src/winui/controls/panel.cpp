@@ -1,8 +1,8 @@
 // Panels drawn by hand: raised outer bevel, lowered inner bevel, centred black caption.
 #include "winui/controls/panel.h"
 
-#include "winui/text.h"
-#include "winui/win32_error.h"
+#include "base/unicode.h"
+#include "winui/window_class.h"
 
 namespace winui {
 namespace {
@@ -11,19 +11,9 @@ constexpr wchar_t kPanelClassName[] = L"VelmoraPanel";
 
 }  // namespace
 
-void Panel::Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption) {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSEXW window_class = {};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = &Panel::WindowProc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = kPanelClassName;
-    if (!RegisterClassExW(&window_class)) ThrowLastError("RegisterClassExW");
-    registered = true;
-  }
+void Panel::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption) {
+  RegisterWindowClassOnce(kPanelClassName, &Panel::WindowProc, nullptr,
+                          LoadCursorW(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE));
   CreateControl(parent, kPanelClassName, 0, 0, id, bounds);
   SetText(caption);
 }
@@ -39,7 +29,7 @@ void Panel::Paint(HDC dc) const {
   FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
   DrawEdge(dc, &area, BDR_RAISEDOUTER, BF_RECT | BF_ADJUST);
   DrawEdge(dc, &area, BDR_SUNKENINNER, BF_RECT | BF_ADJUST);
-  const std::wstring text = Widen(Text());
+  const std::wstring text = velmora::Widen(Text());
   HGDIOBJ old = Font() ? SelectObject(dc, Font()) : nullptr;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));

@@ -7,7 +7,7 @@ namespace winui {
 
 class Panel : public Control {
  public:
-  void Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption);
+  void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption);
   void SetText(std::string_view utf8);
 
  private:

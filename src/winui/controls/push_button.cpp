@@ -3,7 +3,7 @@
 
 namespace winui {
 
-void PushButton::Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+void PushButton::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
                         bool default_button) {
   CreateControl(parent, L"BUTTON",
                 (default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | WS_GROUP, 0, id,

@@ -9,7 +9,7 @@ namespace winui {
 
 class PushButton : public Control {
  public:
-  void Create(HWND parent, int id, const ControlBounds& bounds, std::string_view caption,
+  void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
               bool default_button);
   int Id() const;
   void SetOnClick(std::function<void()> handler) { on_click_ = std::move(handler); }

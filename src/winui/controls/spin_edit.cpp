@@ -23,16 +23,16 @@ SpinEdit::~SpinEdit() {
     RemoveWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId);
 }
 
-void SpinEdit::Create(HWND parent, int id, const ControlBounds& bounds,
-                      const velmora::SpinRange& range, int32_t value, int arrow_width) {
-  range_ = range;
+void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFieldRules rules,
+                      int arrow_width) {
+  rules_ = std::move(rules);
   arrow_width_ = arrow_width;
   decimal_separator_ = LocaleDecimalSeparator();
   INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&classes);
   CreateControl(parent, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN,
                 WS_EX_CLIENTEDGE, id, bounds);
-  if (range.MaxLength > 0) SendMessageW(Handle(), EM_LIMITTEXT, range.MaxLength, 0);
+  if (rules_.max_length > 0) SendMessageW(Handle(), EM_LIMITTEXT, rules_.max_length, 0);
   // No buddy: the field does its own stepping, the arrows only report clicks.
   arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle(),
                             nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -41,7 +41,6 @@ void SpinEdit::Create(HWND parent, int id, const ControlBounds& bounds,
   SendMessageW(arrows_, UDM_SETPOS32, 0, 0);
   PlaceArrows();
   SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  SetValue(value);
 }
 
 void SpinEdit::PlaceArrows() {
@@ -50,10 +49,6 @@ void SpinEdit::PlaceArrows() {
   SetWindowPos(arrows_, nullptr, client.right - arrow_width_, 0, arrow_width_, client.bottom,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, arrow_width_ + 1));
-}
-
-void SpinEdit::SetValue(int32_t value) {
-  SetText(velmora::ValueText(velmora::ClampToRange(value, range_)));
 }
 
 void SpinEdit::SetEnabled(bool enabled) {
@@ -68,7 +63,7 @@ void SpinEdit::SetFont(HFONT font) {
 
 void SpinEdit::Step(bool up) {
   if (!Enabled()) return;
-  SetValue(velmora::SteppedValue(Text(), range_, up));
+  SetText(rules_.stepped(Text(), up));
   SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
@@ -77,7 +72,7 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
   auto* self = reinterpret_cast<SpinEdit*>(data);
   switch (message) {
     case WM_CHAR:
-      if (!velmora::SpinAcceptsCharacter(static_cast<char32_t>(wparam), self->decimal_separator_)) {
+      if (!self->rules_.accepts(static_cast<char32_t>(wparam), self->decimal_separator_)) {
         MessageBeep(0);
         return 0;
       }
@@ -90,8 +85,7 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
       break;
     case WM_KILLFOCUS: {
       const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
-      if (auto value = velmora::ValueAfterFocusLoss(self->Text(), self->range_))
-        self->SetValue(*value);
+      if (auto text = self->rules_.after_focus_loss(self->Text())) self->SetText(*text);
       return result;
     }
     case WM_NOTIFY: {

@@ -1,23 +1,31 @@
-// A number field: an edit box with up and down arrows at its right edge, stepping, clamping
-// and refusing characters by the dialog's spin rules.
+// A number field: an edit box with up and down arrows at its right edge. What typing, the arrows
+// and leaving the field do to its text are the rules its owner gives it.
 #pragma once
 
-#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
-#include "setup/spin_rules.h"
 #include "winui/controls/control.h"
 
 namespace winui {
+
+struct NumberFieldRules {
+  int max_length = 0;  // characters the field holds; 0: no limit
+  // Whether typing may put `character` into the field; anything else is refused with a beep.
+  std::function<bool(char32_t character, char32_t decimal_separator)> accepts;
+  // The text an arrow button or the Up/Down key leaves in place of `text`.
+  std::function<std::string(const std::string& text, bool up)> stepped;
+  // The text that replaces `text` when the field loses the focus; nothing leaves it as it is.
+  std::function<std::optional<std::string>(const std::string& text)> after_focus_loss;
+};
 
 class SpinEdit : public Control {
  public:
   ~SpinEdit() override;
   // `arrow_width`: width of the arrow buttons in pixels.
-  void Create(HWND parent, int id, const ControlBounds& bounds, const velmora::SpinRange& range,
-              int32_t value, int arrow_width);
-  const velmora::SpinRange& Range() const { return range_; }
-  // Clamps to the range and shows the value as decimal text.
-  void SetValue(int32_t value);
+  void Create(HWND parent, int id, const velmora::Rect& bounds, NumberFieldRules rules,
+              int arrow_width);
   void SetEnabled(bool enabled);
   void SetFont(HFONT font);
   HWND ArrowsHandle() const { return arrows_; }
@@ -28,7 +36,7 @@ class SpinEdit : public Control {
   void Step(bool up);
   void PlaceArrows();
 
-  velmora::SpinRange range_;
+  NumberFieldRules rules_;
   HWND arrows_ = nullptr;
   int arrow_width_ = 15;
   char32_t decimal_separator_ = U'.';

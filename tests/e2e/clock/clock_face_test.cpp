@@ -5,7 +5,7 @@
 #include "e2e/clock/clock_face.h"
 #include "e2e/clock/clock_run.h"
 #include "e2e/harness/harness.h"
-#include "e2e/saver/saver_fixtures.h"
+#include "e2e/harness/saver_fixtures.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+
+#include "support/bitmap_writer.h"
 
 namespace e2e {
 namespace {
@@ -58,7 +59,9 @@ void SendInputs(std::vector<INPUT> inputs) {
 
 }  // namespace
 
-std::wstring BuiltScrPath() { return OptionPath(L"scr"); }
+std::wstring BuiltScrPath() {
+  return OptionPath(L"scr");
+}
 
 Sandbox::Sandbox() {
   wchar_t temp[MAX_PATH];
@@ -73,7 +76,9 @@ Sandbox::Sandbox() {
   }
 }
 
-Sandbox::~Sandbox() { RemoveTree(folder_); }
+Sandbox::~Sandbox() {
+  RemoveTree(folder_);
+}
 
 void Sandbox::WriteFile(const std::wstring& relative, const std::string& bytes) const {
   HANDLE file = CreateFileW(PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -285,27 +290,15 @@ void SaveScreenshot(const std::string& name, HWND window) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return;
-  BITMAPFILEHEADER file = {};
-  BITMAPINFOHEADER header = {};
-  header.biSize = sizeof(header);
-  header.biWidth = width;
-  header.biHeight = -height;
-  header.biPlanes = 1;
-  header.biBitCount = 32;
-  const DWORD image_size = static_cast<DWORD>(width) * height * 4;
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(header);
-  file.bfSize = file.bfOffBits + image_size;
+  std::vector<uint32_t> rgb;
+  rgb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) rgb.push_back(shot.At(x, y) & 0xFFFFFF);
+  // COLORREF is 0x00BBGGRR; the picture wants 0x00RRGGBB.
+  for (uint32_t& pixel : rgb) pixel = (pixel & 0xFF) << 16 | (pixel & 0xFF00) | pixel >> 16;
   std::string path;
   for (wchar_t c : folder) path += static_cast<char>(c);
-  std::ofstream out(path + "\\" + name + ".bmp", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
-  for (int y = area.top; y < area.bottom; ++y) {
-    out.write(reinterpret_cast<const char*>(&shot.pixels[(static_cast<size_t>(y) * shot.width +
-                                                          area.left) * 4]),
-              static_cast<std::streamsize>(width) * 4);
-  }
+  test_support::WriteBitmapFile(path + "\\" + name + ".bmp", width, height, rgb);
 }
 
 }  // namespace e2e

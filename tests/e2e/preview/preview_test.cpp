@@ -7,13 +7,30 @@
 #include <string>
 
 #include "e2e/harness/harness.h"
-#include "e2e/preview/preview_host.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
 
 namespace {
 
-using preview_e2e::HostWindow;
-using preview_e2e::PreviewChildOf;
-using preview_e2e::PumpUntil;
+using test_support::PumpUntil;
+
+// The test plays the display settings page: a grey window of the usual preview size, whose
+// messages the test's own thread serves while it waits.
+class HostWindow : public test_support::HostWindow {
+ public:
+  HostWindow(int width, int height)
+      : test_support::HostWindow(width, height,
+                                 {.left = 100,
+                                  .top = 100,
+                                  .topmost = true,
+                                  .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
+                                  .title = L"Preview host"}) {}
+};
+
+// The preview's child window inside `host`, if there is one.
+HWND PreviewChildOf(HWND host) {
+  return FindWindowExA(host, nullptr, "Zarvic2ScreenSaverPreview", nullptr);
+}
 
 // Process start-up under Wine takes a good part of a second by itself.
 constexpr DWORD kStartMs = 10000;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "e2e/harness/harness.h"
-#include "e2e/saver/saver_fixtures.h"
+#include "e2e/harness/saver_fixtures.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
 
 namespace {
 
@@ -136,35 +138,18 @@ TEST(SaverBackground, StandsStillWhileAnotherProgramIsActive) {
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   ASSERT_TRUE(e2e::WaitUntil([] { return e2e::CaptureScreen().At(0, 0) != RGB(0, 0, 0); }, 20000));
 
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = DefWindowProcW;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = L"VelmoraTestOtherProgram";
-  RegisterClassW(&window_class);
-  HWND other = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraTestOtherProgram", L"Other", WS_POPUP, 0, 0,
-                               50, 50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ShowWindow(other, SW_SHOW);
-  SetForegroundWindow(other);
-  auto pump = [](DWORD ms) {
-    const DWORD until = GetTickCount() + ms;
-    MSG msg;
-    while (GetTickCount() < until) {
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-      Sleep(10);
-    }
-  };
-  pump(700);
-  ASSERT_EQ(GetForegroundWindow(), other);
+  test_support::ForegroundThief other;
+  test_support::PumpFor(700);
+  ASSERT_EQ(GetForegroundWindow(), other.Handle());
   const RECT area = {100, 100, 400, 400};  // away from the other window
   const e2e::Screenshot still = e2e::CaptureScreen();
-  pump(1000);
+  test_support::PumpFor(1000);
   const e2e::Screenshot still_later = e2e::CaptureScreen();
   EXPECT_EQ(CountPixels(still, area, kMark), CountPixels(still_later, area, kMark));
   EXPECT_EQ(still.At(150, 150), still_later.At(150, 150));
   EXPECT_EQ(still.At(333, 222), still_later.At(333, 222));
 
-  DestroyWindow(other);
-  SetForegroundWindow(saver.Windows().front());
+  other.GiveBack(saver.Windows().front());
   EXPECT_TRUE(
       e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != still_later.pixels; }, 5000));
   EXPECT_TRUE(saver.Running());

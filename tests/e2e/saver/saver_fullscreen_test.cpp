@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "e2e/harness/harness.h"
-#include "e2e/saver/saver_fixtures.h"
+#include "e2e/harness/saver_fixtures.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
 
 namespace {
 
@@ -63,24 +65,11 @@ TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
       },
       20000));
 
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = DefWindowProcW;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = L"VelmoraTestOtherProgram";
-  RegisterClassW(&window_class);
-  HWND other = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraTestOtherProgram", L"Other", WS_POPUP, 0, 0,
-                               50, 50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ShowWindow(other, SW_SHOW);
-  SetForegroundWindow(other);
-  const DWORD until = GetTickCount() + 1500;
-  MSG msg;
-  while (GetTickCount() < until) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    Sleep(10);
+  {
+    test_support::ForegroundThief other;
+    test_support::PumpFor(1500);
+    other.GiveBack(window);
   }
-  DestroyWindow(other);
-  ShowWindow(window, SW_RESTORE);
-  SetForegroundWindow(window);
 
   const e2e::Screenshot back_in_front = e2e::CaptureScreen();
   EXPECT_TRUE(e2e::WaitUntil(

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e/harness/harness.h"
-#include "e2e/saver/saver_fixtures.h"
+#include "e2e/harness/saver_fixtures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/harness/harness.h"
-#include "e2e/saver/saver_fixtures.h"
+#include "e2e/harness/saver_fixtures.h"
 
 namespace {
 

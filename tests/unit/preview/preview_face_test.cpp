@@ -15,12 +15,12 @@ class RecordingCanvas : public PreviewCanvas {
  public:
   std::vector<std::string> calls;
 
-  void FillRect(const PixelRect& r, Colour c) override {
+  void FillRect(const Rect& r, Colour c) override {
     calls.push_back("fill " + Text(r.left, r.top) + "-" + Text(r.right, r.bottom) + " " + Name(c));
   }
   void SetPenColour(Colour c) override { calls.push_back("pen " + Name(c)); }
-  void MoveTo(int x, int y) override { calls.push_back("move " + Text(x, y)); }
-  void LineTo(int x, int y) override { calls.push_back("line " + Text(x, y)); }
+  void MoveTo(Point at) override { calls.push_back("move " + Text(at.x, at.y)); }
+  void LineTo(Point to) override { calls.push_back("line " + Text(to.x, to.y)); }
 
  private:
   static std::string Text(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
@@ -35,10 +35,10 @@ class RecordingCanvas : public PreviewCanvas {
 };
 
 TEST(PreviewFace, HourDotsOfTheUsualPreviewSize) {
-  const PixelPoint expected[12] = {{94, 88}, {108, 75}, {113, 56}, {108, 38}, {95, 24}, {76, 19},
-                                   {58, 24}, {44, 37},  {39, 56},  {44, 74},  {57, 88}, {76, 93}};
+  const Point expected[12] = {{94, 88}, {108, 75}, {113, 56}, {108, 38}, {95, 24}, {76, 19},
+                              {58, 24}, {44, 37},  {39, 56},  {44, 74},  {57, 88}, {76, 93}};
   for (int i = 1; i <= 12; ++i) {
-    const PixelPoint dot = HourDot(i, 152, 112);
+    const Point dot = HourDot(i, 152, 112);
     EXPECT_EQ(dot, expected[i - 1]) << "dot " << i << " at " << dot.x << "," << dot.y;
   }
 }
@@ -46,7 +46,7 @@ TEST(PreviewFace, HourDotsOfTheUsualPreviewSize) {
 TEST(PreviewFace, HandEndsForTimesOfDay) {
   const struct {
     TimeOfDay time;
-    PixelPoint hour, minute, second;
+    Point hour, minute, second;
   } cases[] = {
       {{10, 10, 30}, {58, 43}, {100, 42}, {76, 93}},
       {{3, 0, 0}, {98, 56}, {76, 28}, {76, 19}},
@@ -60,7 +60,7 @@ TEST(PreviewFace, HandEndsForTimesOfDay) {
     const HandEnds ends = HandEndsAt(c.time, 152, 112);
     SCOPED_TRACE(std::to_string(c.time.hour) + ":" + std::to_string(c.time.minute) + ":" +
                  std::to_string(c.time.second));
-    EXPECT_EQ(ends.centre, (PixelPoint{76, 56}));
+    EXPECT_EQ(ends.centre, (Point{76, 56}));
     EXPECT_EQ(ends.hour, c.hour);
     EXPECT_EQ(ends.minute, c.minute);
     EXPECT_EQ(ends.second, c.second);
@@ -75,7 +75,7 @@ TEST(PreviewFace, HourHandCreepsWithTheMinutes) {
 }
 
 TEST(PreviewFace, OddSizesRoundTheCentreDown) {
-  EXPECT_EQ(HandEndsAt({0, 0, 0}, 151, 111).centre, (PixelPoint{75, 55}));
+  EXPECT_EQ(HandEndsAt({0, 0, 0}, 151, 111).centre, (Point{75, 55}));
 }
 
 TEST(PreviewFace, DrawsAWholeFrameInOrder) {

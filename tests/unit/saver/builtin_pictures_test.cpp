@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/bitmap_file.h"
+#include "bitmap/bitmap_file.h"
 
 namespace velmora {
 namespace {
@@ -76,10 +76,10 @@ TEST(BuiltinPictures, CompiledBytesMatchTheResourceFiles) {
   const struct {
     BuiltinPicture item;
     const char* file;
-  } items[] = {{BuiltinPicture::Nop, "nop.dib"},
-               {BuiltinPicture::Plupp, "plupp.dib"},
-               {BuiltinPicture::Plupp1, "plupp1.dib"},
-               {BuiltinPicture::Plupp0, "plupp0.dib"}};
+  } items[] = {{BuiltinPicture::BackgroundHolder, "nop.dib"},
+               {BuiltinPicture::GreenDot, "plupp.dib"},
+               {BuiltinPicture::YellowDot, "plupp1.dib"},
+               {BuiltinPicture::RedDot, "plupp0.dib"}};
   for (const auto& entry : items) {
     const std::vector<uint8_t> file =
         ReadFile(std::string(VELMORA_SOURCE_DIR) + "/resources/builtin/" + entry.file);
@@ -89,14 +89,14 @@ TEST(BuiltinPictures, CompiledBytesMatchTheResourceFiles) {
 }
 
 TEST(BuiltinPictures, NamesInListOrder) {
-  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::Nop), "nop");
-  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::Plupp), "plupp.bmp");
-  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::Plupp1), "plupp1.bmp");
-  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::Plupp0), "plupp0.bmp");
+  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::BackgroundHolder), "nop");
+  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::GreenDot), "plupp.bmp");
+  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::YellowDot), "plupp1.bmp");
+  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::RedDot), "plupp0.bmp");
 }
 
 TEST(BuiltinPictures, NopIsOneBlackPixelOverAGreyRamp) {
-  const Dib4 dib = Decode(BuiltinPictureBytes(BuiltinPicture::Nop));
+  const Dib4 dib = Decode(BuiltinPictureBytes(BuiltinPicture::BackgroundHolder));
   EXPECT_EQ(dib.width, 1);
   EXPECT_EQ(dib.height, 1);
   EXPECT_EQ(dib.image_size, 4u);
@@ -112,9 +112,9 @@ TEST(BuiltinPictures, DotsShareOneGridAndDifferInColour) {
   const struct {
     BuiltinPicture item;
     bool red, green;
-  } dots[] = {{BuiltinPicture::Plupp, false, true},
-              {BuiltinPicture::Plupp1, true, true},
-              {BuiltinPicture::Plupp0, true, false}};
+  } dots[] = {{BuiltinPicture::GreenDot, false, true},
+              {BuiltinPicture::YellowDot, true, true},
+              {BuiltinPicture::RedDot, true, false}};
   for (const auto& dot : dots) {
     SCOPED_TRACE(std::string(BuiltinPictureName(dot.item)));
     const Dib4 dib = Decode(BuiltinPictureBytes(dot.item));
@@ -137,12 +137,12 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
   const struct {
     BuiltinPicture item;
     uint32_t core, mid_edge, beside_mid;
-  } dots[] = {{BuiltinPicture::Plupp, 0x00ff00, 0x00f000, 0x00ca00},
-              {BuiltinPicture::Plupp1, 0xffff00, 0xf0f000, 0xcaca00},
-              {BuiltinPicture::Plupp0, 0xff0000, 0xf00000, 0xca0000}};
+  } dots[] = {{BuiltinPicture::GreenDot, 0x00ff00, 0x00f000, 0x00ca00},
+              {BuiltinPicture::YellowDot, 0xffff00, 0xf0f000, 0xcaca00},
+              {BuiltinPicture::RedDot, 0xff0000, 0xf00000, 0xca0000}};
   for (const auto& dot : dots) {
     SCOPED_TRACE(std::string(BuiltinPictureName(dot.item)));
-    const drawing::Image image = drawing::DecodePackedBitmap(BuiltinPictureBytes(dot.item));
+    const Image image = DecodePackedBitmap(BuiltinPictureBytes(dot.item));
     ASSERT_EQ(image.width, 5);
     ASSERT_EQ(image.height, 5);
     for (int32_t y = 0; y < 5; ++y) {
@@ -158,7 +158,7 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
       }
     }
   }
-  const drawing::Image nop = drawing::DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::Nop));
+  const Image nop = DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::BackgroundHolder));
   EXPECT_EQ(nop.width, 1);
   EXPECT_EQ(nop.height, 1);
   EXPECT_EQ(nop.At(0, 0), 0u);

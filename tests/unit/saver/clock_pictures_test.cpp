@@ -16,7 +16,7 @@ namespace {
 const std::wstring kFolder = L"C:\\Saver Folder\\\u00e9\u0436\\";
 
 struct Load {
-  ClockSurface surface;
+  ClockPicture surface;
   std::wstring path;                   // a file load
   std::optional<BuiltinPicture> item;  // or a built-in one
   bool operator==(const Load&) const = default;
@@ -31,10 +31,10 @@ void PrintTo(const Load& load, std::ostream* out) {
   }
 }
 
-Load File(ClockSurface surface, const std::wstring& name) {
+Load File(ClockPicture surface, const std::wstring& name) {
   return {surface, kFolder + name, {}};
 }
-Load Image(ClockSurface surface, BuiltinPicture item) {
+Load Image(ClockPicture surface, BuiltinPicture item) {
   return {surface, {}, item};
 }
 
@@ -45,31 +45,31 @@ class FakeLoader : public PictureLoader {
   std::set<BuiltinPicture> broken_items;
   std::vector<Load> loads;
 
-  void LoadSurfaceFile(ClockSurface surface, const std::wstring& path) override {
+  void LoadSurfaceFile(ClockPicture surface, const std::wstring& path) override {
     loads.push_back({surface, path, {}});
     if (missing.count(path.substr(kFolder.size()))) throw std::runtime_error("cannot open picture");
   }
-  void LoadSurfaceImage(ClockSurface surface, BuiltinPicture item) override {
+  void LoadSurfaceImage(ClockPicture surface, BuiltinPicture item) override {
     loads.push_back({surface, {}, item});
     if (broken_items.count(item)) throw std::runtime_error("cannot make surface");
   }
 };
 
 std::vector<Load> HandFiles() {
-  return {File(ClockSurface::Second, L"pict/s.bmp"), File(ClockSurface::Minute, L"pict/m.bmp"),
-          File(ClockSurface::Hour, L"pict/h.bmp")};
+  return {File(ClockPicture::Second, L"pict/s.bmp"), File(ClockPicture::Minute, L"pict/m.bmp"),
+          File(ClockPicture::Hour, L"pict/h.bmp")};
 }
 
 std::vector<Load> HandDots() {
-  return {Image(ClockSurface::Second, BuiltinPicture::Plupp),
-          Image(ClockSurface::Minute, BuiltinPicture::Plupp1),
-          Image(ClockSurface::Hour, BuiltinPicture::Plupp0)};
+  return {Image(ClockPicture::Second, BuiltinPicture::GreenDot),
+          Image(ClockPicture::Minute, BuiltinPicture::YellowDot),
+          Image(ClockPicture::Hour, BuiltinPicture::RedDot)};
 }
 
 std::vector<Load> NumeralFiles(int first, int last) {
   std::vector<Load> loads;
   for (int n = first; n <= last; ++n) {
-    loads.push_back(File(FaceSurface(n), L"pict/" + std::to_wstring(n) + L".bmp"));
+    loads.push_back(File(FacePicture(n), L"pict/" + std::to_wstring(n) + L".bmp"));
   }
   return loads;
 }
@@ -86,7 +86,7 @@ TEST(ClockPictures, AllFilesPresentLoadsEverySurfaceFromItsFile) {
   RestoreClockPictures(loader, kFolder, pictures);
   EXPECT_EQ(
       loader.loads,
-      Concat({HandFiles(), {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
+      Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
   EXPECT_TRUE(pictures);
 }
 
@@ -96,9 +96,9 @@ TEST(ClockPictures, OneMissingHandFileReplacesAllThreeHands) {
     std::vector<Load> hand_loads;
   };
   const Case cases[] = {
-      {L"pict/s.bmp", Concat({{File(ClockSurface::Second, L"pict/s.bmp")}, HandDots()})},
-      {L"pict/m.bmp", Concat({{File(ClockSurface::Second, L"pict/s.bmp"),
-                               File(ClockSurface::Minute, L"pict/m.bmp")},
+      {L"pict/s.bmp", Concat({{File(ClockPicture::Second, L"pict/s.bmp")}, HandDots()})},
+      {L"pict/m.bmp", Concat({{File(ClockPicture::Second, L"pict/s.bmp"),
+                               File(ClockPicture::Minute, L"pict/m.bmp")},
                               HandDots()})},
       {L"pict/h.bmp", Concat({HandFiles(), HandDots()})},
   };
@@ -110,7 +110,7 @@ TEST(ClockPictures, OneMissingHandFileReplacesAllThreeHands) {
     RestoreClockPictures(loader, kFolder, pictures);
     EXPECT_EQ(
         loader.loads,
-        Concat({c.hand_loads, {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
+        Concat({c.hand_loads, {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
     EXPECT_TRUE(pictures);
   }
 }
@@ -121,8 +121,8 @@ TEST(ClockPictures, MissingCentreFileTakesTheGreenDotAndLeavesTheHands) {
   bool pictures = true;
   RestoreClockPictures(loader, kFolder, pictures);
   EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                  {File(ClockSurface::Centre, L"pict/0.bmp"),
-                                   Image(ClockSurface::Centre, BuiltinPicture::Plupp)},
+                                  {File(ClockPicture::Centre, L"pict/0.bmp"),
+                                   Image(ClockPicture::Centre, BuiltinPicture::GreenDot)},
                                   NumeralFiles(1, 12)}));
   EXPECT_TRUE(pictures);
 }
@@ -136,7 +136,7 @@ TEST(ClockPictures, FirstMissingNumeralEndsTheLoopAndTurnsNumeralsToText) {
     RestoreClockPictures(loader, kFolder, pictures);
     EXPECT_EQ(
         loader.loads,
-        Concat({HandFiles(), {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, gap)}));
+        Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, gap)}));
     EXPECT_FALSE(pictures);
   }
 }
@@ -149,10 +149,10 @@ TEST(ClockPictures, NoPictureFolderGivesDotsAndText) {
   for (int n = 1; n <= 12; ++n) loader.missing.insert(L"pict/" + std::to_wstring(n) + L".bmp");
   bool pictures = true;
   RestoreClockPictures(loader, kFolder, pictures);
-  EXPECT_EQ(loader.loads, Concat({{File(ClockSurface::Second, L"pict/s.bmp")},
+  EXPECT_EQ(loader.loads, Concat({{File(ClockPicture::Second, L"pict/s.bmp")},
                                   HandDots(),
-                                  {File(ClockSurface::Centre, L"pict/0.bmp"),
-                                   Image(ClockSurface::Centre, BuiltinPicture::Plupp)},
+                                  {File(ClockPicture::Centre, L"pict/0.bmp"),
+                                   Image(ClockPicture::Centre, BuiltinPicture::GreenDot)},
                                   NumeralFiles(1, 1)}));
   EXPECT_FALSE(pictures);
 }
@@ -180,7 +180,7 @@ TEST(ClockPictures, ANumeralLostBeforeARestoreSwitchesToTextForGood) {
   RestoreClockPictures(loader, kFolder, pictures);
   EXPECT_EQ(
       loader.loads,
-      Concat({HandFiles(), {File(ClockSurface::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
+      Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
   EXPECT_FALSE(pictures);
 }
 
@@ -190,23 +190,23 @@ TEST(ClockPictures, FailingFallBackLoadsPropagate) {
   {
     FakeLoader loader;
     loader.missing = {L"pict/h.bmp"};
-    loader.broken_items = {BuiltinPicture::Plupp1};
+    loader.broken_items = {BuiltinPicture::YellowDot};
     bool pictures = true;
     EXPECT_THROW(RestoreClockPictures(loader, kFolder, pictures), std::runtime_error);
     EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                    {Image(ClockSurface::Second, BuiltinPicture::Plupp),
-                                     Image(ClockSurface::Minute, BuiltinPicture::Plupp1)}}));
+                                    {Image(ClockPicture::Second, BuiltinPicture::GreenDot),
+                                     Image(ClockPicture::Minute, BuiltinPicture::YellowDot)}}));
     EXPECT_TRUE(pictures);
   }
   {
     FakeLoader loader;
     loader.missing = {L"pict/0.bmp"};
-    loader.broken_items = {BuiltinPicture::Plupp};
+    loader.broken_items = {BuiltinPicture::GreenDot};
     bool pictures = true;
     EXPECT_THROW(RestoreClockPictures(loader, kFolder, pictures), std::runtime_error);
     EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                    {File(ClockSurface::Centre, L"pict/0.bmp"),
-                                     Image(ClockSurface::Centre, BuiltinPicture::Plupp)}}));
+                                    {File(ClockPicture::Centre, L"pict/0.bmp"),
+                                     Image(ClockPicture::Centre, BuiltinPicture::GreenDot)}}));
   }
 }
 

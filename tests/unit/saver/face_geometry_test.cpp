@@ -1,44 +1,16 @@
-// Angles, the cosine table and rounding of the full-screen clock face.
+// Angles and the cosine table of the full-screen clock face.
 #include "saver/face_geometry.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "base/rounding.h"
+
 namespace velmora {
 namespace {
-
-TEST(Round, HalvesGoToTheEvenNeighbour) {
-  struct Case {
-    double value;
-    int32_t expected;
-  };
-  const Case cases[] = {
-      {0.5, 0},       {1.5, 2},          {2.5, 2},           {-0.5, 0},    {-1.5, -2},
-      {-2.5, -2},     {400.5, 400},      {300.5, 300},       {401.5, 402}, {2.4999999, 2},
-      {2.5000001, 3}, {-2.6, -3},        {-2.4, -2},         {0.0, 0},     {-0.0, 0},
-      {597.0, 597},   {1e12, INT32_MAX}, {-1e12, INT32_MIN}, {NAN, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Round(c.value), c.expected) << c.value;
-}
-
-// Drawing layers may leave the FPU in another rounding mode; pixel positions must not move.
-TEST(Round, IgnoresTheFpuRoundingMode) {
-  for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-    ASSERT_EQ(std::fesetround(mode), 0);
-    const int32_t results[] = {Round(2.5), Round(3.5), Round(-2.5), Round(2.7), Round(-2.7)};
-    std::fesetround(FE_TONEAREST);
-    EXPECT_EQ(results[0], 2) << mode;
-    EXPECT_EQ(results[1], 4) << mode;
-    EXPECT_EQ(results[2], -2) << mode;
-    EXPECT_EQ(results[3], 3) << mode;
-    EXPECT_EQ(results[4], -3) << mode;
-  }
-}
 
 TEST(CosineTable, QuarterTurnsAndWrapping) {
   EXPECT_EQ(TableCos(0), 1.0);
@@ -65,9 +37,9 @@ TEST(CirclePoint, ZeroPointsUpAndAnglesGrowClockwise) {
   };
   const Case cases[] = {{0, 400, 100}, {64, 600, 300}, {128, 400, 500}, {192, 200, 300}};
   for (const Case& c : cases) {
-    const FacePoint p = CirclePoint(400, 300, 200, c.k);
-    EXPECT_EQ(Round(p.X), c.x) << c.k;
-    EXPECT_EQ(Round(p.Y), c.y) << c.k;
+    const ChainPoint p = CirclePoint(400, 300, 200, c.k);
+    EXPECT_EQ(RoundHalfEven(p.X), c.x) << c.k;
+    EXPECT_EQ(RoundHalfEven(p.Y), c.y) << c.k;
   }
 }
 

@@ -3,45 +3,67 @@
 #include "saver/frame_composer.h"
 #include "saver/face_geometry.h"
 
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "unit/saver/recording_frame_target.h"
+#include "support/recording_frame_target.h"
 
 namespace velmora {
 namespace {
 
-using testing::BlitAt;
-using testing::Drawn;
-using testing::Mark;
-using testing::RecordingFrameTarget;
-using testing::TextAt;
+using test_support::BlitAt;
+using test_support::Drawn;
+using test_support::Mark;
+using test_support::RecordingFrameTarget;
+using test_support::SpritesAt;
+using test_support::TextAt;
 
 TimeSource At(int hour, int minute, int second) {
   return [=] { return TimeOfDay{hour, minute, second}; };
 }
 
-// A clock at rest in the middle of an 800 x 600 surface: the target never moves from there.
-ClockModel RestingAt400x300() {
-  ClockModel model;
-  model.Amplitude = 0;
-  model.ResetClockModel(800, 600);
-  return model;
+// A clock at rest in the middle of an 800 x 600 surface: the target never moves from there. The
+// factors are those of the default settings.
+SaverState RestingAt400x300() {
+  SaverState state;
+  state.Model.Lag = 0.8;
+  state.Model.AutoLag = true;
+  state.Model.Amplitude = 0;
+  state.Model.ResetClockModel(800, 600);
+  state.Flags.pictures = true;
+  return state;
+}
+
+// A counter that has measured `frames_per_second` over its first second.
+FrameRateCounter MeasuredRate(int frames_per_second) {
+  FrameRateCounter counter;
+  counter.Start(0);
+  for (int i = 1; i <= frames_per_second; ++i) {
+    counter.Tick(static_cast<uint32_t>(i * 1000 / frames_per_second));
+  }
+  return counter;
 }
 
 class FrameComposer : public ::testing::Test {
  protected:
   RecordingFrameTarget target;
-  ClockModel model = RestingAt400x300();
-  SaverFlags flags;
+  SaverState state = RestingAt400x300();
+  ClockModel& model = state.Model;
+  SaverFlags& flags = state.Flags;
 
-  void Compose(const TimeSource& time = At(0, 0, 0)) { ComposeFrame(target, model, flags, time); }
+  void Compose(const TimeSource& time = At(0, 0, 0)) { ComposeFrame(target, state, time); }
 
+  // A failing test leaves its last frame to look at, painted from the recording.
   void TearDown() override {
-    EXPECT_EQ(target.blits_with_canvas_taken, 0) << "blit or present while the canvas was taken";
+    if (!HasFailure()) return;
+    const std::string name = std::string("frame_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".bmp";
+    if (target.SavePicture(name, 800, 600)) std::cout << "The last frame is in " << name << "\n";
   }
 };
 
@@ -50,12 +72,12 @@ TEST_F(FrameComposer, NumeralPicturesAreCentredOnTheirCircle) {
   Compose();
   const std::vector<Drawn> blits = target.Blits();
   ASSERT_GE(blits.size(), 13u);
-  EXPECT_EQ(blits[11], BlitAt(FaceSurface(12), 398, 98));
-  EXPECT_EQ(blits[2], BlitAt(FaceSurface(3), 598, 298));
-  EXPECT_EQ(blits[5], BlitAt(FaceSurface(6), 398, 498));
-  EXPECT_EQ(blits[8], BlitAt(FaceSurface(9), 198, 298));
+  EXPECT_EQ(blits[11], BlitAt(FacePicture(12), 398, 98));
+  EXPECT_EQ(blits[2], BlitAt(FacePicture(3), 598, 298));
+  EXPECT_EQ(blits[5], BlitAt(FacePicture(6), 398, 498));
+  EXPECT_EQ(blits[8], BlitAt(FacePicture(9), 198, 298));
   // Round(400.5) and Round(300.5) go to the even neighbour.
-  EXPECT_EQ(blits[12], BlitAt(ClockSurface::Centre, 400, 300));
+  EXPECT_EQ(blits[12], BlitAt(ClockPicture::Centre, 400, 300));
 }
 
 // Integer halves for the picture itself, a real half of the second-hand picture for the centre.
@@ -68,27 +90,27 @@ TEST_F(FrameComposer, OddPictureSizesUseTruncatedAndRealHalves) {
       {{7, 9},
        {5, 5},
        {5, 5},
-       BlitAt(FaceSurface(3), 597, 296),
-       BlitAt(ClockSurface::Centre, 400, 300)},
+       BlitAt(FacePicture(3), 597, 296),
+       BlitAt(ClockPicture::Centre, 400, 300)},
       {{1, 1},
        {7, 3},
        {4, 6},
-       BlitAt(FaceSurface(3), 600, 300),
-       BlitAt(ClockSurface::Centre, 399, 302)},
+       BlitAt(FacePicture(3), 600, 300),
+       BlitAt(ClockPicture::Centre, 399, 302)},
       {{6, 4},
        {1, 1},
        {3, 7},
-       BlitAt(FaceSurface(3), 597, 298),
-       BlitAt(ClockSurface::Centre, 402, 304)},  // 401.5 -> 402, 303.5 -> 304
+       BlitAt(FacePicture(3), 597, 298),
+       BlitAt(ClockPicture::Centre, 402, 304)},  // 401.5 -> 402, 303.5 -> 304
   };
   for (const Case& c : cases) {
     RecordingFrameTarget odd;
-    odd.sizes[FaceSurface(3)] = c.numeral_size;
-    odd.sizes[ClockSurface::Centre] = c.centre_size;
-    odd.sizes[ClockSurface::Second] = c.second_size;
-    ComposeFrame(odd, model, flags, At(0, 0, 0));
-    EXPECT_EQ(odd.BlitsOf(FaceSurface(3)).at(0), c.numeral_3);
-    EXPECT_EQ(odd.BlitsOf(ClockSurface::Centre).at(0), c.centre);
+    odd.sizes[FacePicture(3)] = c.numeral_size;
+    odd.sizes[ClockPicture::Centre] = c.centre_size;
+    odd.sizes[ClockPicture::Second] = c.second_size;
+    ComposeFrame(odd, state, At(0, 0, 0));
+    EXPECT_EQ(odd.BlitsOf(FacePicture(3)).at(0), c.numeral_3);
+    EXPECT_EQ(odd.BlitsOf(ClockPicture::Centre).at(0), c.centre);
   }
 }
 
@@ -101,31 +123,31 @@ TEST_F(FrameComposer, TextNumeralsArePlacedByTheirCorner) {
   EXPECT_EQ(texts[2], TextAt("III", 600, 300));
   EXPECT_EQ(texts[5], TextAt("VI", 400, 500));
   EXPECT_EQ(texts[8], TextAt("IX", 200, 300));
-  EXPECT_TRUE(target.BlitsOf(FaceSurface(1)).empty());
+  EXPECT_TRUE(target.BlitsOf(FacePicture(1)).empty());
 }
 
 TEST_F(FrameComposer, HandDotsStepOutwardsAlongTheirAngles) {
   struct Case {
     TimeOfDay time;
-    ClockSurface hand;
+    ClockPicture hand;
     int dot;
     int32_t x, y;
   };
   const Case cases[] = {
-      {{3, 0, 0}, ClockSurface::Hour, 1, 408, 300},
-      {{3, 0, 0}, ClockSurface::Hour, 15, 520, 300},
-      {{3, 0, 0}, ClockSurface::Minute, 1, 400, 288},
-      {{3, 0, 0}, ClockSurface::Minute, 15, 400, 120},
-      {{3, 0, 0}, ClockSurface::Second, 1, 400, 285},
-      {{3, 0, 0}, ClockSurface::Second, 15, 400, 75},
-      {{10, 10, 0}, ClockSurface::Hour, 15, 302, 231},
-      {{10, 10, 0}, ClockSurface::Minute, 15, 557, 211},
-      {{15, 0, 45}, ClockSurface::Hour, 15, 520, 300},  // the afternoon wraps onto the morning
-      {{15, 0, 45}, ClockSurface::Second, 15, 175, 300},
+      {{3, 0, 0}, ClockPicture::Hour, 1, 408, 300},
+      {{3, 0, 0}, ClockPicture::Hour, 15, 520, 300},
+      {{3, 0, 0}, ClockPicture::Minute, 1, 400, 288},
+      {{3, 0, 0}, ClockPicture::Minute, 15, 400, 120},
+      {{3, 0, 0}, ClockPicture::Second, 1, 400, 285},
+      {{3, 0, 0}, ClockPicture::Second, 15, 400, 75},
+      {{10, 10, 0}, ClockPicture::Hour, 15, 302, 231},
+      {{10, 10, 0}, ClockPicture::Minute, 15, 557, 211},
+      {{15, 0, 45}, ClockPicture::Hour, 15, 520, 300},  // the afternoon wraps onto the morning
+      {{15, 0, 45}, ClockPicture::Second, 15, 175, 300},
   };
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    ComposeFrame(frame, model, flags, [&] { return c.time; });
+    ComposeFrame(frame, state, [&] { return c.time; });
     const std::vector<Drawn> dots = frame.BlitsOf(c.hand);
     ASSERT_EQ(dots.size(), 15u);
     EXPECT_EQ(dots[c.dot - 1], BlitAt(c.hand, c.x, c.y))
@@ -136,41 +158,37 @@ TEST_F(FrameComposer, HandDotsStepOutwardsAlongTheirAngles) {
 // Later drawing covers earlier drawing, so the order of the whole frame is the picture.
 TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
   flags = {.fps = true, .pictures = true, .background = true, .bg_move = true};
-  target.fps = 0;
   Compose(At(3, 0, 0));
 
-  std::vector<Drawn> expected = {Mark(Drawn::Fill), Mark(Drawn::Sprites), Mark(Drawn::Canvas),
-                                 TextAt("FPS: 0", 0, 0), Mark(Drawn::Release)};
+  std::vector<Drawn> expected = {Mark(Drawn::Fill), SpritesAt(0.3, 0.3), TextAt("FPS: 0", 0, 0)};
   const std::vector<Drawn> blits = target.Blits();
   for (size_t i = 0; i < blits.size(); ++i) expected.push_back(blits[i]);
   expected.push_back(Mark(Drawn::Present));
   EXPECT_EQ(target.drawn, expected);
 
-  std::vector<ClockSurface> order;
-  for (int n = 1; n <= 12; ++n) order.push_back(FaceSurface(n));
-  order.push_back(ClockSurface::Centre);
+  std::vector<ClockPicture> order;
+  for (int n = 1; n <= 12; ++n) order.push_back(FacePicture(n));
+  order.push_back(ClockPicture::Centre);
   for (int i = 1; i <= 15; ++i) {
-    order.insert(order.end(), {ClockSurface::Hour, ClockSurface::Minute, ClockSurface::Second});
+    order.insert(order.end(), {ClockPicture::Hour, ClockPicture::Minute, ClockPicture::Second});
   }
-  std::vector<ClockSurface> blitted;
+  std::vector<ClockPicture> blitted;
   for (const Drawn& d : blits) blitted.push_back(d.picture);
   EXPECT_EQ(blitted, order);
 }
 
-TEST_F(FrameComposer, TextModeKeepsTheCanvasAcrossNumeralsAndReleasesItBeforeTheCentre) {
+TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {
   flags = {.fps = false, .pictures = false};
   Compose();
-  std::vector<Drawn> expected = {Mark(Drawn::Fill), Mark(Drawn::Canvas), Mark(Drawn::Release)};
+  std::vector<Drawn> expected = {Mark(Drawn::Fill)};
   for (int i = 1; i <= 12; ++i) {
-    expected.push_back(Mark(Drawn::Canvas));
     expected.push_back(target.Texts().at(i - 1));
     EXPECT_EQ(target.Texts().at(i - 1).text, RomanNumeral(i));
   }
-  expected.push_back(Mark(Drawn::Release));
   const std::vector<Drawn> head(target.drawn.begin(),
                                 target.drawn.begin() + static_cast<long>(expected.size()));
   EXPECT_EQ(head, expected);
-  EXPECT_EQ(target.drawn.at(expected.size()), BlitAt(ClockSurface::Centre, 400, 300));
+  EXPECT_EQ(target.drawn.at(expected.size()), BlitAt(ClockPicture::Centre, 400, 300));
 }
 
 TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) {
@@ -180,7 +198,7 @@ TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) 
   EXPECT_DOUBLE_EQ(model.Smoothing, 0.97);  // no measurement yet
 
   target.drawn.clear();
-  target.fps = 60;
+  state.FrameRate = MeasuredRate(60);
   Compose();
   EXPECT_EQ(target.Texts().at(0), TextAt("FPS: 60", 0, 0));
   EXPECT_NEAR(model.Smoothing, 0.922, 1e-12);
@@ -201,16 +219,20 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
       {false, false, 0, 0}, {false, true, 0, 0}, {true, false, 3, 0}, {true, true, 3, 0.9}};
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    const SaverFlags background_flags{.background = c.background, .bg_move = c.bg_move};
-    for (int i = 0; i < 3; ++i) ComposeFrame(frame, model, background_flags, At(0, 0, 0));
-    int sprite_draws = 0;
-    for (const Drawn& d : frame.drawn) sprite_draws += d.kind == Drawn::Sprites;
-    EXPECT_EQ(sprite_draws, c.sprite_draws) << c.background << c.bg_move;
-    EXPECT_NEAR(frame.engine_x, c.offset, 1e-12) << c.background << c.bg_move;
-    EXPECT_NEAR(frame.engine_y, c.offset, 1e-12) << c.background << c.bg_move;
-    if (c.offset == 0) {
-      EXPECT_EQ(frame.engine_moves, 0);
+    SaverState saver = RestingAt400x300();
+    saver.Flags = {.background = c.background, .bg_move = c.bg_move};
+    for (int i = 0; i < 3; ++i) ComposeFrame(frame, saver, At(0, 0, 0));
+    std::vector<Drawn> sprites;
+    for (const Drawn& d : frame.drawn) {
+      if (d.kind == Drawn::Sprites) sprites.push_back(d);
     }
+    EXPECT_EQ(sprites.size(), static_cast<size_t>(c.sprite_draws)) << c.background << c.bg_move;
+    if (!sprites.empty()) {
+      EXPECT_NEAR(sprites.back().engine_x, c.offset, 1e-12) << c.bg_move;
+      EXPECT_NEAR(sprites.back().engine_y, c.offset, 1e-12) << c.bg_move;
+    }
+    EXPECT_NEAR(saver.EngineX, c.offset, 1e-12) << c.background << c.bg_move;
+    EXPECT_NEAR(saver.EngineY, c.offset, 1e-12) << c.background << c.bg_move;
   }
 }
 
@@ -219,7 +241,7 @@ TEST_F(FrameComposer, NotReadyChangesNothingAtAll) {
   model.HandPoint(7) = {1, 2};
   const ClockModel before = model;
   target.ready = false;
-  target.fps = 60;
+  state.FrameRate = MeasuredRate(60);
   flags = {.fps = true, .pictures = false, .background = true, .bg_move = true};
   int samples = 0;
   Compose([&] {
@@ -229,7 +251,7 @@ TEST_F(FrameComposer, NotReadyChangesNothingAtAll) {
   EXPECT_EQ(target.ready_checks, 1);
   EXPECT_EQ(samples, 0);
   EXPECT_TRUE(target.drawn.empty());
-  EXPECT_EQ(target.engine_moves, 0);
+  EXPECT_EQ(state.EngineX, 0);
   EXPECT_EQ(model.CentreX, before.CentreX);
   EXPECT_EQ(model.Smoothing, before.Smoothing);
   EXPECT_EQ(model.HandPoint(7).X, 1);
@@ -255,30 +277,29 @@ TEST_F(FrameComposer, ElementsSitOnTheirChainPointsAtTheRightStep) {
   model.NumeralPoint(1) = {0, 0};
   model.HandPoint(1) = {100, 50};
   Compose(At(3, 0, 0));
-  EXPECT_EQ(target.BlitsOf(FaceSurface(1)).at(0), BlitAt(FaceSurface(1), 497, 124));
-  EXPECT_EQ(target.BlitsOf(FaceSurface(12)).at(0), BlitAt(FaceSurface(12), 398, 98));
-  EXPECT_EQ(target.BlitsOf(FaceSurface(3)).at(0), BlitAt(FaceSurface(3), 598, 298));
-  EXPECT_EQ(target.BlitsOf(ClockSurface::Centre).at(0), BlitAt(ClockSurface::Centre, 100, 50));
-  EXPECT_EQ(target.BlitsOf(ClockSurface::Hour).at(0), BlitAt(ClockSurface::Hour, 408, 300));
+  EXPECT_EQ(target.BlitsOf(FacePicture(1)).at(0), BlitAt(FacePicture(1), 497, 124));
+  EXPECT_EQ(target.BlitsOf(FacePicture(12)).at(0), BlitAt(FacePicture(12), 398, 98));
+  EXPECT_EQ(target.BlitsOf(FacePicture(3)).at(0), BlitAt(FacePicture(3), 598, 298));
+  EXPECT_EQ(target.BlitsOf(ClockPicture::Centre).at(0), BlitAt(ClockPicture::Centre, 100, 50));
+  EXPECT_EQ(target.BlitsOf(ClockPicture::Hour).at(0), BlitAt(ClockPicture::Hour, 408, 300));
   EXPECT_EQ(model.HandPoint(1).X, 400);
 }
 
 TEST_F(FrameComposer, FailingNumeralPictureEndsOnlyTheNumerals) {
   model.NumeralPoint(6) = {123, 45};  // not stepped this frame once numeral 5 fails
   target.fail_on = [](const Drawn& d) {
-    if (d.kind == Drawn::Blit && d.picture == FaceSurface(5)) throw std::runtime_error("lost");
+    if (d.kind == Drawn::Blit && d.picture == FacePicture(5)) throw std::runtime_error("lost");
   };
   Compose(At(3, 0, 0));
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(target.BlitsOf(FaceSurface(n)).size(), 1u) << n;
-  for (int n = 5; n <= 12; ++n) EXPECT_TRUE(target.BlitsOf(FaceSurface(n)).empty()) << n;
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(target.BlitsOf(FacePicture(n)).size(), 1u) << n;
+  for (int n = 5; n <= 12; ++n) EXPECT_TRUE(target.BlitsOf(FacePicture(n)).empty()) << n;
   EXPECT_EQ(model.NumeralPoint(6).X, 123);
-  EXPECT_EQ(target.BlitsOf(ClockSurface::Centre).size(), 1u);
-  EXPECT_EQ(target.BlitsOf(ClockSurface::Second).size(), 15u);
+  EXPECT_EQ(target.BlitsOf(ClockPicture::Centre).size(), 1u);
+  EXPECT_EQ(target.BlitsOf(ClockPicture::Second).size(), 15u);
   EXPECT_EQ(target.drawn.back().kind, Drawn::Present);
 }
 
-// A failure with the canvas taken must not leave it taken for the blits that follow.
-TEST_F(FrameComposer, FailingTextLetsTheCanvasGoAndTheFrameGoesOn) {
+TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
   const struct {
     const char* failing_text;
     bool fps;
@@ -290,10 +311,10 @@ TEST_F(FrameComposer, FailingTextLetsTheCanvasGoAndTheFrameGoesOn) {
     frame.fail_on = [&](const Drawn& d) {
       if (d.kind == Drawn::Text && d.text == c.failing_text) throw std::runtime_error("no font");
     };
-    ClockModel clock = RestingAt400x300();
-    ComposeFrame(frame, clock, {.fps = c.fps, .pictures = false}, At(3, 0, 0));
+    SaverState saver = RestingAt400x300();
+    saver.Flags = {.fps = c.fps, .pictures = false};
+    ComposeFrame(frame, saver, At(3, 0, 0));
     EXPECT_EQ(frame.Texts().size(), c.texts_written);
-    EXPECT_EQ(frame.blits_with_canvas_taken, 0);
     EXPECT_EQ(frame.Blits().size(), 1u + 45u);
     EXPECT_EQ(frame.drawn.back().kind, Drawn::Present);
   }
@@ -307,9 +328,9 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
       {"fill", [](const Drawn& d) { return d.kind == Drawn::Fill; }},
       {"sprites", [](const Drawn& d) { return d.kind == Drawn::Sprites; }},
       {"centre",
-       [](const Drawn& d) { return d.kind == Drawn::Blit && d.picture == ClockSurface::Centre; }},
+       [](const Drawn& d) { return d.kind == Drawn::Blit && d.picture == ClockPicture::Centre; }},
       {"hour dot",
-       [](const Drawn& d) { return d.kind == Drawn::Blit && d.picture == ClockSurface::Hour; }},
+       [](const Drawn& d) { return d.kind == Drawn::Blit && d.picture == ClockPicture::Hour; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,8 +338,9 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
     frame.fail_on = [&](const Drawn& d) {
       if (c.fails(d)) throw std::runtime_error(c.name);
     };
-    ClockModel clock = RestingAt400x300();
-    EXPECT_THROW(ComposeFrame(frame, clock, {.background = true}, At(0, 0, 0)), std::runtime_error);
+    SaverState saver = RestingAt400x300();
+    saver.Flags = {.background = true};
+    EXPECT_THROW(ComposeFrame(frame, saver, At(0, 0, 0)), std::runtime_error);
     for (const Drawn& d : frame.drawn) EXPECT_NE(d.kind, Drawn::Present);
   }
 }

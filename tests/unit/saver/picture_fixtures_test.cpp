@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/bitmap_file.h"
+#include "bitmap/bitmap_file.h"
 
 namespace {
 
@@ -112,8 +112,8 @@ TEST(PictureFixtures, GoodFilesDecodeToTheirRecordedPixels) {
     SCOPED_TRACE(f.name);
     const std::vector<uint8_t> bytes = ReadBytes(kFixtures + f.name);
     ASSERT_FALSE(bytes.empty());
-    drawing::Image image;
-    ASSERT_NO_THROW(image = drawing::DecodeBitmapFile(bytes));
+    Image image;
+    ASSERT_NO_THROW(image = DecodeBitmapFile(bytes));
     EXPECT_EQ(image.width, f.width);
     EXPECT_EQ(image.height, f.height);
     const std::vector<uint32_t> expected = ReadPixels(kFixtures + f.name + ".pixels");
@@ -138,8 +138,8 @@ TEST(PictureFixtures, BadFilesAreRefusedWithoutALargeAllocation) {
     ASSERT_TRUE(std::filesystem::exists(path));
     const std::vector<uint8_t> bytes = ReadBytes(path);
     largest_allocation = 0;
-    EXPECT_THROW(drawing::ReadBitmapLayout(bytes), std::runtime_error);
-    EXPECT_THROW(drawing::DecodeBitmapFile(bytes), std::runtime_error);
+    EXPECT_THROW(ReadBitmapLayout(bytes), std::runtime_error);
+    EXPECT_THROW(DecodeBitmapFile(bytes), std::runtime_error);
     EXPECT_LT(largest_allocation.load(), kAllocationLimit);
   }
 }

@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 TEST(SaverOptions, EverySettingGoesToItsPlace) {
-  SaverSettings settings;
+  SaverSettings settings = DefaultSettings();
   settings.FullScreen = true;
   settings.ShowFps = true;
   settings.Pictures = false;
@@ -17,10 +17,11 @@ TEST(SaverOptions, EverySettingGoesToItsPlace) {
   settings.DelayMs = 350;
   settings.AmplitudePixels = 77;
   settings.LagPercent = 65;
-  SaverFlags flags;
-  ClockModel model;
+  SaverState state;
+  SaverFlags& flags = state.Flags;
+  ClockModel& model = state.Model;
   model.Smoothing = 0.5;
-  const SaverWindowOptions options = ApplySaverSettings(settings, flags, model);
+  const SaverWindowOptions options = ApplySaverSettings(settings, state);
   EXPECT_TRUE(options.full_screen);
   EXPECT_EQ(options.target_interval_ms, 350u);
   EXPECT_TRUE(flags.fps);
@@ -34,9 +35,10 @@ TEST(SaverOptions, EverySettingGoesToItsPlace) {
 }
 
 TEST(SaverOptions, DefaultsAndDelaysThatNeverFire) {
-  SaverFlags flags;
-  ClockModel model;
-  const SaverWindowOptions defaults = ApplySaverSettings(SaverSettings{}, flags, model);
+  SaverState state;
+  const SaverFlags& flags = state.Flags;
+  const ClockModel& model = state.Model;
+  const SaverWindowOptions defaults = ApplySaverSettings(DefaultSettings(), state);
   EXPECT_FALSE(defaults.full_screen);
   EXPECT_EQ(defaults.target_interval_ms, 200u);
   EXPECT_TRUE(flags.background);
@@ -44,9 +46,9 @@ TEST(SaverOptions, DefaultsAndDelaysThatNeverFire) {
   EXPECT_DOUBLE_EQ(model.Lag, 0.8);
 
   for (int32_t delay : {0, -1, INT32_MIN}) {
-    SaverSettings settings;
+    SaverSettings settings = DefaultSettings();
     settings.DelayMs = delay;
-    EXPECT_EQ(ApplySaverSettings(settings, flags, model).target_interval_ms, 0u) << delay;
+    EXPECT_EQ(ApplySaverSettings(settings, state).target_interval_ms, 0u) << delay;
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 class SetupDialogTest : public ::testing::Test {
  protected:
   // Builds the dialog over `file` (what loading gives) and runs its creation step.
-  void Open(const SaverSettings& file = {}) {
+  void Open(const SaverSettings& file = DefaultSettings()) {
     loaded = file;
     rules = std::make_unique<SetupDialog<model::Dialog>>(
         dialog, SetupServices{[this] { return loaded; },
@@ -64,12 +64,12 @@ class SetupDialogTest : public ::testing::Test {
   SaverSettings PressOk() {
     dialog.Button1.Click();
     EXPECT_FALSE(saved.empty());
-    return saved.empty() ? SaverSettings{} : saved.back();
+    return saved.empty() ? DefaultSettings() : saved.back();
   }
 
   model::Dialog dialog;
   std::unique_ptr<SetupDialog<model::Dialog>> rules;
-  SaverSettings loaded;
+  SaverSettings loaded = DefaultSettings();
   bool save_fails = false;
   std::vector<SaverSettings> saved;
   int closes = 0;
@@ -94,7 +94,7 @@ TEST_F(SetupDialogTest, OpensWithTheDefaultsWhenThereIsNoFile) {
 }
 
 TEST_F(SetupDialogTest, OpensInRussianWhenTheSettingSaysSo) {
-  SaverSettings file;
+  SaverSettings file = DefaultSettings();
   file.Russian = true;
   Open(file);
   ExpectTexts(true);
@@ -115,7 +115,7 @@ TEST_F(SetupDialogTest, StatesAfterCreationDependOnlyOnTheSettings) {
     SCOPED_TRACE(testing::Message()
                  << c.russian << c.background << c.background_move << c.automatic);
     dialog = model::Dialog{};
-    SaverSettings file;
+    SaverSettings file = DefaultSettings();
     file.Russian = c.russian;
     file.Background = c.background;
     file.BackgroundMove = c.background_move;
@@ -139,7 +139,7 @@ TEST_F(SetupDialogTest, OutOfRangeFileValuesAreShownAndSavedClamped) {
   for (const Case& c : cases) {
     dialog = model::Dialog{};
     saved.clear();
-    SaverSettings file;
+    SaverSettings file = DefaultSettings();
     file.DelayMs = c.delay;
     file.AmplitudePixels = c.amplitude;
     file.LagPercent = c.lag;
@@ -194,7 +194,7 @@ TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
 }
 
 TEST_F(SetupDialogTest, GreyedNumberRowsStillSaveTheirValues) {
-  SaverSettings file;
+  SaverSettings file = DefaultSettings();
   file.Auto = false;
   file.DelayMs = 300;
   Open(file);
@@ -242,7 +242,7 @@ TEST_F(SetupDialogTest, TypedEntriesSaveAsTheFocusRuleSays) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.mouse ? " mouse" : " enter"));
     dialog = model::Dialog{};
     saved.clear();
-    SaverSettings file;
+    SaverSettings file = DefaultSettings();
     file.Auto = false;
     Open(file);
     model::SpinEdit& field = dialog.*(c.field);
@@ -254,7 +254,7 @@ TEST_F(SetupDialogTest, TypedEntriesSaveAsTheFocusRuleSays) {
 }
 
 TEST_F(SetupDialogTest, RefusedCharactersBeepAndLeaveTheText) {
-  SaverSettings file;
+  SaverSettings file = DefaultSettings();
   file.Auto = false;
   Open(file);
   dialog.SpinEdit1.Type("a$ ,");
@@ -263,7 +263,7 @@ TEST_F(SetupDialogTest, RefusedCharactersBeepAndLeaveTheText) {
 }
 
 TEST_F(SetupDialogTest, FailedSaveKeepsTheDialogOpenWithItsEntries) {
-  SaverSettings file;
+  SaverSettings file = DefaultSettings();
   file.Auto = false;
   Open(file);
   dialog.CheckBox2.Click();

@@ -1,4 +1,4 @@
-// Scaling and label placement of the setup dialog, and the texts both languages share.
+// Scaling of the setup dialog, and the texts both languages share.
 #include "setup/setup_layout.h"
 
 #include <gtest/gtest.h>
@@ -9,33 +9,18 @@ namespace velmora {
 namespace {
 
 TEST(SetupLayout, ScalesOnlyAwayFromTheDesignDpi) {
-  const LayoutRect panel = layout::Panel1;
-  const LayoutRect same = ScaleFor(96, 16).Apply(panel);
-  EXPECT_EQ(same.Width, 441);
+  const Rect panel = layout::Panel1;
+  const Rect same = ScaleFor(96, 16).Apply(panel);
+  EXPECT_EQ(same.Width(), 441);
   // 120 dpi with a 16-pixel text: 16/13 of every figure, rounded.
   const LayoutScale larger = ScaleFor(120, 16);
   EXPECT_EQ(larger.Apply(kSetupClientWidth), 553);
   EXPECT_EQ(larger.Apply(kSetupClientHeight), 172);
-  const LayoutRect scaled = larger.Apply(layout::SpinEdit1);
-  EXPECT_EQ(scaled.Left, 314);
-  EXPECT_EQ(scaled.Top, 33);
-  EXPECT_EQ(scaled.Width, 60);
-  EXPECT_EQ(scaled.Height, 27);
+  const Rect scaled = larger.Apply(layout::SpinEdit1);
+  EXPECT_EQ(scaled, RectAt(314, 33, 60, 27));
   EXPECT_EQ(SetupFontHeight(96), -11);
   EXPECT_EQ(SetupFontHeight(120), -13);
   EXPECT_EQ(SetupFontHeight(144), -16);
-}
-
-TEST(SetupLayout, LabelsKeepTheirAnchoredEdge) {
-  // "Отставание:" is much wider than "Lag:": the label grows to the left, 6 pixels short of
-  // the number field.
-  const LayoutRect lag = AnchoredLabel(layout::Label5, true, 64);
-  EXPECT_EQ(lag.Right(), 249);
-  EXPECT_EQ(lag.Left, 185);
-  EXPECT_EQ(AnchoredLabel(layout::Label1, true, 30).Left, 219);
-  const LayoutRect ms = AnchoredLabel(layout::Label2, false, 15);
-  EXPECT_EQ(ms.Left, 316);
-  EXPECT_EQ(ms.Width, 15);
 }
 
 TEST(SetupTexts, NoTextCarriesAnAcceleratorAndEveryTextSwitches) {

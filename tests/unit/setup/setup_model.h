@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "setup/setup_dialog.h"
 #include "setup/setup_layout.h"
 #include "setup/setup_texts.h"
@@ -61,16 +61,20 @@ struct Panel {
   void SetText(std::string_view value) { text = value; }
 };
 
+// A number field for a setting, with its range from the settings table and the setting's default
+// as its design value.
 struct SpinEdit {
-  SpinRange range;
+  DialogRange range;
   std::string text;
   bool enabled = true;
   int beeps = 0;
 
-  explicit SpinEdit(SpinRange r, int32_t design_value) : range(r) { SetValue(design_value); }
+  explicit SpinEdit(int32_t SaverSettings::*setting) : range(RangeOf(setting)) {
+    SetValue(DefaultSettings().*setting);
+  }
   void SetValue(int32_t value) { text = ValueText(ClampToRange(value, range)); }
+  void SetText(std::string_view value) { text = value; }
   const std::string& Text() const { return text; }
-  const SpinRange& Range() const { return range; }
   void SetEnabled(bool state) { enabled = state; }
 
   // Typing with the focus in the field; the decimal separator is a point here.
@@ -105,14 +109,14 @@ struct Dialog {
   CheckBox CheckBox2{std::string(kFullScreenDesignCaption)};
   Panel Panel1{"Velmora clock screen saver by the Velmora team"};
   Label Label1{"Delay:"};
-  SpinEdit SpinEdit1{kDelayRange, 200};
+  SpinEdit SpinEdit1{&SaverSettings::DelayMs};
   Label Label2{"ms"};
   Label Label3{"Amplitude:"};
-  SpinEdit SpinEdit2{kAmplitudeRange, 50};
+  SpinEdit SpinEdit2{&SaverSettings::AmplitudePixels};
   Label Label4{std::string(kPixelsCaption)};
   CheckBox CheckBox3{"Show FPS", true};
   CheckBox CheckBox4{"Enable picture on clock-face", true};
-  SpinEdit SpinEdit3{kLagRange, 80};
+  SpinEdit SpinEdit3{&SaverSettings::LagPercent};
   Label Label5{"Lag:"};
   Label Label6{std::string(kPercentCaption)};
   CheckBox CheckBox5{std::string(kLanguageCaption)};

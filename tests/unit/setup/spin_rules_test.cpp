@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/setup_layout.h"
-
 namespace velmora {
 namespace {
+
+constexpr DialogRange kDelayRange = RangeOf(&SaverSettings::DelayMs);
+constexpr DialogRange kAmplitudeRange = RangeOf(&SaverSettings::AmplitudePixels);
+constexpr DialogRange kLagRange = RangeOf(&SaverSettings::LagPercent);
 
 TEST(SpinEditRules, ReadingFallsBackToMinValueAndDoesNotClamp) {
   EXPECT_EQ(ReadSpinValue("5", kDelayRange), 5);
@@ -24,7 +26,7 @@ TEST(SpinEditRules, ReadingFallsBackToMinValueAndDoesNotClamp) {
 TEST(SpinEditRules, ArrowsStepByIncrementWithinTheRange) {
   struct Case {
     std::string_view text;
-    SpinRange range;
+    DialogRange range;
     bool up;
     int32_t expected;
   };
@@ -60,7 +62,7 @@ TEST(SpinEditRules, TypingAcceptsDigitsSignsSeparatorAndControlKeysOnly) {
 TEST(SpinEditRules, LosingFocusClampsNumbersOnlyWhenOutOfRange) {
   struct Case {
     std::string_view text;
-    SpinRange range;
+    DialogRange range;
     std::optional<int32_t> expected;
   };
   const Case cases[] = {

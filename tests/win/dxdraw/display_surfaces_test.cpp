@@ -10,35 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "drawing/image.h"
-#include "dxdraw/dx_draw.h"
-#include "dxdraw/surface.h"
+#include "bitmap/image.h"
+#include "dxdraw/dx_draw_win.h"
+#include "dxdraw/surface_win.h"
+#include "support/host_window_win.h"
 
 namespace {
 
 using dxdraw::TDirectDrawSurface;
 using dxdraw::TDXDraw;
-using velmora::drawing::Image;
+using velmora::Image;
 
-// A top-level popup that hosts the display control.
-class HostWindow {
+// A top-level popup that hosts the display control, in front.
+class HostWindow : public test_support::HostWindow {
  public:
-  HostWindow(int width, int height) {
-    WNDCLASSW window_class = {};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"VelmoraTestDisplayHost";
-    RegisterClassW(&window_class);
-    handle_ =
-        CreateWindowExW(0, L"VelmoraTestDisplayHost", L"Display host", WS_POPUP | WS_VISIBLE, 0, 0,
-                        width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(handle_);
+  HostWindow(int width, int height)
+      : test_support::HostWindow(width, height, {.title = L"Display host"}) {
+    SetForegroundWindow(Handle());
   }
-  ~HostWindow() { DestroyWindow(handle_); }
-  HWND Handle() const { return handle_; }
-
- private:
-  HWND handle_ = nullptr;
 };
 
 Image Filled(int width, int height, uint32_t colour) {
@@ -85,7 +74,7 @@ TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
   for (int y = 1; y <= 2; ++y)
     for (int x = 1; x <= 2; ++x) image.pixels[static_cast<size_t>(y * 4 + x)] = 0;
   picture.LoadSurfaceImage(image);
-  EXPECT_EQ(picture.PictureRect(), (velmora::drawing::Rect{0, 0, 4, 4}));
+  EXPECT_EQ(picture.PictureRect(), (velmora::Rect{0, 0, 4, 4}));
 
   // A red back surface: fill through the canvas, since fill values are in the pixel format.
   back.FillSurface(0);
@@ -96,11 +85,11 @@ TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
   DeleteObject(red);
   back.ReleaseCanvas();
 
-  back.BlitSurface(10, 10, picture.PictureRect(), picture, true);
-  back.BlitSurface(20, 10, picture.PictureRect(), picture, false);
-  back.BlitSurface(-2, -2, picture.PictureRect(), picture, false);  // clipped at the corner
-  back.BlitSurface(318, 238, picture.PictureRect(), picture, false);
-  back.BlitSurface(5000, 5000, picture.PictureRect(), picture, false);  // nothing left
+  back.BlitSurface({10, 10}, picture.PictureRect(), picture, true);
+  back.BlitSurface({20, 10}, picture.PictureRect(), picture, false);
+  back.BlitSurface({-2, -2}, picture.PictureRect(), picture, false);  // clipped at the corner
+  back.BlitSurface({318, 238}, picture.PictureRect(), picture, false);
+  back.BlitSurface({5000, 5000}, picture.PictureRect(), picture, false);  // nothing left
 
   EXPECT_EQ(PixelOf(back, 10, 10), RGB(255, 255, 255));
   EXPECT_EQ(PixelOf(back, 11, 11), RGB(255, 0, 0));  // black skipped
@@ -138,7 +127,7 @@ TEST_F(WindowedDisplay, CanvasSettingsOutliveEachTaking) {
   back.Style().font_points = 10;
   for (int round = 0; round < 2; ++round) {
     back.FillSurface(0);
-    back.WriteText(0, 0, L"FPS: 88");
+    back.WriteText({0, 0}, L"FPS: 88");
     back.ReleaseCanvas();
     int white = 0, other = 0;
     for (int y = 0; y < 20; ++y)
@@ -160,7 +149,7 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   int restores = 0;
   display.OnRestoreSurface = [&] { ++restores; };
   display.Initialize();
-  EXPECT_EQ(display.CurrentMode(), (velmora::drawing::DisplayMode{800, 600, 16}));
+  EXPECT_EQ(display.CurrentMode(), (dxdraw::DisplayMode{800, 600, 16}));
   EXPECT_EQ(display.SurfaceWidth(), 800);
   EXPECT_EQ(display.SurfaceHeight(), 600);
   DDPIXELFORMAT format = {};

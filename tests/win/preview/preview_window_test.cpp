@@ -10,39 +10,29 @@
 #include <string>
 
 #include "preview/preview_face.h"
-#include "win/preview/message_pump.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
 #include "win/preview/window_pixels.h"
 #include "winui/thread.h"
 
 namespace {
 
 using preview_test::Pixels;
-using velmora::preview::PixelPoint;
-using velmora::preview::TimeOfDay;
+using velmora::Point;
+using velmora::TimeOfDay;
 
 constexpr char kPreviewClass[] = "Zarvic2ScreenSaverPreview";
 
 // A top-level window standing in for the display settings page's preview window.
-class HostWindow {
+class HostWindow : public test_support::HostWindow {
  public:
-  HostWindow(int width, int height) {
-    WNDCLASSW window_class = {};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"VelmoraTestPreviewHost";
-    window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-    RegisterClassW(&window_class);
-    handle_ = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraTestPreviewHost", L"Preview host",
-                              WS_POPUP | WS_VISIBLE, 100, 100, width, height, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-  }
-  ~HostWindow() {
-    if (IsWindow(handle_)) DestroyWindow(handle_);
-  }
-  HWND Handle() const { return handle_; }
-
- private:
-  HWND handle_ = nullptr;
+  HostWindow(int width, int height)
+      : test_support::HostWindow(width, height,
+                                 {.left = 100,
+                                  .top = 100,
+                                  .topmost = true,
+                                  .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
+                                  .title = L"Preview host"}) {}
 };
 
 // Runs the preview on `host` until it ends; `act` runs once, `after_ms` into the loop, from
@@ -69,10 +59,10 @@ void RunPreviewWith(HWND host, UINT after_ms, void (*act)(HWND host)) {
 // Lets the worker of the ended preview see its stop and free itself.
 void WaitForWorkersToEnd(int live_before) {
   EXPECT_TRUE(
-      preview_test::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 3000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 3000));
 }
 
-double DistanceToSegment(PixelPoint a, PixelPoint b, int x, int y) {
+double DistanceToSegment(Point a, Point b, int x, int y) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   double t = length2 == 0 ? 0 : ((x - a.x) * dx + (y - a.y) * dy) / length2;
@@ -86,7 +76,7 @@ std::string FaceMismatch(const Pixels& pixels, const TimeOfDay& time) {
   const auto ends = velmora::preview::HandEndsAt(time, width, height);
   const struct {
     COLORREF colour;
-    PixelPoint end;
+    Point end;
     const char* name;
   } hands[] = {{RGB(255, 0, 0), ends.hour, "hour"},
                {RGB(255, 255, 0), ends.minute, "minute"},
@@ -101,7 +91,7 @@ std::string FaceMismatch(const Pixels& pixels, const TimeOfDay& time) {
       if (colour == RGB(255, 255, 255)) {
         bool is_dot = false;
         for (int i = 1; i <= 12; ++i)
-          is_dot |= velmora::preview::HourDot(i, width, height) == PixelPoint{x, y};
+          is_dot |= velmora::preview::HourDot(i, width, height) == Point{x, y};
         if (!is_dot) return "white pixel off the dots" + where;
         continue;
       }
@@ -121,7 +111,7 @@ std::string FaceMismatch(const Pixels& pixels, const TimeOfDay& time) {
     }
   }
   for (int i = 1; i <= 12; ++i) {
-    const PixelPoint dot = velmora::preview::HourDot(i, width, height);
+    const Point dot = velmora::preview::HourDot(i, width, height);
     if (pixels.At(dot.x, dot.y) != RGB(255, 255, 255)) {
       return "dot " + std::to_string(i) + " is not white";
     }

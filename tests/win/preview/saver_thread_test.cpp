@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "win/preview/message_pump.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
 
 namespace {
 
-using velmora::preview::Colour;
-using velmora::preview::PixelRect;
+using velmora::Colour;
+using velmora::Point;
 using velmora::preview::PreviewCanvas;
 
 // What a probe saw; the worker writes some of it, hence the atomics.
@@ -30,7 +31,7 @@ struct Probe {
 
 class ProbeSaver : public TSaverBasics {
  public:
-  ProbeSaver(Probe* probe, PreviewCanvas* canvas, PixelRect rect, int interval)
+  ProbeSaver(Probe* probe, PreviewCanvas* canvas, velmora::Rect rect, int interval)
       : TSaverBasics(canvas, rect), probe_(probe) {
     DrawInterval = interval;
     probe->area[0] = AreaLeft;
@@ -45,7 +46,7 @@ class ProbeSaver : public TSaverBasics {
     probe_->snapshot_after_loop = Snapshot != nullptr;
     probe_->destroyed = true;
   }
-  const PixelRect& Dirty() const { return DirtyRect; }
+  const velmora::Rect& Dirty() const { return DirtyRect; }
 
  protected:
   void DrawStep() override { probe_->draw_threads.push_back(GetCurrentThreadId()); }
@@ -61,10 +62,10 @@ class ProbeSaver : public TSaverBasics {
 // Stands for the preview window's canvas where only the fact of drawing matters.
 class NullCanvas : public PreviewCanvas {
  public:
-  void FillRect(const PixelRect&, Colour) override {}
+  void FillRect(const velmora::Rect&, Colour) override {}
   void SetPenColour(Colour) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
+  void MoveTo(Point) override {}
+  void LineTo(Point) override {}
 };
 
 // Records calls, with the time of each fill, which starts every frame of the clock.
@@ -72,16 +73,16 @@ class FrameRecorder : public PreviewCanvas {
  public:
   std::vector<std::string> calls;
   std::vector<ULONGLONG> frame_times;
-  void FillRect(const PixelRect& r, Colour c) override {
+  void FillRect(const velmora::Rect& r, Colour c) override {
     frame_times.push_back(GetTickCount64());
     calls.push_back("fill " + Text(r.left, r.top) + "-" + Text(r.right, r.bottom) +
-                    (c == velmora::preview::kBlack ? " black" : " other"));
+                    (c == velmora::kBlack ? " black" : " other"));
   }
   void SetPenColour(Colour c) override {
-    calls.push_back(c == velmora::preview::kWhite ? "pen white" : "pen");
+    calls.push_back(c == velmora::kWhite ? "pen white" : "pen");
   }
-  void MoveTo(int x, int y) override { calls.push_back("move " + Text(x, y)); }
-  void LineTo(int x, int y) override { calls.push_back("line " + Text(x, y)); }
+  void MoveTo(Point at) override { calls.push_back("move " + Text(at.x, at.y)); }
+  void LineTo(Point to) override { calls.push_back("line " + Text(to.x, to.y)); }
 
  private:
   static std::string Text(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
@@ -90,31 +91,21 @@ class FrameRecorder : public PreviewCanvas {
 // A window over the whole screen in one colour, so that a snapshot of the screen shows it.
 class ScreenCover {
  public:
-  explicit ScreenCover(COLORREF colour) : brush_(CreateSolidBrush(colour)) {
-    WNDCLASSW window_class = {};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"VelmoraTestScreenCover";
-    RegisterClassW(&window_class);
-    window_ = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraTestScreenCover", L"", WS_POPUP | WS_VISIBLE,
-                              0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    preview_test::PumpFor(200);
-    HDC dc = GetDC(window_);
-    const RECT all = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    FillRect(dc, &all, brush_);
-    ReleaseDC(window_, dc);
+  explicit ScreenCover(COLORREF colour)
+      : brush_(CreateSolidBrush(colour)),
+        window_(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                {.topmost = true, .background = brush_}) {
     // The window's drawing reaches the screen once the loop has run for a moment.
-    preview_test::PumpFor(300);
+    test_support::PumpFor(500);
   }
   ~ScreenCover() {
-    DestroyWindow(window_);
+    window_.Destroy();
     DeleteObject(brush_);
   }
 
  private:
   HBRUSH brush_;
-  HWND window_ = nullptr;
+  test_support::HostWindow window_;
 };
 
 TEST(SaverThread, AreaAndSnapshotComeFromTheRectangle) {
@@ -136,15 +127,15 @@ TEST(SaverThread, DirtyRectangleWidensSideBySide) {
   Probe probe;
   ProbeSaver saver(&probe, nullptr, {0, 0, 152, 112}, 1);
   saver.AddDirtyRect({0, 0, 152, 112});
-  EXPECT_EQ(saver.Dirty(), (PixelRect{0, 0, 152, 112}));
+  EXPECT_EQ(saver.Dirty(), (velmora::Rect{0, 0, 152, 112}));
   saver.AddDirtyRect({-5, 3, 200, 50});
-  EXPECT_EQ(saver.Dirty(), (PixelRect{-5, 0, 200, 112}));
+  EXPECT_EQ(saver.Dirty(), (velmora::Rect{-5, 0, 200, 112}));
 }
 
 TEST(SaverThread, WithoutACanvasItCleansUpAndGoesAtOnce) {
   const int live_before = winui::Thread::LiveCount();
   Probe probe;
-  winui::StartThread<ProbeSaver>(true, &probe, nullptr, PixelRect{0, 0, 152, 112}, 500);
+  winui::StartThread<ProbeSaver>(true, &probe, nullptr, velmora::Rect{0, 0, 152, 112}, 500);
   // Nothing is served here: with no canvas the worker never asks the main thread for a draw.
   for (int i = 0; i < 200 && !probe.destroyed; ++i) Sleep(10);
   EXPECT_TRUE(probe.destroyed);
@@ -153,41 +144,43 @@ TEST(SaverThread, WithoutACanvasItCleansUpAndGoesAtOnce) {
   EXPECT_FALSE(probe.snapshot_after_loop);
   EXPECT_TRUE(probe.draw_threads.empty());
   EXPECT_TRUE(
-      preview_test::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
 }
 
 TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
   Probe probe;
   NullCanvas canvas;
-  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, PixelRect{0, 0, 8, 8}, 0);
+  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
   Sleep(300);  // busy elsewhere: the worker waits
   EXPECT_TRUE(probe.draw_threads.empty());
   // With no pause, draws follow one another for as long as the main thread serves them.
-  preview_test::PumpFor(300);
+  test_support::PumpFor(300);
   EXPECT_GT(probe.draw_threads.size(), 5u);
   for (DWORD thread : probe.draw_threads) EXPECT_EQ(thread, GetCurrentThreadId());
   saver->Terminate();
-  EXPECT_TRUE(preview_test::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
   EXPECT_TRUE(probe.cleaned_up);
 }
 
 TEST(SaverThread, NegativeIntervalMeansNoPause) {
   Probe probe;
   NullCanvas canvas;
-  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, PixelRect{0, 0, 8, 8}, -20);
-  preview_test::PumpFor(300);
+  auto* saver =
+      winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, -20);
+  test_support::PumpFor(300);
   EXPECT_GT(probe.draw_threads.size(), 5u);
   saver->Terminate();
-  EXPECT_TRUE(preview_test::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
 }
 
 TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
   Probe probe;
   NullCanvas canvas;
-  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, PixelRect{0, 0, 8, 8}, 400);
-  ASSERT_TRUE(preview_test::PumpUntil([&] { return !probe.draw_threads.empty(); }, 2000));
+  auto* saver =
+      winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 400);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !probe.draw_threads.empty(); }, 2000));
   saver->Terminate();
-  EXPECT_TRUE(preview_test::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
   EXPECT_EQ(probe.draw_threads.size(), 1u);
   EXPECT_TRUE(probe.cleaned_up);
   EXPECT_FALSE(probe.snapshot_after_loop);
@@ -197,8 +190,8 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   const int live_before = winui::Thread::LiveCount();
   FrameRecorder canvas;
   const ULONGLONG start = GetTickCount64();
-  auto* saver = winui::StartThread<TSaverThread>(true, &canvas, PixelRect{0, 0, 152, 112});
-  preview_test::PumpFor(1300);
+  auto* saver = winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, 152, 112});
+  test_support::PumpFor(1300);
   saver->Terminate();
   ASSERT_GE(canvas.frame_times.size(), 2u);
   EXPECT_LE(canvas.frame_times.size(), 3u);
@@ -215,7 +208,7 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   const size_t frames = canvas.frame_times.size();
   // A draw asked for before the stop and served after it paints nothing.
   EXPECT_TRUE(
-      preview_test::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
   EXPECT_EQ(canvas.frame_times.size(), frames);
 }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "win/preview/message_pump.h"
+#include "support/message_pump_win.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ TEST(Thread, StepRunsOnTheMainThreadAndItsErrorReachesTheWorker) {
   DWORD notified_on = 0;
   thread.OnTerminate = [&] { notified_on = GetCurrentThreadId(); };
   thread.Start();
-  ASSERT_TRUE(preview_test::PumpUntil([&] { return notified_on != 0; }, 3000));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return notified_on != 0; }, 3000));
   EXPECT_EQ(thread.step_thread, GetCurrentThreadId());
   EXPECT_TRUE(thread.caught);
   EXPECT_EQ(thread.message, "step failed");
   EXPECT_EQ(notified_on, GetCurrentThreadId());
-  EXPECT_TRUE(preview_test::PumpUntil([&] { return thread.Finished(); }, 3000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return thread.Finished(); }, 3000));
 }
 
 class LoopingThread : public winui::Thread {

@@ -4,7 +4,9 @@
 #include <shellapi.h>
 
 #include <filesystem>
-#include <fstream>
+#include <vector>
+
+#include "support/bitmap_writer.h"
 
 namespace preview_test {
 namespace {
@@ -78,26 +80,16 @@ Pixels CaptureScreenRect(const RECT& rect) {
 void SaveBitmap(const std::string& name, const Pixels& pixels) {
   const std::wstring folder = ScreenshotFolder();
   CreateDirectoryW(folder.c_str(), nullptr);
-  BITMAPFILEHEADER file = {};
-  BITMAPINFOHEADER header = {};
-  header.biSize = sizeof(header);
-  header.biWidth = pixels.width;
-  header.biHeight = -pixels.height;
-  header.biPlanes = 1;
-  header.biBitCount = 32;
-  const DWORD image_size = static_cast<DWORD>(pixels.colours.size()) * 4;
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(header);
-  file.bfSize = file.bfOffBits + image_size;
-  std::ofstream out(
-      std::filesystem::path(folder + L"\\" + std::wstring(name.begin(), name.end()) + L".bmp"),
-      std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+  std::vector<uint32_t> rgb;
+  rgb.reserve(pixels.colours.size());
   for (COLORREF colour : pixels.colours) {
-    const unsigned char bgrx[4] = {GetBValue(colour), GetGValue(colour), GetRValue(colour), 0};
-    out.write(reinterpret_cast<const char*>(bgrx), 4);
+    rgb.push_back(static_cast<uint32_t>(GetRValue(colour)) << 16 |
+                  static_cast<uint32_t>(GetGValue(colour)) << 8 | GetBValue(colour));
   }
+  test_support::WriteBitmapFile(
+      std::filesystem::path(folder + L"\\" + std::wstring(name.begin(), name.end()) + L".bmp")
+          .string(),
+      pixels.width, pixels.height, rgb);
 }
 
 }  // namespace preview_test

@@ -4,7 +4,7 @@
 
 #include "setup/Unit2.h"
 #include "setup/setup_texts.h"
-#include "winui/text.h"
+#include "base/unicode.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(SetupFormTest, DialogFontHasEveryRussianLetterTheTextsUse) {
        {russian.CheckBox2, russian.CheckBox3, russian.CheckBox4, russian.CheckBox6,
         russian.CheckBox7, russian.Label3, russian.Label5, russian.FormCaption, russian.Panel1,
         russian.Button2, russian.Button3, velmora::kOkCaption}) {
-    const std::wstring wide = winui::Widen(text);
+    const std::wstring wide = velmora::Widen(text);
     std::vector<WORD> glyphs(wide.size());
     GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
                      GGI_MARK_NONEXISTING_GLYPHS);

@@ -1,0 +1,45 @@
+// Places on a surface, a window or the screen, in whole pixels: the program's one point and one
+// rectangle. Origin at the top-left corner, y growing downwards.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+struct Point {
+  int32_t x = 0;
+  int32_t y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Half-open: left and top inside, right and bottom just outside.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  // Differences of edges far apart wrap to 32 bits instead of overflowing.
+  constexpr int32_t Width() const {
+    return static_cast<int32_t>(static_cast<int64_t>(right) - left);
+  }
+  constexpr int32_t Height() const {
+    return static_cast<int32_t>(static_cast<int64_t>(bottom) - top);
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The rectangle with its top-left corner at (left, top) and the given size.
+constexpr Rect RectAt(int32_t left, int32_t top, int32_t width, int32_t height) {
+  return {left, top, left + width, top + height};
+}
+
+// Each side widened on its own to take in `added`: a rectangle inside `rect` changes nothing.
+constexpr Rect Union(const Rect& rect, const Rect& added) {
+  return {rect.left < added.left ? rect.left : added.left,
+          rect.top < added.top ? rect.top : added.top,
+          rect.right > added.right ? rect.right : added.right,
+          rect.bottom > added.bottom ? rect.bottom : added.bottom};
+}
+
+}  // namespace velmora

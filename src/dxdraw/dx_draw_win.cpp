@@ -1,0 +1,260 @@
+// The display control over DirectDraw 7.
+#include <initguid.h>  // defines IID_IDirectDraw7 in this unit
+
+#include "dxdraw/dx_draw_win.h"
+
+#include <ddraw.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "dxdraw/dx_error_win.h"
+#include "winui/win32_error.h"
+#include "winui/window_class.h"
+
+namespace dxdraw {
+namespace {
+
+constexpr wchar_t kControlClassName[] = L"VelmoraDXDraw";
+
+HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
+  auto* modes = static_cast<std::vector<DisplayMode>*>(context);
+  modes->push_back({static_cast<int32_t>(desc->dwWidth), static_cast<int32_t>(desc->dwHeight),
+                    static_cast<int32_t>(desc->ddpfPixelFormat.dwRGBBitCount)});
+  return DDENUMRET_OK;
+}
+
+}  // namespace
+
+TDXDraw::TDXDraw(HWND parent) : primary_(*this), back_(*this) {
+  winui::RegisterWindowClassOnce(kControlClassName, &WindowObject::WindowProc, nullptr,
+                                 LoadCursorW(nullptr, IDC_ARROW));
+  RECT client = {};
+  GetClientRect(parent, &client);
+  if (!CreateWindowExW(0, kControlClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+                       client.right, client.bottom, parent, nullptr, GetModuleHandleW(nullptr),
+                       static_cast<WindowObject*>(this)))
+    winui::ThrowLastError("CreateWindowExW");
+}
+
+TDXDraw::~TDXDraw() {
+  Finalize();
+  DestroyBoundWindow();
+}
+
+void TDXDraw::FitParent() {
+  if (!Handle()) return;
+  RECT client = {};
+  GetClientRect(GetParent(Handle()), &client);
+  MoveWindow(Handle(), 0, 0, client.right, client.bottom, TRUE);
+}
+
+int TDXDraw::SurfaceWidth() const {
+  if (initialized_) return back_.PictureWidth();
+  RECT client = {};
+  if (Handle()) GetClientRect(Handle(), &client);
+  return client.right;
+}
+
+int TDXDraw::SurfaceHeight() const {
+  if (initialized_) return back_.PictureHeight();
+  RECT client = {};
+  if (Handle()) GetClientRect(Handle(), &client);
+  return client.bottom;
+}
+
+void TDXDraw::Initialize() {
+  if (initialized_) return;
+  HWND top = GetAncestor(Handle(), GA_ROOT);
+  try {
+    CheckDD(
+        DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&device_), IID_IDirectDraw7, nullptr),
+        "DirectDrawCreateEx");
+    if (FullScreen) {
+      InitializeFullScreen(top);
+    } else {
+      InitializeWindowed(top);
+    }
+  } catch (...) {
+    ReleaseDevice();
+    throw;
+  }
+  initialized_ = true;
+  if (OnInitialize) OnInitialize();
+  if (OnRestoreSurface) OnRestoreSurface();
+}
+
+void TDXDraw::SetFullScreenMode() {
+  const auto& wanted = Display;
+  if (SUCCEEDED(device_->SetDisplayMode(static_cast<DWORD>(wanted.width),
+                                        static_cast<DWORD>(wanted.height),
+                                        static_cast<DWORD>(wanted.bit_count), 0, 0))) {
+    mode_ = wanted;
+    return;
+  }
+  std::vector<DisplayMode> modes;
+  device_->EnumDisplayModes(0, nullptr, &modes, &CollectMode);
+  const auto fallback = ChooseFallbackMode(modes, wanted);
+  if (fallback && SUCCEEDED(device_->SetDisplayMode(
+                      static_cast<DWORD>(fallback->width), static_cast<DWORD>(fallback->height),
+                      static_cast<DWORD>(fallback->bit_count), 0, 0))) {
+    mode_ = *fallback;
+    return;
+  }
+  throw std::runtime_error(DisplayModeError(wanted));
+}
+
+void TDXDraw::InitializeFullScreen(HWND top) {
+  CheckDD(device_->SetCooperativeLevel(top, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT),
+          "SetCooperativeLevel");
+  exclusive_ = true;
+  SetFullScreenMode();
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
+  desc.dwBackBufferCount = 1;
+  IDirectDrawSurface7* primary = nullptr;
+  CheckDD(device_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (flip chain)");
+  primary_.Attach(primary, true);
+  DDSCAPS2 caps = {};
+  caps.dwCaps = DDSCAPS_BACKBUFFER;
+  IDirectDrawSurface7* back = nullptr;
+  CheckDD(primary->GetAttachedSurface(&caps, &back), "GetAttachedSurface");
+  // The attached buffer goes with the chain; the reference GetAttachedSurface added is ours.
+  back_.Attach(back, true);
+}
+
+void TDXDraw::InitializeWindowed(HWND top) {
+  CheckDD(device_->SetCooperativeLevel(top, DDSCL_NORMAL), "SetCooperativeLevel");
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+  IDirectDrawSurface7* primary = nullptr;
+  CheckDD(device_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (primary)");
+  primary_.Attach(primary, true);
+  CheckDD(device_->CreateClipper(0, &clipper_, nullptr), "CreateClipper");
+  CheckDD(clipper_->SetHWnd(0, Handle()), "SetHWnd");
+  CheckDD(primary->SetClipper(clipper_), "SetClipper");
+
+  RECT client = {};
+  GetClientRect(Handle(), &client);
+  desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+  // In system memory: the frame's GDI text and its blits then work on the same pixels, and only
+  // the present copies them to the screen.
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+  desc.dwWidth = static_cast<DWORD>(std::max<LONG>(client.right, 1));
+  desc.dwHeight = static_cast<DWORD>(std::max<LONG>(client.bottom, 1));
+  IDirectDrawSurface7* back = nullptr;
+  CheckDD(device_->CreateSurface(&desc, &back, nullptr), "CreateSurface (back)");
+  back_.Attach(back, true);
+  mode_ = {static_cast<int32_t>(desc.dwWidth), static_cast<int32_t>(desc.dwHeight), 0};
+}
+
+void TDXDraw::Finalize() {
+  if (!initialized_) return;
+  initialized_ = false;
+  // The form frees its surfaces first: they were made on this device.
+  try {
+    if (OnFinalize) OnFinalize();
+  } catch (...) {
+    ReleaseDevice();
+    throw;
+  }
+  ReleaseDevice();
+}
+
+void TDXDraw::ReleaseDevice() {
+  back_.Free();
+  primary_.Free();
+  if (clipper_) clipper_->Release();
+  clipper_ = nullptr;
+  if (device_) {
+    if (exclusive_) {
+      device_->RestoreDisplayMode();
+      device_->SetCooperativeLevel(GetAncestor(Handle(), GA_ROOT), DDSCL_NORMAL);
+    }
+    device_->Release();
+  }
+  device_ = nullptr;
+  exclusive_ = false;
+}
+
+bool TDXDraw::RestoreLostSurfaces() {
+  IDirectDrawSurface7* primary = primary_.Interface();
+  IDirectDrawSurface7* back = back_.Interface();
+  const bool primary_lost = primary->IsLost() == DDERR_SURFACELOST;
+  const bool back_lost = back->IsLost() == DDERR_SURFACELOST;
+  if (!primary_lost && !back_lost) return true;
+  back_.ReleaseCanvas();
+  // Restoring a flip chain's front restores its back buffer with it.
+  if (primary_lost && FAILED(primary->Restore())) return false;
+  if (back->IsLost() == DDERR_SURFACELOST && FAILED(back->Restore())) return false;
+  FireRestored();
+  return true;
+}
+
+void TDXDraw::FireRestored() {
+  if (OnRestoreSurface) OnRestoreSurface();
+}
+
+bool TDXDraw::SurfaceReady() {
+  if (!initialized_ || back_.Empty()) return false;
+  return RestoreLostSurfaces();
+}
+
+void TDXDraw::PresentFrame() {
+  if (!SurfaceReady()) return;
+  back_.ReleaseCanvas();
+  if (FullScreen) {
+    HWND top = GetAncestor(Handle(), GA_ROOT);
+    if (GetActiveWindow() != top) return;
+    HRESULT result;
+    // Wait until the flip is accepted; a surface lost meanwhile is restored by the next frame.
+    while ((result = primary_.Interface()->Flip(nullptr, DDFLIP_WAIT)) == DDERR_WASSTILLDRAWING) {
+    }
+    if (result != DDERR_SURFACELOST) CheckDD(result, "Flip");
+    return;
+  }
+  device_->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+  RECT screen = {};
+  GetClientRect(Handle(), &screen);
+  MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
+  if (screen.right <= screen.left || screen.bottom <= screen.top) return;
+  const HRESULT result =
+      primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr);
+  if (result != DDERR_SURFACELOST) CheckDD(result, "Blt (present)");
+}
+
+LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SETCURSOR:
+      if (HideCursor && LOWORD(lparam) == HTCLIENT) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(Handle(), &paint);
+      EndPaint(Handle(), &paint);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+  }
+  if (winui::IsMouseButtonDown(message)) {
+    if (OnMouseDown) OnMouseDown(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+    return 0;
+  }
+  return DefWindowProcW(Handle(), message, wparam, lparam);
+}
+
+}  // namespace dxdraw

@@ -1,0 +1,80 @@
+// TDXDraw: the display control. A child window filling its form, with a DirectDraw back
+// surface: in the window (copied stretched after the vertical blank) or full screen in an
+// exclusive display mode with a flip chain of one back buffer.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "dxdraw/display_mode.h"
+#include "dxdraw/surface_win.h"
+#include "winui/window_object.h"
+
+struct IDirectDraw7;
+struct IDirectDrawSurface7;
+struct IDirectDrawClipper;
+
+namespace dxdraw {
+
+class TDXDraw : public winui::WindowObject {
+ public:
+  // Makes the control's window as a child of `parent`, covering its client area.
+  explicit TDXDraw(HWND parent);
+  ~TDXDraw() override;
+
+  // Options: doFullScreen; the other options of the saver are fixed behaviour here.
+  bool FullScreen = false;
+  DisplayMode Display{800, 600, 16};
+  // Cursor -1: no mouse pointer over the control.
+  bool HideCursor = false;
+
+  std::function<void()> OnInitialize;
+  std::function<void()> OnFinalize;
+  std::function<void()> OnRestoreSurface;
+  std::function<void(int x, int y)> OnMouseDown;
+  std::function<void(int x, int y)> OnMouseMove;
+
+  // Throws on failure (no DirectDraw, "Display mode cannot be changed (...)"); the control is
+  // then left uninitialised and the display as it was.
+  void Initialize();
+  void Finalize();
+  bool Initialized() const { return initialized_; }
+
+  int SurfaceWidth() const;
+  int SurfaceHeight() const;
+  // Initialised with a back surface; lost surfaces are restored first (firing the restore
+  // event), and the answer says whether that worked.
+  bool SurfaceReady();
+  // Full screen: flips while the form is active. Windowed: copies after the vertical blank.
+  void PresentFrame();
+
+  TDirectDrawSurface& BackSurface() { return back_; }
+  IDirectDraw7* DrawDevice() const { return device_; }
+  DisplayMode CurrentMode() const { return mode_; }
+
+  // Fills the parent's client area (Align alClient).
+  void FitParent();
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void InitializeFullScreen(HWND top);
+  void InitializeWindowed(HWND top);
+  void SetFullScreenMode();
+  bool RestoreLostSurfaces();
+  void FireRestored();
+  void ReleaseDevice();
+
+  IDirectDraw7* device_ = nullptr;
+  IDirectDrawClipper* clipper_ = nullptr;
+  TDirectDrawSurface primary_;
+  TDirectDrawSurface back_;
+  bool initialized_ = false;
+  bool exclusive_ = false;
+  DisplayMode mode_{};
+};
+
+}  // namespace dxdraw

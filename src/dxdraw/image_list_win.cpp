@@ -1,0 +1,31 @@
+// The image list's pictures and their surfaces.
+#include "dxdraw/image_list_win.h"
+
+namespace dxdraw {
+
+TPictureCollectionItem& TDXImageList::Add(std::string name, velmora::Image picture,
+                                          bool transparent) {
+  auto item = std::make_unique<TPictureCollectionItem>();
+  item->Name = std::move(name);
+  item->Picture = std::move(picture);
+  item->Transparent = transparent;
+  items_.push_back(std::move(item));
+  return *items_.back();
+}
+
+void TDXImageList::MakeSurfaces() {
+  for (auto& item : items_) {
+    if (!item->PatternSurface)
+      item->PatternSurface = std::make_unique<TDirectDrawSurface>(display_);
+    item->PatternSurface->LoadSurfaceImage(item->Picture);
+  }
+}
+
+void TDXImageList::FreeSurfaces() {
+  for (auto& item : items_) {
+    item->TileBlockSurface.reset();
+    item->PatternSurface.reset();
+  }
+}
+
+}  // namespace dxdraw

@@ -1,0 +1,152 @@
+// Surfaces over IDirectDrawSurface7. Pictures are decoded and checked by the portable bitmap
+// code, then drawn in through GDI, which converts them to the surface's pixel format.
+#include "dxdraw/surface_win.h"
+
+#include <ddraw.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "dxdraw/clip.h"
+#include "dxdraw/dx_draw_win.h"
+#include "dxdraw/dx_error_win.h"
+#include "dxdraw/picture_file_win.h"
+
+namespace dxdraw {
+
+using velmora::Image;
+using velmora::Rect;
+
+TDirectDrawSurface::TDirectDrawSurface(TDXDraw& device) : device_(device) {}
+
+TDirectDrawSurface::~TDirectDrawSurface() {
+  Free();
+  if (font_) DeleteObject(font_);
+}
+
+void TDirectDrawSurface::Attach(IDirectDrawSurface7* surface, bool owned) {
+  Free();
+  surface_ = surface;
+  owned_ = owned;
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  if (surface_ && SUCCEEDED(surface_->GetSurfaceDesc(&desc))) {
+    width_ = static_cast<int32_t>(desc.dwWidth);
+    height_ = static_cast<int32_t>(desc.dwHeight);
+  }
+}
+
+void TDirectDrawSurface::Free() {
+  ReleaseCanvas();
+  if (surface_ && owned_) surface_->Release();
+  surface_ = nullptr;
+  owned_ = true;
+  width_ = height_ = 0;
+}
+
+void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height) {
+  IDirectDraw7* device = device_.DrawDevice();
+  if (!device) throw std::runtime_error("DirectDraw is not initialized");
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+  desc.dwWidth = static_cast<DWORD>(width);
+  desc.dwHeight = static_cast<DWORD>(height);
+  IDirectDrawSurface7* made = nullptr;
+  CheckDD(device->CreateSurface(&desc, &made, nullptr), "CreateSurface");
+  DDCOLORKEY key = {0, 0};
+  made->SetColorKey(DDCKEY_SRCBLT, &key);
+  Free();
+  surface_ = made;
+  width_ = width;
+  height_ = height;
+}
+
+void TDirectDrawSurface::LoadSurfaceFile(const std::wstring& path) {
+  LoadSurfaceImage(ReadPictureFile(path));
+}
+
+void TDirectDrawSurface::LoadSurfaceImage(const Image& picture) {
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
+    throw std::runtime_error("Bitmap image is not valid");
+  MakeSurface(picture.width, picture.height);
+  HDC dc = nullptr;
+  CheckDD(surface_->GetDC(&dc), "GetDC");
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;  // rows top to bottom
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height),
+                    0, 0, 0, static_cast<UINT>(picture.height), picture.pixels.data(), &info,
+                    DIB_RGB_COLORS);
+  surface_->ReleaseDC(dc);
+}
+
+void TDirectDrawSurface::FillSurface(uint32_t colour) {
+  if (!surface_) return;
+  ReleaseCanvas();
+  DDBLTFX fx = {};
+  fx.dwSize = sizeof(fx);
+  fx.dwFillColor = colour;
+  CheckDD(surface_->Blt(nullptr, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx),
+          "Blt (fill)");
+}
+
+void TDirectDrawSurface::BlitSurface(velmora::Point at, const Rect& source, TDirectDrawSurface& src,
+                                     bool transparent) {
+  if (!surface_ || !src.surface_) return;
+  // DirectDraw refuses blits on a surface whose DC is out.
+  ReleaseCanvas();
+  src.ReleaseCanvas();
+  const auto plan = ClipBlit(width_, height_, at, source, src.width_, src.height_);
+  if (!plan) return;
+  RECT from = {plan->source.left, plan->source.top, plan->source.right, plan->source.bottom};
+  RECT to = {plan->dest.x, plan->dest.y, plan->dest.x + plan->source.Width(),
+             plan->dest.y + plan->source.Height()};
+  DWORD flags = DDBLT_WAIT;
+  if (transparent) flags |= DDBLT_KEYSRC;
+  CheckDD(surface_->Blt(&to, src.surface_, &from, flags, nullptr), "Blt");
+}
+
+HDC TDirectDrawSurface::SurfaceCanvas() {
+  if (canvas_) return canvas_;
+  if (!surface_) throw std::runtime_error("Surface has no canvas");
+  CheckDD(surface_->GetDC(&canvas_), "GetDC");
+  ApplyCanvasStyle();
+  return canvas_;
+}
+
+void TDirectDrawSurface::ApplyCanvasStyle() {
+  // Making a font is slow; it is made again only when its settings change.
+  const int height = -MulDiv(style_.font_points, GetDeviceCaps(canvas_, LOGPIXELSY), 72);
+  if (!font_ || height != font_height_ || style_.font_face != font_face_) {
+    if (font_) DeleteObject(font_);
+    font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, style_.font_face.c_str());
+    font_height_ = height;
+    font_face_ = style_.font_face;
+  }
+  if (font_) SelectObject(canvas_, font_);
+  SetTextColor(canvas_, style_.font_colour);
+  SetBkMode(canvas_, style_.brush_clear ? TRANSPARENT : OPAQUE);
+  SetBkColor(canvas_, RGB(255, 255, 255));
+}
+
+void TDirectDrawSurface::ReleaseCanvas() {
+  if (!canvas_) return;
+  if (surface_) surface_->ReleaseDC(canvas_);
+  canvas_ = nullptr;
+}
+
+void TDirectDrawSurface::WriteText(velmora::Point at, std::wstring_view text) {
+  HDC dc = SurfaceCanvas();
+  TextOutW(dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace dxdraw

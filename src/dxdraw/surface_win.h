@@ -1,0 +1,83 @@
+// TDirectDrawSurface: one DirectDraw surface with picture loading, colour key 0, fill, clipped
+// blits and a GDI canvas whose font and brush settings outlive each taking of the canvas.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/geometry.h"
+#include "bitmap/image.h"
+
+struct IDirectDrawSurface7;
+
+namespace dxdraw {
+
+class TDXDraw;
+
+// Canvas settings kept by the surface and applied whenever its canvas is taken.
+struct CanvasStyle {
+  COLORREF font_colour = RGB(0, 0, 0);
+  int font_points = 8;
+  std::wstring font_face = L"MS Sans Serif";
+  bool brush_clear = false;  // text without a background box
+};
+
+class TDirectDrawSurface {
+ public:
+  // An empty surface on the display's draw device; it holds pixels once something is loaded.
+  explicit TDirectDrawSurface(TDXDraw& device);
+  ~TDirectDrawSurface();
+  TDirectDrawSurface(const TDirectDrawSurface&) = delete;
+  TDirectDrawSurface& operator=(const TDirectDrawSurface&) = delete;
+
+  // Reads a bitmap file, re-makes the surface at its size and draws it in, with colour key 0.
+  // Throws on a missing or bad file, leaving the surface as it was.
+  void LoadSurfaceFile(const std::wstring& path);
+  void LoadSurfaceImage(const velmora::Image& picture);
+
+  // Fills the whole surface with a value in the surface's pixel format (0: black).
+  void FillSurface(uint32_t colour);
+  // Copies `source` of `src` to `at` here, clipped to both; transparent skips key pixels. Either
+  // surface's canvas is let go first.
+  void BlitSurface(velmora::Point at, const velmora::Rect& source, TDirectDrawSurface& src,
+                   bool transparent);
+
+  // The GDI canvas; taking it again while taken returns the same one. Release it before any
+  // blit, flip or copy that involves this surface.
+  HDC SurfaceCanvas();
+  void ReleaseCanvas();
+  CanvasStyle& Style() { return style_; }
+  // Writes on the canvas (taking it if needed) with the text's top-left corner at `at`.
+  void WriteText(velmora::Point at, std::wstring_view text);
+
+  velmora::Rect PictureRect() const { return {0, 0, width_, height_}; }
+  int32_t PictureWidth() const { return width_; }
+  int32_t PictureHeight() const { return height_; }
+  bool Empty() const { return surface_ == nullptr; }
+
+  // For the display control: wraps a surface it made (primary, back buffer); not released here
+  // when `owned` is false.
+  void Attach(IDirectDrawSurface7* surface, bool owned);
+  void Free();
+  IDirectDrawSurface7* Interface() const { return surface_; }
+
+ private:
+  void MakeSurface(int32_t width, int32_t height);
+  void ApplyCanvasStyle();
+
+  TDXDraw& device_;
+  IDirectDrawSurface7* surface_ = nullptr;
+  bool owned_ = true;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  HDC canvas_ = nullptr;
+  HFONT font_ = nullptr;
+  int font_height_ = 0;
+  std::wstring font_face_;
+  CanvasStyle style_;
+};
+
+}  // namespace dxdraw

@@ -1,0 +1,43 @@
+// The program's entry: one instance at a time, then the mode that the host's switch selects.
+#include <windows.h>
+
+#include "base/command_line.h"
+#include "preview/preview_window.h"
+#include "saver/Unit1.h"
+#include "setup/Unit2.h"
+#include "winui/application.h"
+
+namespace {
+
+void RunSaverMode() {
+  auto& application = winui::Application::Instance();
+  application.Initialize();
+  application.SetTitle("Velmora");
+  application.CreateForm<TForm1>();
+  application.CreateForm<TForm2>();
+  application.Run();
+}
+
+void RunSetupMode() {
+  auto& application = winui::Application::Instance();
+  application.Initialize();
+  application.SetTitle("Velmora");
+  application.CreateForm<TForm2>();
+  application.Run();
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Held until the process ends: a second copy, in any mode, finds it taken and leaves.
+  HANDLE instance_guard = CreateMutexA(nullptr, FALSE, "Velmora");
+  if (instance_guard && WaitForSingleObject(instance_guard, 0) == WAIT_TIMEOUT) return 0;
+
+  const std::string mode_text =
+      velmora::ModeText(velmora::CommandLineArgument(GetCommandLineA(), 1));
+  // Three separate tests, as the host's switches are defined; at most one can pass.
+  if (velmora::SelectMode(mode_text) == velmora::SaverMode::Saver) RunSaverMode();
+  if (velmora::SelectMode(mode_text) == velmora::SaverMode::Setup) RunSetupMode();
+  if (velmora::SelectMode(mode_text) == velmora::SaverMode::Preview) RunPreview();
+  return 0;
+}

@@ -1,0 +1,90 @@
+// The saver's display objects on the DirectDraw layer.
+#include "saver/clock_device_win.h"
+
+#include <stdexcept>
+
+#include "base/unicode.h"
+#include "bitmap/bitmap_file.h"
+
+namespace velmora {
+
+ClockDevice::ClockDevice(dxdraw::TDXDraw& display)
+    : DXImageList1(display), DXSpriteEngine(display), display_(display) {
+  // Item 0 holds the background picture and is drawn opaque; the dots leave black out.
+  for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
+                              BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
+    DXImageList1.Add(std::string(BuiltinPictureName(item)),
+                     DecodePackedBitmap(BuiltinPictureBytes(item)),
+                     item != BuiltinPicture::BackgroundHolder);
+  }
+}
+
+void ClockDevice::SetUpBackground(Image picture) {
+  dxdraw::TPictureCollectionItem& holder =
+      DXImageList1.Item(static_cast<size_t>(BuiltinPicture::BackgroundHolder));
+  holder.Picture = std::move(picture);
+  DXSpriteEngine.CreateBackgroundSprite(holder);
+}
+
+void ClockDevice::CreateDeviceObjects() {
+  for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(display_);
+  // Every frame's text: white, 10 points, without a background box.
+  dxdraw::CanvasStyle& canvas = display_.BackSurface().Style();
+  canvas.brush_clear = true;
+  canvas.font_colour = RGB(255, 255, 255);
+  canvas.font_points = 10;
+}
+
+void ClockDevice::RestoreDeviceObjects() {
+  DXImageList1.MakeSurfaces();
+}
+
+void ClockDevice::InvalidateDeviceObjects() {
+  for (auto& surface : surfaces_) surface.reset();
+  DXImageList1.FreeSurfaces();
+}
+
+dxdraw::TDirectDrawSurface& ClockDevice::Surface(ClockPicture picture) {
+  const auto& surface = surfaces_.at(static_cast<size_t>(picture));
+  if (!surface) throw std::runtime_error("The clock's surfaces are not made yet");
+  return *surface;
+}
+
+bool ClockDevice::SurfaceReady() {
+  return display_.SurfaceReady();
+}
+
+void ClockDevice::FillSurface(uint32_t value) {
+  display_.BackSurface().FillSurface(value);
+}
+
+void ClockDevice::DrawSprites(double engine_x, double engine_y) {
+  DXSpriteEngine.DrawSprites(engine_x, engine_y);
+}
+
+void ClockDevice::WriteText(Point at, std::string_view text) {
+  display_.BackSurface().WriteText(at, Widen(text));
+}
+
+void ClockDevice::BlitPicture(ClockPicture picture, Point at) {
+  dxdraw::TDirectDrawSurface& source = Surface(picture);
+  display_.BackSurface().BlitSurface(at, source.PictureRect(), source, true);
+}
+
+Rect ClockDevice::PictureRect(ClockPicture picture) {
+  return Surface(picture).PictureRect();
+}
+
+void ClockDevice::PresentFrame() {
+  display_.PresentFrame();
+}
+
+void ClockDevice::LoadSurfaceFile(ClockPicture picture, const std::wstring& path) {
+  Surface(picture).LoadSurfaceFile(path);
+}
+
+void ClockDevice::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
+  Surface(picture).LoadSurfaceImage(DXImageList1.Item(static_cast<size_t>(item)).Picture);
+}
+
+}  // namespace velmora

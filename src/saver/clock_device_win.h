@@ -1,0 +1,66 @@
+// The saver's display objects and their one owner: the sixteen picture surfaces (one array,
+// indexed by the picture's role), the image list with its built-in pictures, the back surface's
+// canvas style and the background sprite. Made when the display initialises, re-made after a
+// loss, freed when it finalises. It is also what a frame draws on and what the pictures load into.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "dxdraw/dx_draw_win.h"
+#include "dxdraw/image_list_win.h"
+#include "dxdraw/sprite_engine_win.h"
+#include "dxdraw/surface_win.h"
+#include "saver/clock_pictures.h"
+#include "saver/frame_target.h"
+
+namespace velmora {
+
+class ClockDevice final : public FrameTarget, public PictureLoader {
+ public:
+  // The image list gets its four built-in pictures; no surface is made yet.
+  explicit ClockDevice(dxdraw::TDXDraw& display);
+  ClockDevice(const ClockDevice&) = delete;
+  ClockDevice& operator=(const ClockDevice&) = delete;
+
+  // Puts a picture into the background holder and makes the background sprite over it.
+  void SetUpBackground(Image picture);
+
+  // When the display has initialised: empty picture surfaces and the canvas's font and brush.
+  void CreateDeviceObjects();
+  // After every (re)initialisation: the image list's surfaces made anew. The pictures themselves
+  // are loaded by RestoreClockPictures through this object.
+  void RestoreDeviceObjects();
+  // Before the display finalises: every surface made on it is freed.
+  void InvalidateDeviceObjects();
+
+  // The surface of a picture's role; throws while the surfaces are not made.
+  dxdraw::TDirectDrawSurface& Surface(ClockPicture picture);
+  dxdraw::TDirectDrawSurface& SecondSurface() { return Surface(ClockPicture::Second); }
+  dxdraw::TDirectDrawSurface& MinuteSurface() { return Surface(ClockPicture::Minute); }
+  dxdraw::TDirectDrawSurface& HourSurface() { return Surface(ClockPicture::Hour); }
+  dxdraw::TDirectDrawSurface& FaceSurfaces(int index) { return Surface(FacePicture(index)); }
+
+  dxdraw::TDXImageList DXImageList1;
+  dxdraw::TDXSpriteEngine DXSpriteEngine;
+
+  // FrameTarget
+  bool SurfaceReady() override;
+  void FillSurface(uint32_t value) override;
+  void DrawSprites(double engine_x, double engine_y) override;
+  void WriteText(Point at, std::string_view text) override;
+  void BlitPicture(ClockPicture picture, Point at) override;
+  Rect PictureRect(ClockPicture picture) override;
+  void PresentFrame() override;
+
+  // PictureLoader
+  void LoadSurfaceFile(ClockPicture picture, const std::wstring& path) override;
+  void LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) override;
+
+ private:
+  dxdraw::TDXDraw& display_;
+  std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+// The saver's ten user settings, described once in a table (key, field, default, the setup
+// dialog's range) from which loading, saving, the dialog and the saver all work, and the INI file
+// beside the module that keeps them. Portable: file access goes through a ProfileStore.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct SaverSettings {
+  bool FullScreen = false;
+  bool ShowFps = false;
+  bool Pictures = false;
+  bool Russian = false;
+  bool Background = false;
+  bool BackgroundMove = false;
+  bool Auto = false;
+  int32_t DelayMs = 0;
+  int32_t AmplitudePixels = 0;
+  int32_t LagPercent = 0;
+  friend bool operator==(const SaverSettings&, const SaverSettings&) = default;
+};
+
+// What the setup dialog's number field for a setting accepts.
+struct DialogRange {
+  int32_t MinValue = 0;
+  int32_t MaxValue = 0;
+  int32_t Increment = 1;
+  int MaxLength = 0;  // characters the field holds; 0: no limit
+};
+
+// One setting: a flag (stored as an integer, any non-zero value on) or a signed 32-bit number.
+struct SettingField {
+  std::string_view key;
+  bool SaverSettings::*flag = nullptr;       // set for a flag
+  int32_t SaverSettings::*number = nullptr;  // set for a number
+  int32_t default_value = 0;                 // a flag's default is 1 (on) or 0 (off)
+  DialogRange range{};                       // numbers only
+};
+
+// In the order the settings are written, loaded, shown and applied: flags first, then numbers.
+inline constexpr std::array<SettingField, 10> kSettingFields = {{
+    {"fullscreen", &SaverSettings::FullScreen, nullptr, 0},
+    {"fps", &SaverSettings::ShowFps, nullptr, 0},
+    {"pictures", &SaverSettings::Pictures, nullptr, 1},
+    {"russian", &SaverSettings::Russian, nullptr, 0},
+    {"background", &SaverSettings::Background, nullptr, 1},
+    {"bg_move", &SaverSettings::BackgroundMove, nullptr, 0},
+    {"auto", &SaverSettings::Auto, nullptr, 1},
+    {"delay", nullptr, &SaverSettings::DelayMs, 200, {10, 9999, 10, 4}},
+    {"amplitude", nullptr, &SaverSettings::AmplitudePixels, 50, {0, 500, 10, 3}},
+    {"lag", nullptr, &SaverSettings::LagPercent, 80, {0, 99, 1, 2}},
+}};
+
+// The setup dialog's range of a number setting.
+constexpr DialogRange RangeOf(int32_t SaverSettings::*setting) {
+  for (const SettingField& field : kSettingFields) {
+    if (field.number == setting) return field.range;
+  }
+  return {};
+}
+
+constexpr SaverSettings DefaultSettings() {
+  SaverSettings settings;
+  for (const SettingField& field : kSettingFields) {
+    if (field.flag) settings.*field.flag = field.default_value != 0;
+    if (field.number) settings.*field.number = field.default_value;
+  }
+  return settings;
+}
+
+// Full path of "Velmora.ini" in the folder of the running module; computed anew on every call.
+std::string SettingsFilePath();
+
+// Never fails: every missing or unreadable value takes its default.
+SaverSettings LoadSettings();
+
+// Writes the ten keys in their fixed order; throws std::runtime_error
+// "Unable to write to <path>" at the first key that cannot be written.
+void SaveSettings(const SaverSettings& settings);
+
+class ProfileStore;
+
+// The same through a given store and file. `shown_path` is the path as the error message names it
+// (the file path itself when empty).
+SaverSettings LoadSettingsFrom(const ProfileStore& store, const std::string& path);
+void SaveSettingsTo(ProfileStore& store, const std::string& path, const SaverSettings& settings,
+                    const std::string& shown_path = {});
+
+// "Velmora.ini" in the folder of `module_path`: everything up to its last path separator (any of
+// `separators`); just the file name when there is none.
+std::string SettingsPathBeside(std::string_view module_path, std::string_view separators);
+
+}  // namespace velmora

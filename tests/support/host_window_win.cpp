@@ -1,0 +1,85 @@
+// Test windows: one class, registered once, whose procedure is the default one.
+#include "support/host_window_win.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace test_support {
+namespace {
+
+constexpr wchar_t kClassName[] = L"VelmoraTestHostWindow";
+constexpr wchar_t kBrushProperty[] = L"VelmoraTestBackground";
+
+// Each window paints its own background brush, if it was given one.
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_ERASEBKGND) {
+    if (auto brush = static_cast<HBRUSH>(GetPropW(window, kBrushProperty))) {
+      RECT client;
+      GetClientRect(window, &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, brush);
+      return 1;
+    }
+  }
+  if (message == WM_NCDESTROY) RemovePropW(window, kBrushProperty);
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void RegisterOnce() {
+  WNDCLASSW window_class = {};
+  if (GetClassInfoW(GetModuleHandleW(nullptr), kClassName, &window_class)) return;
+  window_class.lpfnWndProc = HostWindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = kClassName;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  RegisterClassW(&window_class);
+}
+
+}  // namespace
+
+HostWindow::HostWindow(int width, int height, const HostWindowOptions& options) {
+  RegisterOnce();
+  handle_ = CreateWindowExW(options.topmost ? WS_EX_TOPMOST : 0, kClassName, options.title,
+                            WS_POPUP | WS_VISIBLE, options.left, options.top, width, height,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (handle_ && options.background) {
+    SetPropW(handle_, kBrushProperty, options.background);
+    InvalidateRect(handle_, nullptr, TRUE);
+  }
+}
+
+HostWindow::~HostWindow() {
+  Destroy();
+}
+
+void HostWindow::Destroy() {
+  if (handle_ && IsWindow(handle_)) DestroyWindow(handle_);
+  handle_ = nullptr;
+}
+
+std::wstring HostWindow::Decimal() const {
+  return std::to_wstring(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(handle_)));
+}
+
+std::wstring HostWindow::Hexadecimal() const {
+  wchar_t text[16];
+  swprintf(text, 16, L"$%08X",
+           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle_)));
+  return text;
+}
+
+ForegroundThief::ForegroundThief() : window_(50, 50, {.topmost = true, .title = L"Other"}) {
+  SetForegroundWindow(window_.Handle());
+}
+
+ForegroundThief::~ForegroundThief() {
+  window_.Destroy();
+}
+
+void ForegroundThief::GiveBack(HWND owner) {
+  window_.Destroy();
+  if (!owner) return;
+  ShowWindow(owner, SW_RESTORE);
+  SetForegroundWindow(owner);
+}
+
+}  // namespace test_support

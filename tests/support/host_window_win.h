@@ -1,0 +1,53 @@
+// A plain top-level window of the test program: the stand-in for a screen-saver host's preview
+// window, a window for the display to draw in, or a cover over the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace test_support {
+
+struct HostWindowOptions {
+  int left = 0;
+  int top = 0;
+  bool topmost = false;
+  HBRUSH background = nullptr;  // nullptr: the window paints no background
+  const wchar_t* title = L"";
+};
+
+class HostWindow {
+ public:
+  HostWindow(int width, int height, const HostWindowOptions& options = {});
+  ~HostWindow();
+  HostWindow(const HostWindow&) = delete;
+  HostWindow& operator=(const HostWindow&) = delete;
+
+  HWND Handle() const { return handle_; }
+  // The handle as a screen-saver host writes it on a command line: 32 bits, in decimal, or as
+  // "$" and eight hexadecimal digits.
+  std::wstring Decimal() const;
+  std::wstring Hexadecimal() const;
+  void Destroy();
+
+ private:
+  HWND handle_ = nullptr;
+};
+
+// A visible, topmost window of this process that takes the foreground while it lives, as
+// another program would; the window it took it from gets it back when it goes.
+class ForegroundThief {
+ public:
+  ForegroundThief();
+  ~ForegroundThief();
+  ForegroundThief(const ForegroundThief&) = delete;
+  ForegroundThief& operator=(const ForegroundThief&) = delete;
+  HWND Handle() const { return window_.Handle(); }
+  // Ends the theft now: the window goes, and `owner` (if given) is restored and brought back.
+  void GiveBack(HWND owner);
+
+ private:
+  HostWindow window_;
+};
+
+}  // namespace test_support

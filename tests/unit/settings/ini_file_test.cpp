@@ -1,0 +1,60 @@
+// IniFile against real files: missing files and folders, and writes that change nothing.
+#include "settings/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("velmora-ini-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+
+  fs::path folder_;
+  IniFile file_;
+};
+
+TEST_F(IniFileOnDisk, MissingFileReadsEmptyAndIsCreatedByAWrite) {
+  const std::string path = PathOf("new.ini");
+  EXPECT_EQ(file_.ReadValue("SETTINGS", "fps", path), "");
+  EXPECT_FALSE(fs::exists(path)) << "reading creates nothing";
+  EXPECT_TRUE(file_.WriteValue("SETTINGS", "fps", "1", path));
+  EXPECT_EQ(Bytes(path), "[SETTINGS]\r\nfps=1\r\n");
+}
+
+TEST_F(IniFileOnDisk, MissingFolderCannotBeWritten) {
+  const std::string path = PathOf("missing/new.ini");
+  EXPECT_FALSE(file_.WriteValue("SETTINGS", "fps", "1", path));
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(IniFileOnDisk, AnUnchangedValueLeavesTheFileAsItWas) {
+  const std::string path = PathOf("same.ini");
+  const std::string bytes = "[SETTINGS]\nfullscreen=0\n\n; note\n";
+  std::ofstream(path, std::ios::binary) << bytes;
+  const auto written_at = fs::last_write_time(path);
+  EXPECT_TRUE(file_.WriteValue("settings", "FullScreen", "0", path));
+  EXPECT_EQ(Bytes(path), bytes);
+  EXPECT_EQ(fs::last_write_time(path), written_at);
+}
+
+}  // namespace
+}  // namespace velmora

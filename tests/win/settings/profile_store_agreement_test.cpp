@@ -1,0 +1,239 @@
+// The portable INI store against the Windows profile functions: the same files read and written
+// through both give the program the same values.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/ini_file.h"
+#include "base/module_path.h"
+#include "base/unicode.h"
+#include "settings/profile_functions_win.h"
+#include "settings/settings.h"
+
+namespace velmora {
+namespace {
+
+const char* const kKeys[] = {"fullscreen", "fps",  "pictures", "russian",   "background",
+                             "bg_move",    "auto", "delay",    "amplitude", "lag",
+                             "FPS",        ";fps", "extra",    ""};
+const char* const kSections[] = {"SETTINGS", "settings", "Other", ""};
+
+struct FileCase {
+  const char* title;
+  std::string bytes;
+};
+
+std::vector<FileCase> Cases() {
+  const std::string long_value(1023, '7');
+  return {
+      {"empty file", ""},
+      {"names in other case", "[settings]\r\nFPS=2\r\nDeLaY=0X1f4\r\n"},
+      {"blanks around names and values",
+       "  [ SETTINGS ]  \r\n  fps  =  7  \r\n\tdelay\t=\t8\t\r\n lag = \x1a"
+       "9\x1a\r\n"},
+      {"blank inside a name", "[SETTINGS]\r\nf ps=1\r\nam plitude=4\r\n"},
+      {"duplicate sections", "[SETTINGS]\nfps=1\n[Other]\nextra=2\n[SETTINGS]\nfps=2\ndelay=3\n"},
+      {"duplicate keys", "[SETTINGS]\nfps=1\nfps=2\nFPS=3\n"},
+      {"keys before any section", "fps=5\r\nextra=6\r\n[SETTINGS]\r\ndelay=3\r\n"},
+      {"empty values", "[SETTINGS]\r\nfps=\r\ndelay\r\namplitude= \r\n"},
+      {"LF only", "[SETTINGS]\nfps=1\ndelay=2"},
+      {"CR only", "[SETTINGS]\rfps=1\rdelay=2\r"},
+      {"mixed line ends", "[SETTINGS]\r\nfps=1\rdelay=3\n\r\nlag=4\n\n\n"},
+      {"comments", "; a comment\r\n[SETTINGS]\r\n;fps=1\r\n# delay=4\r\nlag=3 ; tail\r\n"},
+      {"quotes", "[SETTINGS]\r\nfps=\"1\"\r\ndelay='250'\r\nlag=\"9\r\namplitude=\"\"\r\n"},
+      {"odd section lines",
+       "[SETTINGS\r\nfps=1\r\n[SETTINGS]trailing\r\ndelay=2\r\n[]\r\nlag=3\r\n"},
+      {"value of 1,023 characters", "[SETTINGS]\r\ndelay=" + long_value + "\r\nfps=1\r\n"},
+      {"longer value", "[SETTINGS]\r\ndelay=" + long_value + "12345\r\nfps=1\r\n"},
+      {"leading zeros cut by the buffer", "[SETTINGS]\r\nlag=" + std::string(1023, '0') + "7\r\n"},
+      {"quoted long values", "[SETTINGS]\r\nfps=\"" + std::string(1022, '1') + "\"\r\ndelay=\"" +
+                                 std::string(1023, '2') + "\"\r\nlag=\"" + std::string(1024, '3') +
+                                 "\"\r\n"},
+      {"hex in every case", "[SETTINGS]\r\ndelay=0x1F4\r\namplitude=0XfFfFfFfF\r\nlag=$1f\r\n"},
+      {"numbers out of range",
+       "[SETTINGS]\r\ndelay=2147483648\r\namplitude=-2147483648\r\nlag=$100000000\r\n"},
+      {"binary bytes", std::string("[SETTINGS]\r\nfps=\x01\x02\x7f\x80\xff\r\ndelay=\xa0"
+                                   "5\r\nlag=\x85\r\n")},
+      {"zero bytes", std::string("[SETTINGS]\r\nfps=1\0"
+                                 "2\r\ndel\0ay=3\r\ndelay=4\r\n",
+                                 36)},
+      {"UTF-8 signature", "\xEF\xBB\xBF[SETTINGS]\r\nfps=1\r\ndelay=300\r\n"},
+  };
+}
+
+class ProfileStoreAgreement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    folder_ = std::string(temp) + "velmora-agreement-" + std::to_string(GetCurrentProcessId()) +
+              "-" + std::to_string(GetTickCount());
+    CreateDirectoryA(folder_.c_str(), nullptr);
+  }
+  void TearDown() override {
+    for (const std::string& path : files_) DeleteFileA(path.c_str());
+    for (const std::string& path : folders_) RemoveDirectoryA(path.c_str());
+    RemoveDirectoryA(folder_.c_str());
+  }
+
+  // A fresh file with these bytes; a new name each time, so no cached copy can answer.
+  std::string NewFile(const std::string& bytes) {
+    const std::string path = folder_ + "\\case" + std::to_string(files_.size()) + ".ini";
+    std::ofstream(path, std::ios::binary) << bytes;
+    files_.push_back(path);
+    return path;
+  }
+  static std::string Bytes(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+
+  void ExpectSameValues(const std::string& title, const std::string& system_path,
+                        const std::string& portable_path) {
+    for (const char* section : kSections) {
+      for (const char* key : kKeys) {
+        EXPECT_EQ(system_.ReadValue(section, key, system_path),
+                  portable_.ReadValue(section, key, portable_path))
+            << title << ": [" << section << "] " << key;
+      }
+    }
+    const SaverSettings system = LoadSettingsFrom(system_, system_path);
+    const SaverSettings portable = LoadSettingsFrom(portable_, portable_path);
+    EXPECT_EQ(system.ShowFps, portable.ShowFps) << title;
+    EXPECT_EQ(system.DelayMs, portable.DelayMs) << title;
+    EXPECT_EQ(system.AmplitudePixels, portable.AmplitudePixels) << title;
+    EXPECT_EQ(system.LagPercent, portable.LagPercent) << title;
+    EXPECT_EQ(system.Auto, portable.Auto) << title;
+  }
+
+  std::string folder_;
+  std::vector<std::string> files_;
+  std::vector<std::string> folders_;
+  ProfileFunctions system_;
+  IniFile portable_;
+};
+
+TEST_F(ProfileStoreAgreement, ReadingTheSameFiles) {
+  for (const FileCase& c : Cases()) {
+    ExpectSameValues(c.title, NewFile(c.bytes), NewFile(c.bytes));
+  }
+}
+
+TEST_F(ProfileStoreAgreement, WritingTheSameFiles) {
+  SaverSettings settings = DefaultSettings();
+  settings.ShowFps = true;
+  settings.DelayMs = -17;
+  settings.LagPercent = 2147483647;
+  for (const FileCase& c : Cases()) {
+    const std::string system_path = NewFile(c.bytes);
+    const std::string portable_path = NewFile(c.bytes);
+    SaveSettingsTo(system_, system_path, settings);
+    SaveSettingsTo(portable_, portable_path, settings);
+    ASSERT_TRUE(system_.WriteValue("Other", "extra", "x", system_path));
+    ASSERT_TRUE(portable_.WriteValue("Other", "extra", "x", portable_path));
+    ExpectSameValues(c.title, system_path, portable_path);
+    // Each store also reads what the other one wrote.
+    ExpectSameValues(c.title, portable_path, system_path);
+    EXPECT_EQ(Bytes(system_path), Bytes(portable_path)) << c.title;
+  }
+}
+
+// Files made of the characters that matter to the format, and the fuzzers' corpus. Zero bytes
+// and the UTF-8 signature inside a file are left to the hand-written cases: the profile
+// functions decode a signed file's text, which the portable store keeps as bytes.
+std::vector<FileCase> GeneratedCases() {
+  static const std::string pieces[] = {"[",     "]",    "=",        "\r",       "\n",    "\r\n",
+                                       " ",     "\t",   "\x1a",     "\"",       "'",     ";",
+                                       "\xa0",  "\xff", "SETTINGS", "settings", "Other", "fps",
+                                       "delay", "lag",  "1",        "0x1F4",    "$ff",   "-5"};
+  std::vector<FileCase> cases;
+  std::mt19937 random(2026);
+  for (int i = 0; i < 300; ++i) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 60);
+    for (int piece = 0; piece < count; ++piece) bytes += pieces[random() % std::size(pieces)];
+    cases.push_back({"generated file", bytes});
+  }
+  const std::filesystem::path corpus =
+      std::filesystem::path(VELMORA_SOURCE_DIR) / "fuzz" / "corpus" / "ini_text";
+  if (std::filesystem::is_directory(corpus)) {
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+      std::ostringstream bytes;
+      bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      const std::string text = bytes.str();
+      if (text.find('\0') == std::string::npos && text.find("\xEF\xBB\xBF") == std::string::npos) {
+        cases.push_back({"fuzz corpus file", text});
+      }
+    }
+  }
+  return cases;
+}
+
+TEST_F(ProfileStoreAgreement, ReadingAndWritingGeneratedFiles) {
+  SaverSettings settings = DefaultSettings();
+  settings.Pictures = false;
+  settings.AmplitudePixels = 321;
+  int index = 0;
+  for (const FileCase& c : GeneratedCases()) {
+    const std::string title = std::string(c.title) + " #" + std::to_string(index++);
+    const std::string system_path = NewFile(c.bytes);
+    const std::string portable_path = NewFile(c.bytes);
+    ExpectSameValues(title, system_path, portable_path);
+    SaveSettingsTo(system_, system_path, settings);
+    SaveSettingsTo(portable_, portable_path, settings);
+    ExpectSameValues(title, system_path, portable_path);
+    EXPECT_EQ(Bytes(system_path), Bytes(portable_path)) << title;
+  }
+}
+
+TEST_F(ProfileStoreAgreement, WritingAnUnchangedValueLeavesTheFileAlone) {
+  const std::string bytes = "[SETTINGS]\nfullscreen=0\n\n; note\n";
+  const std::string system_path = NewFile(bytes);
+  const std::string portable_path = NewFile(bytes);
+  EXPECT_TRUE(system_.WriteValue("SETTINGS", "fullscreen", "0", system_path));
+  EXPECT_TRUE(portable_.WriteValue("SETTINGS", "fullscreen", "0", portable_path));
+  EXPECT_EQ(Bytes(system_path), bytes);
+  EXPECT_EQ(Bytes(portable_path), bytes);
+}
+
+TEST_F(ProfileStoreAgreement, AFolderInPlaceOfTheFileCannotBeWritten) {
+  const std::string path = folder_ + "\\Velmora.ini";
+  ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+  folders_.push_back(path);
+  for (ProfileStore* store : std::initializer_list<ProfileStore*>{&system_, &portable_}) {
+    try {
+      SaveSettingsTo(*store, path, DefaultSettings());
+      ADD_FAILURE() << "the save went through";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+    }
+    EXPECT_EQ(store->ReadValue("SETTINGS", "delay", path), "");
+  }
+  EXPECT_FALSE(system_.WriteValue("SETTINGS", "fps", "1", folder_ + "\\missing\\Velmora.ini"));
+  EXPECT_FALSE(portable_.WriteValue("SETTINGS", "fps", "1", folder_ + "\\missing\\Velmora.ini"));
+}
+
+TEST(SettingsFilePath, LiesBesideTheRunningModule) {
+  char module[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, module, MAX_PATH);
+  std::string expected(module);
+  expected = expected.substr(0, expected.find_last_of("\\:") + 1) + "Velmora.ini";
+  EXPECT_EQ(SettingsFilePath(), expected);
+  EXPECT_EQ(ToAnsi(ModuleFileName()), std::string(module));
+}
+
+TEST(AnsiText, BecomesUtf8ForMessages) {
+  EXPECT_EQ(AnsiToUtf8("C:\\Caf\xe9\\Velmora.ini"), "C:\\Caf\xc3\xa9\\Velmora.ini");
+  EXPECT_EQ(AnsiToUtf8(""), "");
+}
+
+}  // namespace
+}  // namespace velmora
