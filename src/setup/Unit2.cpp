@@ -1,6 +1,9 @@
 // TForm2: the setup dialog's window, controls, font and keyboard handling.
 #include "setup/Unit2.h"
 
+#include <string_view>
+#include <vector>
+
 #include "base/unicode.h"
 #include "settings/settings.h"
 #include "setup/setup_texts.h"
@@ -35,22 +38,51 @@ enum ControlId : int {
 
 constexpr int kArrowWidth = 15;
 
-// The dialog font at the screen's dpi, and how the layout scales with its text height.
-HFONT CreateDialogFont(velmora::LayoutScale& scale) {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+HFONT CreateFontOfFace(std::string_view face_name, int dpi) {
   LOGFONTW description = {};
   description.lfHeight = velmora::SetupFontHeight(dpi);
   description.lfWeight = FW_NORMAL;
   description.lfCharSet = DEFAULT_CHARSET;
-  const std::wstring face = velmora::Widen(velmora::kSetupFontName);
+  const std::wstring face = velmora::Widen(face_name);
   wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   HFONT font = CreateFontIndirectW(&description);
-  if (!font) {
-    ReleaseDC(nullptr, screen);
-    winui::ThrowLastError("CreateFontIndirectW");
+  if (!font) winui::ThrowLastError("CreateFontIndirectW");
+  return font;
+}
+
+// Whether the font selected into `dc` has a glyph for every character of every dialog text.
+bool HasEveryLetter(HDC dc) {
+  for (std::string_view text : velmora::EveryDialogText()) {
+    const std::wstring wide = velmora::Widen(text);
+    std::vector<WORD> glyphs(wide.size());
+    if (GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+      return false;
+    for (WORD glyph : glyphs) {
+      if (glyph == 0xFFFF) return false;
+    }
   }
+  return true;
+}
+
+// The dialog font at the screen's dpi, and how the layout scales with its text height.
+HFONT CreateDialogFont(velmora::LayoutScale& scale) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  HFONT font = CreateFontOfFace(velmora::kSetupFontName, dpi);
   HGDIOBJ old = SelectObject(screen, font);
+  for (std::string_view fallback : velmora::kSetupFallbackFontNames) {
+    if (HasEveryLetter(screen)) break;
+    HFONT candidate = CreateFontOfFace(fallback, dpi);
+    SelectObject(screen, candidate);
+    if (HasEveryLetter(screen)) {
+      DeleteObject(font);
+      font = candidate;
+      break;
+    }
+    SelectObject(screen, font);
+    DeleteObject(candidate);
+  }
   TEXTMETRICW metrics = {};
   GetTextMetricsW(screen, &metrics);
   SelectObject(screen, old);

@@ -10,8 +10,11 @@ namespace velmora {
 
 inline constexpr int kSetupClientWidth = 449;
 inline constexpr int kSetupClientHeight = 140;
-// The dialog's font: "MS Sans Serif", 8 point, whose text is 13 pixels high at 96 dpi.
+// The dialog's font: "MS Sans Serif", 8 point, whose text is 13 pixels high at 96 dpi. It is a
+// bitmap font of the system's code page, which may lack the Cyrillic letters: then the first of
+// its TrueType successors that has every letter of the dialog's texts takes its place.
 inline constexpr std::string_view kSetupFontName = "MS Sans Serif";
+inline constexpr std::string_view kSetupFallbackFontNames[] = {"Microsoft Sans Serif", "Tahoma"};
 inline constexpr int kSetupFontPoints = 8;
 inline constexpr int kDesignTextHeight = 13;
 inline constexpr int kDesignDpi = 96;

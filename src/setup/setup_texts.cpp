@@ -45,4 +45,17 @@ const SetupTexts& TextsFor(bool russian) {
   return russian ? kRussian : kEnglish;
 }
 
+std::vector<std::string_view> EveryDialogText() {
+  std::vector<std::string_view> texts = {kOkCaption, kLanguageCaption, kPixelsCaption,
+                                         kPercentCaption, kFullScreenDesignCaption};
+  for (const SetupTexts* language : {&kEnglish, &kRussian}) {
+    texts.insert(texts.end(),
+                 {language->CheckBox2, language->CheckBox3, language->CheckBox4,
+                  language->CheckBox6, language->CheckBox7, language->CheckBoxAuto,
+                  language->Label1, language->Label2, language->Label3, language->Label5,
+                  language->FormCaption, language->Panel1, language->Button2, language->Button3});
+  }
+  return texts;
+}
+
 }  // namespace velmora

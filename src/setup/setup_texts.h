@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -24,6 +25,9 @@ struct SetupTexts {
 };
 
 const SetupTexts& TextsFor(bool russian);
+
+// Every text the dialog can show, in both languages: the dialog's font must have their letters.
+std::vector<std::string_view> EveryDialogText();
 
 // Texts that read the same in both languages. "ОК" is Cyrillic O and KA, which read as OK
 // in both.

@@ -67,6 +67,14 @@ std::wstring HostWindow::Hexadecimal() const {
   return text;
 }
 
+PreviewHostWindow::PreviewHostWindow(int width, int height)
+    : HostWindow(width, height,
+                 {.left = 100,
+                  .top = 100,
+                  .topmost = true,
+                  .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
+                  .title = L"Preview host"}) {}
+
 ForegroundThief::ForegroundThief() : window_(50, 50, {.topmost = true, .title = L"Other"}) {
   SetForegroundWindow(window_.Handle());
 }

@@ -34,6 +34,12 @@ class HostWindow {
   HWND handle_ = nullptr;
 };
 
+// The display settings page's preview window, as tests play it: grey, on top, at (100, 100).
+class PreviewHostWindow : public HostWindow {
+ public:
+  PreviewHostWindow(int width, int height);
+};
+
 // A visible, topmost window of this process that takes the foreground while it lives, as
 // another program would; the window it took it from gets it back when it goes.
 class ForegroundThief {

@@ -17,12 +17,7 @@ bool CheckBox::Checked() const {
 void CheckBox::SetChecked(bool checked) {
   if (checked == Checked()) return;
   SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-  if (on_click_) on_click_();
-}
-
-void CheckBox::OnCommand(WORD notification) {
-  // The auto check box has already toggled itself.
-  if (notification == BN_CLICKED && on_click_) on_click_();
+  RunClickHandler();
 }
 
 }  // namespace winui

@@ -3,6 +3,7 @@
 
 #include "base/unicode.h"
 #include "winui/win32_error.h"
+#include "winui/window_class.h"
 
 namespace winui {
 namespace {
@@ -78,6 +79,29 @@ LRESULT Control::ControlColours(HDC dc, HWND window) {
   SetTextColor(dc, *control->text_colour_);
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void ClickableControl::OnCommand(WORD notification) {
+  if (notification == BN_CLICKED) RunClickHandler();
+}
+
+void PaintedControl::CreatePainted(HWND parent, const wchar_t* name, HBRUSH background, int id,
+                                   const velmora::Rect& bounds) {
+  RegisterWindowClassOnce(name, &PaintedControl::WindowProc, nullptr,
+                          LoadCursorW(nullptr, IDC_ARROW), background);
+  CreateControl(parent, name, 0, 0, id, bounds);
+}
+
+LRESULT CALLBACK PaintedControl::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    if (auto* control = static_cast<PaintedControl*>(FromHandle(hwnd))) control->Paint(dc);
+    EndPaint(hwnd, &paint);
+    return 0;
+  }
+  if (message == WM_ERASEBKGND) return 1;
+  return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace winui

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,34 @@ class Control {
   HWND hwnd_ = nullptr;
   HFONT font_ = nullptr;
   std::optional<COLORREF> text_colour_;
+};
+
+// A control with a click handler, run when the system reports a click (BN_CLICKED).
+class ClickableControl : public Control {
+ public:
+  void SetOnClick(std::function<void()> handler) { on_click_ = std::move(handler); }
+
+ protected:
+  void OnCommand(WORD notification) override;
+  void RunClickHandler() {
+    if (on_click_) on_click_();
+  }
+
+ private:
+  std::function<void()> on_click_;
+};
+
+// A control of this layer's own window class that draws itself: the class's window procedure
+// hands WM_PAINT to Paint and leaves the background to it.
+class PaintedControl : public Control {
+ protected:
+  // Registers the class `name` once and makes the control's window of it.
+  void CreatePainted(HWND parent, const wchar_t* name, HBRUSH background, int id,
+                     const velmora::Rect& bounds);
+  virtual void Paint(HDC dc) const = 0;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 };
 
 }  // namespace winui

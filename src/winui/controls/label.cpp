@@ -4,7 +4,6 @@
 
 #include "base/unicode.h"
 #include "winui/controls/label_placement.h"
-#include "winui/window_class.h"
 
 namespace winui {
 namespace {
@@ -26,11 +25,9 @@ int TextWidth(HFONT font, std::string_view utf8) {
 
 void Label::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
                    bool right_aligned) {
-  RegisterWindowClassOnce(kLabelClassName, &Label::WindowProc, nullptr,
-                          LoadCursorW(nullptr, IDC_ARROW));
   design_ = bounds;
   right_aligned_ = right_aligned;
-  CreateControl(parent, kLabelClassName, 0, 0, id, bounds);
+  CreatePainted(parent, kLabelClassName, nullptr, id, bounds);
   SetText(caption);
 }
 
@@ -82,18 +79,6 @@ void Label::Paint(HDC dc) const {
     ExtTextOutW(dc, x, 0, ETO_CLIPPED, &area, text.c_str(), length, nullptr);
   }
   if (old) SelectObject(dc, old);
-}
-
-LRESULT CALLBACK Label::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd, &paint);
-    if (auto* label = static_cast<Label*>(FromHandle(hwnd))) label->Paint(dc);
-    EndPaint(hwnd, &paint);
-    return 0;
-  }
-  if (message == WM_ERASEBKGND) return 1;
-  return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace winui

@@ -6,7 +6,7 @@
 
 namespace winui {
 
-class Label : public Control {
+class Label : public PaintedControl {
  public:
   void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
               bool right_aligned);
@@ -16,8 +16,7 @@ class Label : public Control {
   void SetEnabled(bool enabled);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-  void Paint(HDC dc) const;
+  void Paint(HDC dc) const override;
   void FitToText();
 
   velmora::Rect design_ = {};

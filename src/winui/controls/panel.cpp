@@ -2,7 +2,6 @@
 #include "winui/controls/panel.h"
 
 #include "base/unicode.h"
-#include "winui/window_class.h"
 
 namespace winui {
 namespace {
@@ -12,9 +11,7 @@ constexpr wchar_t kPanelClassName[] = L"VelmoraPanel";
 }  // namespace
 
 void Panel::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption) {
-  RegisterWindowClassOnce(kPanelClassName, &Panel::WindowProc, nullptr,
-                          LoadCursorW(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE));
-  CreateControl(parent, kPanelClassName, 0, 0, id, bounds);
+  CreatePainted(parent, kPanelClassName, GetSysColorBrush(COLOR_BTNFACE), id, bounds);
   SetText(caption);
 }
 
@@ -36,18 +33,6 @@ void Panel::Paint(HDC dc) const {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   if (old) SelectObject(dc, old);
-}
-
-LRESULT CALLBACK Panel::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd, &paint);
-    if (auto* panel = static_cast<Panel*>(FromHandle(hwnd))) panel->Paint(dc);
-    EndPaint(hwnd, &paint);
-    return 0;
-  }
-  if (message == WM_ERASEBKGND) return 1;
-  return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace winui

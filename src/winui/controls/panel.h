@@ -5,14 +5,13 @@
 
 namespace winui {
 
-class Panel : public Control {
+class Panel : public PaintedControl {
  public:
   void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption);
   void SetText(std::string_view utf8);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-  void Paint(HDC dc) const;
+  void Paint(HDC dc) const override;
 };
 
 }  // namespace winui

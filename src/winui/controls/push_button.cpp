@@ -15,8 +15,4 @@ int PushButton::Id() const {
   return GetDlgCtrlID(Handle());
 }
 
-void PushButton::OnCommand(WORD notification) {
-  if (notification == BN_CLICKED && on_click_) on_click_();
-}
-
 }  // namespace winui

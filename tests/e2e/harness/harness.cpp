@@ -182,6 +182,13 @@ std::wstring ClassNameOf(HWND window) {
   return name;
 }
 
+std::wstring MessageBoxText(HWND box) {
+  // The message's static control has the id 0xFFFF in every message box.
+  wchar_t text[1024] = {};
+  SendDlgItemMessageW(box, 0xFFFF, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 std::wstring TextOf(HWND window) {
   wchar_t text[1024] = {};
   GetWindowTextW(window, text, 1024);

@@ -64,6 +64,8 @@ class Process {
 
 std::wstring ClassNameOf(HWND window);
 std::wstring TextOf(HWND window);
+// The message of a message box (its static text), read across processes.
+std::wstring MessageBoxText(HWND box);
 // Windows of any process whose class name is `class_name`.
 std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name);
 

@@ -16,16 +16,7 @@ using test_support::PumpUntil;
 
 // The test plays the display settings page: a grey window of the usual preview size, whose
 // messages the test's own thread serves while it waits.
-class HostWindow : public test_support::HostWindow {
- public:
-  HostWindow(int width, int height)
-      : test_support::HostWindow(width, height,
-                                 {.left = 100,
-                                  .top = 100,
-                                  .topmost = true,
-                                  .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
-                                  .title = L"Preview host"}) {}
-};
+using HostWindow = test_support::PreviewHostWindow;
 
 // The preview's child window inside `host`, if there is one.
 HWND PreviewChildOf(HWND host) {

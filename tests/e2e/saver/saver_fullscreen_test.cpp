@@ -80,7 +80,9 @@ TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
       10000));
   e2e::SaveScreenshot("saver_fullscreen_restored");
   EXPECT_TRUE(saver.Running());
-  for (HWND shown : saver.Windows()) EXPECT_NE(e2e::ClassNameOf(shown), L"#32770");
+  for (HWND shown : saver.Windows()) {
+    EXPECT_NE(e2e::ClassNameOf(shown), L"#32770") << "message: " << e2e::MessageBoxText(shown);
+  }
   e2e::PressKey(VK_ESCAPE);
   EXPECT_TRUE(saver.WaitForExit(5000));
 }

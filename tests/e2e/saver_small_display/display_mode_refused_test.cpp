@@ -7,15 +7,6 @@
 
 namespace {
 
-// The text control of a message box has this identifier.
-constexpr int kMessageBoxTextId = 0xFFFF;
-
-std::wstring MessageBoxText(HWND box) {
-  wchar_t text[512] = {};
-  GetDlgItemTextW(box, kMessageBoxTextId, text, 512);
-  return text;
-}
-
 bool DisplayOffers16BitModeOfAtLeast800x600() {
   DEVMODEW mode = {};
   mode.dmSize = sizeof(mode);
@@ -36,7 +27,7 @@ TEST(SaverOnSmallDisplay, RefusedModeIsReportedAndAKeyStillCloses) {
   ASSERT_NE(box, nullptr) << "no error box";
   EXPECT_EQ(e2e::TextOf(box), L"Velmora");
   // ")" sorts before ".", so the box adds no full stop to this message.
-  EXPECT_EQ(MessageBoxText(box), L"Display mode cannot be changed (800x600 16bit)");
+  EXPECT_EQ(e2e::MessageBoxText(box), L"Display mode cannot be changed (800x600 16bit)");
 
   // The person reads the box and presses Enter; the saver stays until a key of its own.
   SetForegroundWindow(box);

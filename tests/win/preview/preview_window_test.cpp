@@ -24,16 +24,7 @@ using velmora::TimeOfDay;
 constexpr char kPreviewClass[] = "Zarvic2ScreenSaverPreview";
 
 // A top-level window standing in for the display settings page's preview window.
-class HostWindow : public test_support::HostWindow {
- public:
-  HostWindow(int width, int height)
-      : test_support::HostWindow(width, height,
-                                 {.left = 100,
-                                  .top = 100,
-                                  .topmost = true,
-                                  .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
-                                  .title = L"Preview host"}) {}
-};
+using HostWindow = test_support::PreviewHostWindow;
 
 // Runs the preview on `host` until it ends; `act` runs once, `after_ms` into the loop, from
 // a timer served by the preview's own loop. A second timer ends a preview that hangs.

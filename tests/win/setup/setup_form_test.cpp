@@ -81,11 +81,7 @@ TEST_F(SetupFormTest, DialogFontHasEveryRussianLetterTheTextsUse) {
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(form.Button2.Handle(), WM_GETFONT, 0, 0));
   ASSERT_NE(font, nullptr);
   HGDIOBJ old = SelectObject(dc, font);
-  const velmora::SetupTexts& russian = velmora::TextsFor(true);
-  for (std::string_view text :
-       {russian.CheckBox2, russian.CheckBox3, russian.CheckBox4, russian.CheckBox6,
-        russian.CheckBox7, russian.Label3, russian.Label5, russian.FormCaption, russian.Panel1,
-        russian.Button2, russian.Button3, velmora::kOkCaption}) {
+  for (std::string_view text : velmora::EveryDialogText()) {
     const std::wstring wide = velmora::Widen(text);
     std::vector<WORD> glyphs(wide.size());
     GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
