@@ -6,6 +6,7 @@
 
 #include "app/settings.h"
 #include "drawing/bitmap_file.h"
+#include "drawing/picture_limit.h"
 #include "saver/builtin_pictures.h"
 #include "winui/application.h"
 #include "winui/window_class.h"
@@ -20,7 +21,8 @@ void AddBuiltinPictures(dxdraw::TDXImageList& list) {
   for (BuiltinPicture item : {BuiltinPicture::Nop, BuiltinPicture::Plupp, BuiltinPicture::Plupp1,
                               BuiltinPicture::Plupp0}) {
     list.Add(std::string(velmora::BuiltinPictureName(item)),
-             velmora::drawing::DecodePackedBitmap(velmora::BuiltinPictureBytes(item)),
+             velmora::drawing::DecodePackedBitmap(velmora::BuiltinPictureBytes(item),
+                                                  velmora::drawing::kLargestBuiltinPicturePixels),
              item != BuiltinPicture::Nop);
   }
 }

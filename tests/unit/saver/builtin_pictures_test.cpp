@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/bitmap_file.h"
+#include "drawing/picture_limit.h"
 
 namespace velmora {
 namespace {
@@ -142,7 +143,8 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
               {BuiltinPicture::Plupp0, 0xff0000, 0xf00000, 0xca0000}};
   for (const auto& dot : dots) {
     SCOPED_TRACE(std::string(BuiltinPictureName(dot.item)));
-    const drawing::Image image = drawing::DecodePackedBitmap(BuiltinPictureBytes(dot.item));
+    const drawing::Image image = drawing::DecodePackedBitmap(BuiltinPictureBytes(dot.item),
+                                                             drawing::kLargestBuiltinPicturePixels);
     ASSERT_EQ(image.width, 5);
     ASSERT_EQ(image.height, 5);
     for (int32_t y = 0; y < 5; ++y) {
@@ -158,7 +160,8 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
       }
     }
   }
-  const drawing::Image nop = drawing::DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::Nop));
+  const drawing::Image nop = drawing::DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::Nop),
+                                                         drawing::kLargestBuiltinPicturePixels);
   EXPECT_EQ(nop.width, 1);
   EXPECT_EQ(nop.height, 1);
   EXPECT_EQ(nop.At(0, 0), 0u);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "drawing/bitmap_file.h"
+#include "drawing/picture_limit.h"
 #include "saver/builtin_pictures.h"
 
 namespace {
@@ -30,8 +31,11 @@ class SaverDisplayTest : public ::testing::Test {
     images_ = std::make_unique<dxdraw::TDXImageList>(*display_);
     for (auto item : {velmora::BuiltinPicture::Nop, velmora::BuiltinPicture::Plupp,
                       velmora::BuiltinPicture::Plupp1, velmora::BuiltinPicture::Plupp0})
-      images_->Add("", velmora::drawing::DecodePackedBitmap(velmora::BuiltinPictureBytes(item)),
-                   true);
+      images_->Add(
+          "",
+          velmora::drawing::DecodePackedBitmap(velmora::BuiltinPictureBytes(item),
+                                               velmora::drawing::kLargestBuiltinPicturePixels),
+          true);
     sprites_ = std::make_unique<dxdraw::TDXSpriteEngine>(*display_);
     display_->Initialize();
     for (auto& surface : surfaces_) surface = std::make_unique<TDirectDrawSurface>(*display_);
