@@ -202,7 +202,7 @@ void AddBitFields(std::vector<BitmapSpec>& set) {
   };
   uint32_t seed = 500;
   for (const Masks& c : cases) {
-    for (int32_t width : {1, 3, 5, 33}) {
+    for (int32_t width : kOddWidths) {
       BitmapSpec spec = Uncompressed(std::string("bit fields ") + c.name + " at " +
                                          std::to_string(c.bits) + " bits" + Suffix(width, 3),
                                      width, 3, c.bits, seed += 2);

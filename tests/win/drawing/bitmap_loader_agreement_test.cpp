@@ -1,6 +1,22 @@
 // The bitmap reader against the system's own loader: each generated file is loaded by both, and
 // either both refuse it or both give the same pixels. Where Wine's loader departs from what
-// Windows documents, the file's sample says how (WineAnswer), and that claim is checked instead.
+// Windows documents, the file's sample says how (WineAnswer), and that claim is checked instead:
+// - Rows stored top-down, which Windows documents for uncompressed bitmaps: Wine leaves every
+//   pixel at 0. The reader shows what Wine shows for the same rows stored bottom-up.
+// - 16-bit bit fields: Wine keeps every 16-bit picture as 5-5-5, so 5-6-5 green loses a bit,
+//   though a DIB section is meant to keep the file's colours. The reader keeps it; compared after
+//   the same rounding.
+// - Core headers at 1, 4 and 8 bits: Wine gives some pixels another colour-table entry's colour.
+//   The reader shows what Wine shows for the same picture with an info header.
+// - Alpha bit fields (four masks): Wine leaves the picture black; the reader shows what Wine
+//   shows for the same masks as plain bit fields.
+// - Files Windows documents as invalid (an unknown compression, bit fields below 16 bits,
+//   run-length codes at the wrong bit count, top-down or without their size, a core header at
+//   16 or 32 bits, masks that are not one run of bits, a pixel offset inside the file header):
+//   Wine hands back a blank or garbled picture, or faults, where Windows fails. The reader
+//   refuses them, so that the saver takes its fall-back.
+// - Files that lack bytes their picture needs: Wine reads the zeros past the end of the file.
+//   The reader refuses them.
 //
 // The system's loader runs in a child process, since Wine's loader faults on some files: it
 // takes a pixel offset past the end of the file, or of less than 14, as a place to read from.
