@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "bitmap/bitmap_file.h"
 #include "settings/ini_text.h"
 #include "settings/setting_integer.h"
 
@@ -38,6 +41,32 @@ inline bool CheckIniText(const uint8_t* data, std::size_t size) {
   if (FindIniValue(text, "SETTINGS", "delay") != "-2147483648") return false;
   if (SetIniValue(text, "settings", "DELAY", "-2147483648")) return false;
   return FindIniValue(ParseIniText(FormatIniText(text)), "SETTINGS", "delay") == "-2147483648";
+}
+
+// Any bytes give a picture or a refusal, never anything else: a picture has as many pixels as
+// its size says, no more than the limit, and exactly that many are enough for a limit.
+inline bool CheckBitmapFile(const uint8_t* data, std::size_t size) {
+  constexpr uint64_t kLimit = 1 << 16;
+  const std::span<const uint8_t> file(data, size);
+  Image image;
+  try {
+    image = DecodeBitmapFile(file, kLimit);
+  } catch (const std::runtime_error&) {
+    return true;
+  }
+  const uint64_t pixels = static_cast<uint64_t>(image.width) * static_cast<uint64_t>(image.height);
+  if (image.width <= 0 || image.height <= 0 || pixels > kLimit) return false;
+  if (image.pixels.size() != pixels) return false;
+  for (uint32_t pixel : image.pixels) {
+    if (pixel > 0xFFFFFF) return false;
+  }
+  if (DecodeBitmapFile(file, pixels).pixels != image.pixels) return false;
+  try {
+    DecodeBitmapFile(file, pixels - 1);
+    return false;
+  } catch (const std::runtime_error&) {
+    return true;
+  }
 }
 
 }  // namespace velmora::fuzz

@@ -5,6 +5,7 @@
 
 #include "base/unicode.h"
 #include "bitmap/bitmap_file.h"
+#include "bitmap/picture_limit.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ ClockDevice::ClockDevice(dxdraw::TDXDraw& display)
   for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
                               BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
     DXImageList1.Add(std::string(BuiltinPictureName(item)),
-                     DecodePackedBitmap(BuiltinPictureBytes(item)),
+                     DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels),
                      item != BuiltinPicture::BackgroundHolder);
   }
 }

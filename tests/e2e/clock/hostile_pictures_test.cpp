@@ -50,14 +50,14 @@ TEST(HostilePictures, EveryFileTakesItsFallBackQuietly) {
       {L"3.bmp", "depth_8.bmp"},
       {L"4.bmp", "depth_32.bmp"},
       {L"5.bmp", "wrong_type.bmp"},
-      {L"6.bmp", "huge_palette.bmp"},
+      {L"6.bmp", "rle_top_down.bmp"},
       {L"7.bmp", "empty.bmp"},
       {L"8.bmp", "header_only.bmp"},
       {L"9.bmp", "offset_past_end.bmp"},
       {L"10.bmp", "negative_width.bmp"},
       {L"11.bmp", "bad_depth.bmp"},
       {L"12.bmp", "zero_height.bmp"},
-      {L"bg.bmp", "huge.bmp"},
+      {L"bg.bmp", "rle_huge.bmp"},
   };
   for (const Placement& placement : placements) {
     const std::string bytes = FixtureBytes(placement.fixture);

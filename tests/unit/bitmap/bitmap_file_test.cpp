@@ -4,202 +4,288 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/bitmap_samples.h"
+
 namespace velmora {
 namespace {
 
-void Put16(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-  bytes[at] = static_cast<uint8_t>(value);
-  bytes[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
+using samples::BitmapSpec;
+using samples::WriteBitmap;
 
-// A well-formed file with a 40-byte header; the pixel rows are given as they are stored.
-struct BmpFile {
-  int32_t width = 2;
-  int32_t height = 2;
-  uint16_t bits = 24;
-  uint32_t compression = 0;
-  std::vector<uint32_t> palette;  // 0x00RRGGBB
-  std::vector<uint32_t> masks;    // for bit fields
-  std::vector<uint8_t> rows;
-
-  std::vector<uint8_t> Bytes() const {
-    const size_t header_end = 14 + 40 + masks.size() * 4;
-    const size_t offset = header_end + palette.size() * 4;
-    std::vector<uint8_t> bytes(offset + rows.size());
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    Put32(bytes, 2, static_cast<uint32_t>(bytes.size()));
-    Put32(bytes, 10, static_cast<uint32_t>(offset));
-    Put32(bytes, 14, 40);
-    Put32(bytes, 18, static_cast<uint32_t>(width));
-    Put32(bytes, 22, static_cast<uint32_t>(height));
-    Put16(bytes, 26, 1);
-    Put16(bytes, 28, bits);
-    Put32(bytes, 30, compression);
-    Put32(bytes, 46, static_cast<uint32_t>(palette.size()));
-    for (size_t i = 0; i < masks.size(); ++i) Put32(bytes, 54 + i * 4, masks[i]);
-    for (size_t i = 0; i < palette.size(); ++i) Put32(bytes, header_end + i * 4, palette[i]);
-    std::copy(rows.begin(), rows.end(), bytes.begin() + static_cast<ptrdiff_t>(offset));
-    return bytes;
-  }
-};
+constexpr uint64_t kLimit = 1 << 20;
 
 // 2 x 2, 24 bits, bottom-up: bottom row blue, green; top row red, white.
-BmpFile TwoByTwo() {
-  BmpFile file;
-  file.rows = {0xFF, 0, 0,    0,    0xFF, 0,    0, 0,  // bottom row, padded to 8 bytes
-               0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
-  return file;
+BitmapSpec TwoByTwo() {
+  BitmapSpec spec;
+  spec.width = spec.height = 2;
+  spec.pixels = {0xFF, 0, 0,    0,    0xFF, 0,    0, 0,  // bottom row, padded to 8 bytes
+                 0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
+  return spec;
+}
+
+// Pixels of a decoded file, or nothing when it is refused.
+std::optional<std::vector<uint32_t>> Decoded(const BitmapSpec& spec, uint64_t limit = kLimit) {
+  try {
+    return DecodeBitmapFile(WriteBitmap(spec), limit).pixels;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
 }
 
 TEST(BitmapFile, DecodesEachSupportedFormat) {
-  const BmpFile rgb24 = TwoByTwo();
+  const BitmapSpec rgb24 = TwoByTwo();
 
-  BmpFile top_down = rgb24;
+  BitmapSpec top_down = rgb24;
   top_down.height = -2;  // rows stored top first
 
-  BmpFile paletted4;
+  BitmapSpec paletted4 = rgb24;
   paletted4.bits = 4;
   paletted4.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-  paletted4.rows = {0x30, 0, 0, 0, 0x12, 0, 0, 0};  // bottom: blue, black; top: red, green
+  paletted4.colours_used = 4;
+  paletted4.pixels = {0x30, 0, 0, 0, 0x12, 0, 0, 0};  // bottom: blue, black; top: red, green
 
-  BmpFile mono;
+  BitmapSpec mono = rgb24;
   mono.bits = 1;
   mono.palette = {0x000000, 0xFFFFFF};
-  mono.rows = {0b0100'0000, 0, 0, 0, 0b1000'0000, 0, 0, 0};
+  mono.pixels = {0b0100'0000, 0, 0, 0, 0b1000'0000, 0, 0, 0};
 
-  BmpFile rgb555;
+  BitmapSpec rgb555 = rgb24;
   rgb555.bits = 16;
-  rgb555.rows = {0x1F, 0x00, 0xE0, 0x03, 0x00, 0x7C, 0xFF, 0x7F};
+  rgb555.pixels = {0x1F, 0x00, 0xE0, 0x03, 0x00, 0x7C, 0xFF, 0x7F};
 
-  BmpFile fields565;
-  fields565.bits = 16;
-  fields565.compression = 3;
+  BitmapSpec fields565 = rgb555;
+  fields565.compression = samples::kBitFields;
   fields565.masks = {0xF800, 0x07E0, 0x001F};
-  fields565.rows = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};
+  fields565.pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};
 
-  BmpFile rgb32;
+  BitmapSpec alpha_fields = fields565;  // the fourth mask, alpha, is not drawn
+  alpha_fields.compression = samples::kAlphaBitFields;
+  alpha_fields.masks.push_back(0);
+
+  BitmapSpec v5_fields = fields565;  // the masks inside the header
+  v5_fields.header_size = 124;
+
+  BitmapSpec rgb32 = rgb24;
   rgb32.bits = 32;
-  rgb32.rows = {0xFF, 0, 0, 0xAA, 0, 0xFF, 0, 0xAA, 0, 0, 0xFF, 0xAA, 0xFF, 0xFF, 0xFF, 0xAA};
+  rgb32.pixels = {0xFF, 0, 0, 0xAA, 0, 0xFF, 0, 0xAA, 0, 0, 0xFF, 0xAA, 0xFF, 0xFF, 0xFF, 0xAA};
+
+  BitmapSpec core = mono;
+  core.header_size = 12;
 
   struct Case {
     std::string name;
-    BmpFile file;
+    BitmapSpec file;
     std::vector<uint32_t> top_down_pixels;
   };
+  const std::vector<uint32_t> picture = {0xFF0000, 0xFFFFFF, 0x0000FF, 0x00FF00};
   const std::vector<Case> cases = {
-      {"24 bits", rgb24, {0xFF0000, 0xFFFFFF, 0x0000FF, 0x00FF00}},
+      {"24 bits", rgb24, picture},
       {"top-down", top_down, {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}},
       {"4 bits", paletted4, {0xFF0000, 0x00FF00, 0x0000FF, 0x000000}},
       {"1 bit", mono, {0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF}},
-      {"16 bits 5-5-5", rgb555, {0xFF0000, 0xFFFFFF, 0x0000FF, 0x00FF00}},
-      {"16 bits 5-6-5", fields565, {0xFF0000, 0xFFFFFF, 0x0000FF, 0x00FF00}},
-      {"32 bits, alpha ignored", rgb32, {0xFF0000, 0xFFFFFF, 0x0000FF, 0x00FF00}},
+      {"core header, three-byte colours", core, {0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF}},
+      {"16 bits 5-5-5", rgb555, picture},
+      {"16 bits 5-6-5", fields565, picture},
+      {"alpha bit fields", alpha_fields, picture},
+      {"masks in a V5 header", v5_fields, picture},
+      {"32 bits, alpha ignored", rgb32, picture},
   };
   for (const Case& c : cases) {
-    const std::vector<uint8_t> bytes = c.file.Bytes();
-    const Image image = DecodeBitmapFile(bytes);
+    const Image image = DecodeBitmapFile(WriteBitmap(c.file), kLimit);
     EXPECT_EQ(image.width, 2) << c.name;
     EXPECT_EQ(image.height, 2) << c.name;
     EXPECT_EQ(image.pixels, c.top_down_pixels) << c.name;
   }
 }
 
-TEST(BitmapFile, PaletteIndexPastTheTableIsBlack) {
-  BmpFile file;
-  file.bits = 8;
-  file.width = 1;
-  file.height = 1;
-  file.palette = {0x123456};
-  file.rows = {200, 0, 0, 0};
-  EXPECT_EQ(DecodeBitmapFile(file.Bytes()).pixels, std::vector<uint32_t>{0});
+// Colour channels narrower than 8 bits go to the top of the byte and repeat once below; wider
+// ones keep their top 8 bits.
+TEST(BitmapFile, WidensAndNarrowsColourChannels) {
+  BitmapSpec spec;
+  spec.width = 2;
+  spec.bits = 32;
+  spec.compression = samples::kBitFields;
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> masks;
+    uint32_t left, right;
+    std::vector<uint32_t> pixels;
+  };
+  const std::vector<Case> cases = {
+      {"3-3-2", {0xE0, 0x1C, 0x03}, 0xFF, 0b110'011'10, {0xFCFCF0, 0xD86CA0}},
+      {"10 bits each",
+       {0x3FF00000, 0xFFC00, 0x3FF},
+       0x3FFFFFFF,
+       0x3FF << 20 | 0x203,
+       {0xFFFFFF, 0xFF0080}},
+      {"one bit each", {4, 2, 1}, 7, 5, {0xC0C0C0, 0xC000C0}},
+      {"no masks", {0, 0, 0}, 0xFFFFFFFF, 0x12345678, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    spec.masks = c.masks;
+    spec.pixels.assign(8, 0);
+    for (int i = 0; i < 4; ++i) {
+      spec.pixels[i] = static_cast<uint8_t>(c.left >> (8 * i));
+      spec.pixels[4 + i] = static_cast<uint8_t>(c.right >> (8 * i));
+    }
+    EXPECT_EQ(Decoded(spec), c.pixels) << c.name;
+  }
+}
+
+// Sizes and offsets the headers state, taken as the system's loader takes them.
+TEST(BitmapFile, ReadsTheColourTableAndPixelsWhereTheHeadersSay) {
+  // 3 x 1 at 8 bits: indices 0, 1, 2; three bytes of pixels and one of padding.
+  BitmapSpec base;
+  base.width = 3;
+  base.bits = 8;
+  base.palette = {0x111111, 0x222222, 0x333333};
+  base.colours_used = 3;
+  base.pixels = {0, 1, 2, 0xEE};
+  using Edit = std::function<void(BitmapSpec&)>;
+  struct Case {
+    std::string name;
+    Edit edit;
+    std::optional<std::vector<uint32_t>> pixels;
+  };
+  const std::optional<std::vector<uint32_t>> refused;
+  const std::vector<Case> cases = {
+      {"as written", [](BitmapSpec&) {}, std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"index past a short table is black", [](BitmapSpec& s) { s.pixels[2] = 200; },
+       std::vector<uint32_t>{0x111111, 0x222222, 0}},
+      {"longer table than 8 bits reach: the first 256 count",
+       [](BitmapSpec& s) {
+         s.palette.resize(300, 0x444444);
+         s.colours_used = 300;
+       },
+       std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"colour table past the end of the file", [](BitmapSpec& s) { s.colours_used = 256; },
+       refused},
+      {"offset 0: pixels follow the table", [](BitmapSpec& s) { s.pixel_offset = 0; },
+       std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"offset 14: pixels follow the table", [](BitmapSpec& s) { s.pixel_offset = 14; },
+       std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"offset into the file header", [](BitmapSpec& s) { s.pixel_offset = 13; }, refused},
+      {"offset into the colour table is taken as it is",
+       [](BitmapSpec& s) { s.pixel_offset = 14 + 40 + 4; },  // entry 1's bytes: 0x22 0x22 0x22
+       std::vector<uint32_t>{0, 0, 0}},
+      {"gap before the pixels", [](BitmapSpec& s) { s.gap = 6; },
+       std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"sizes that lie are ignored",
+       [](BitmapSpec& s) {
+         s.file_size = 0xFFFFFFFF;
+         s.size_image = 1;
+       },
+       std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"last row's padding missing", [](BitmapSpec& s) { s.cut = WriteBitmap(s).size() - 1; },
+       std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"last pixel missing", [](BitmapSpec& s) { s.cut = WriteBitmap(s).size() - 2; }, refused},
+      {"offset past the end", [](BitmapSpec& s) { s.pixel_offset = 5000; }, refused},
+  };
+  for (const Case& c : cases) {
+    BitmapSpec spec = base;
+    c.edit(spec);
+    EXPECT_EQ(Decoded(spec), c.pixels) << c.name;
+  }
 }
 
 TEST(BitmapFile, RefusesDamagedAndHostileFiles) {
-  using Edit = void (*)(std::vector<uint8_t>&);
+  using Edit = std::function<void(BitmapSpec&)>;
   struct Case {
     std::string name;
     Edit edit;
   };
   const std::vector<Case> cases = {
-      {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
-      {"not a bitmap", [](std::vector<uint8_t>& b) { b = {'G', 'I', 'F', '8', '9', 'a'}; }},
-      {"wrong signature", [](std::vector<uint8_t>& b) { b[0] = 'X'; }},
-      {"truncated pixels", [](std::vector<uint8_t>& b) { b.resize(b.size() - 1); }},
-      {"truncated header", [](std::vector<uint8_t>& b) { b.resize(30); }},
-      {"unknown header size", [](std::vector<uint8_t>& b) { Put32(b, 14, 41); }},
-      {"zero width", [](std::vector<uint8_t>& b) { Put32(b, 18, 0); }},
-      {"negative width", [](std::vector<uint8_t>& b) { Put32(b, 18, static_cast<uint32_t>(-2)); }},
-      {"zero height", [](std::vector<uint8_t>& b) { Put32(b, 22, 0); }},
-      {"most negative height", [](std::vector<uint8_t>& b) { Put32(b, 22, 0x80000000u); }},
+      {"empty", [](BitmapSpec& s) { s.cut = 0; }},
+      {"truncated header", [](BitmapSpec& s) { s.cut = 30; }},
+      {"truncated pixels", [](BitmapSpec& s) { s.cut = WriteBitmap(s).size() - 3; }},
+      {"unknown header size", [](BitmapSpec& s) { s.header_size = 41; }},
+      {"52-byte header", [](BitmapSpec& s) { s.header_size = 52; }},
+      {"OS/2 2.x header", [](BitmapSpec& s) { s.header_size = 64; }},
+      {"zero width", [](BitmapSpec& s) { s.width = 0; }},
+      {"negative width", [](BitmapSpec& s) { s.width = -2; }},
+      {"zero height", [](BitmapSpec& s) { s.height = 0; }},
+      {"most negative height", [](BitmapSpec& s) { s.height = INT32_MIN; }},
       {"100000 x 100000",
-       [](std::vector<uint8_t>& b) {
-         Put32(b, 18, 100000);
-         Put32(b, 22, 100000);
+       [](BitmapSpec& s) {
+         s.width = 100000;
+         s.height = 100000;
        }},
-      {"wide enough to overflow 32-bit stride maths",
-       [](std::vector<uint8_t>& b) { Put32(b, 18, 0x7FFFFFFF); }},
-      {"two planes", [](std::vector<uint8_t>& b) { Put16(b, 26, 2); }},
-      {"7 bits per pixel", [](std::vector<uint8_t>& b) { Put16(b, 28, 7); }},
-      {"run-length compressed", [](std::vector<uint8_t>& b) { Put32(b, 30, 1); }},
-      {"JPEG inside", [](std::vector<uint8_t>& b) { Put32(b, 30, 4); }},
-      {"bit fields at 24 bits", [](std::vector<uint8_t>& b) { Put32(b, 30, 3); }},
-      {"pixel offset past the end", [](std::vector<uint8_t>& b) { Put32(b, 10, 0xFFFFFFF0u); }},
-      {"pixel offset inside the header", [](std::vector<uint8_t>& b) { Put32(b, 10, 20); }},
-      {"more colours than the bit count allows",
-       [](std::vector<uint8_t>& b) {
-         Put16(b, 28, 1);
-         Put32(b, 46, 3);
+      {"wide enough to overflow 32-bit stride maths", [](BitmapSpec& s) { s.width = INT32_MAX; }},
+      {"two planes", [](BitmapSpec& s) { s.planes = 2; }},
+      {"7 bits per pixel", [](BitmapSpec& s) { s.bits = 7; }},
+      {"16 bits in a core header",
+       [](BitmapSpec& s) {
+         s.header_size = 12;
+         s.bits = 16;
        }},
-      {"colour table past the end",
-       [](std::vector<uint8_t>& b) {
-         Put16(b, 28, 8);
-         Put32(b, 46, 256);
+      {"RLE8 at 24 bits", [](BitmapSpec& s) { s.compression = samples::kRle8; }},
+      {"RLE4 at 8 bits",
+       [](BitmapSpec& s) {
+         s.compression = samples::kRle4;
+         s.bits = 8;
        }},
+      {"JPEG inside", [](BitmapSpec& s) { s.compression = 4; }},
+      {"bit fields at 24 bits",
+       [](BitmapSpec& s) {
+         s.compression = samples::kBitFields;
+         s.masks = {0xFF0000, 0xFF00, 0xFF};
+       }},
+      {"a mask with a gap",
+       [](BitmapSpec& s) {
+         s.bits = 32;
+         s.compression = samples::kBitFields;
+         s.masks = {0xFF00FF, 0xFF00, 0};
+       }},
+      {"pixel offset past the end", [](BitmapSpec& s) { s.pixel_offset = 0xFFFFFFF0u; }},
+      {"pixel offset inside the file header", [](BitmapSpec& s) { s.pixel_offset = 1; }},
   };
   for (const Case& c : cases) {
-    std::vector<uint8_t> bytes = TwoByTwo().Bytes();
-    c.edit(bytes);
-    EXPECT_THROW(DecodeBitmapFile(bytes), std::runtime_error) << c.name;
+    BitmapSpec spec = TwoByTwo();
+    c.edit(spec);
+    EXPECT_EQ(Decoded(spec), std::nullopt) << c.name;
   }
+  const std::vector<uint8_t> not_a_bitmap = {'G', 'I', 'F', '8', '9', 'a'};
+  EXPECT_THROW(DecodeBitmapFile(not_a_bitmap, kLimit), std::runtime_error);
+  std::vector<uint8_t> wrong_signature = WriteBitmap(TwoByTwo());
+  wrong_signature[0] = 'X';
+  EXPECT_THROW(DecodeBitmapFile(wrong_signature, kLimit), std::runtime_error);
 }
 
-TEST(BitmapFile, AcceptsTheOldCoreHeader) {
-  // 12-byte header, 1 x 1 at 8 bits, three-byte colour table entries.
-  std::vector<uint8_t> bytes(14 + 12 + 3 * 2 + 4);
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  Put32(bytes, 10, 14 + 12 + 6);
-  Put32(bytes, 14, 12);
-  Put16(bytes, 18, 1);
-  Put16(bytes, 20, 1);
-  Put16(bytes, 22, 1);
-  Put16(bytes, 24, 1);  // 1 bit: two entries
-  bytes[26] = 0x00, bytes[27] = 0x00, bytes[28] = 0x00;
-  bytes[29] = 0x10, bytes[30] = 0x20, bytes[31] = 0x30;
-  bytes[32] = 0x80;
-  EXPECT_EQ(DecodeBitmapFile(bytes).pixels, std::vector<uint32_t>{0x302010});
+TEST(BitmapFile, RefusesPicturesLargerThanTheCallersLimit) {
+  BitmapSpec rle;  // a few bytes that describe 60000 x 60000 pixels
+  rle.width = rle.height = 60000;
+  rle.bits = 8;
+  rle.compression = samples::kRle8;
+  rle.palette = {0xFFFFFF};
+  rle.colours_used = 1;
+  rle.pixels = {0, 1};
+  EXPECT_EQ(Decoded(rle), std::nullopt);
+  rle.width = rle.height = 1024;
+  EXPECT_EQ(Decoded(rle, 1024 * 1024 - 1), std::nullopt);
+  ASSERT_TRUE(Decoded(rle, 1024 * 1024));
+  EXPECT_EQ(Decoded(rle, 1024 * 1024)->size(), 1024u * 1024u);
+
+  BitmapSpec uncompressed = TwoByTwo();
+  EXPECT_EQ(Decoded(uncompressed, 3), std::nullopt);
+  EXPECT_TRUE(Decoded(uncompressed, 4));
 }
 
 TEST(BitmapFile, PackedBitmapHasItsPixelsAfterTheColourTable) {
-  BmpFile file;
-  file.bits = 4;
-  file.width = 1;
-  file.height = 1;
-  file.palette = {0x000000, 0x00FF00};
-  file.rows = {0x10, 0, 0, 0};
-  std::vector<uint8_t> bytes = file.Bytes();
+  BitmapSpec spec;
+  spec.bits = 4;
+  spec.palette = {0x000000, 0x00FF00};
+  spec.colours_used = 2;
+  spec.pixels = {0x10, 0, 0, 0};
+  std::vector<uint8_t> bytes = WriteBitmap(spec);
   bytes.erase(bytes.begin(), bytes.begin() + 14);
-  EXPECT_EQ(DecodePackedBitmap(bytes).pixels, std::vector<uint32_t>{0x00FF00});
-  bytes.resize(bytes.size() - 1);
-  EXPECT_THROW(DecodePackedBitmap(bytes), std::runtime_error);
+  EXPECT_EQ(DecodePackedBitmap(bytes, kLimit).pixels, std::vector<uint32_t>{0x00FF00});
+  bytes.resize(bytes.size() - 4);
+  EXPECT_THROW(DecodePackedBitmap(bytes, kLimit), std::runtime_error);
 }
 
 }  // namespace

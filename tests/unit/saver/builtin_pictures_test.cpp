@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "bitmap/bitmap_file.h"
+#include "bitmap/picture_limit.h"
 
 namespace velmora {
 namespace {
@@ -142,7 +143,8 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
               {BuiltinPicture::RedDot, 0xff0000, 0xf00000, 0xca0000}};
   for (const auto& dot : dots) {
     SCOPED_TRACE(std::string(BuiltinPictureName(dot.item)));
-    const Image image = DecodePackedBitmap(BuiltinPictureBytes(dot.item));
+    const Image image =
+        DecodePackedBitmap(BuiltinPictureBytes(dot.item), kLargestBuiltinPicturePixels);
     ASSERT_EQ(image.width, 5);
     ASSERT_EQ(image.height, 5);
     for (int32_t y = 0; y < 5; ++y) {
@@ -158,7 +160,8 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
       }
     }
   }
-  const Image nop = DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::BackgroundHolder));
+  const Image nop = DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::BackgroundHolder),
+                                       kLargestBuiltinPicturePixels);
   EXPECT_EQ(nop.width, 1);
   EXPECT_EQ(nop.height, 1);
   EXPECT_EQ(nop.At(0, 0), 0u);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "bitmap/bitmap_file.h"
+#include "bitmap/picture_limit.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ namespace velmora {
 namespace {
 
 const std::string kFixtures = std::string(VELMORA_SOURCE_DIR) + "/tests/fixtures/pictures/";
+
+// The limit the saver takes on a 1024 x 768 screen.
+const uint64_t kMaxPixels = LargestPicturePixels(1024, 768);
 
 // Nothing here needs more than a few pixels' worth of memory.
 constexpr std::size_t kAllocationLimit = 64 * 1024;
@@ -102,8 +106,8 @@ TEST(PictureFixtures, ManifestCoversEveryKindOfFile) {
   const std::vector<Fixture> fixtures = ReadManifest();
   int good = 0, bad = 0;
   for (const Fixture& f : fixtures) (f.good ? good : bad) += 1;
-  EXPECT_GE(good, 9);
-  EXPECT_GE(bad, 6);
+  EXPECT_GE(good, 12);
+  EXPECT_GE(bad, 9);
 }
 
 TEST(PictureFixtures, GoodFilesDecodeToTheirRecordedPixels) {
@@ -113,7 +117,10 @@ TEST(PictureFixtures, GoodFilesDecodeToTheirRecordedPixels) {
     const std::vector<uint8_t> bytes = ReadBytes(kFixtures + f.name);
     ASSERT_FALSE(bytes.empty());
     Image image;
-    ASSERT_NO_THROW(image = DecodeBitmapFile(bytes));
+    largest_allocation = 0;
+    ASSERT_NO_THROW(image = DecodeBitmapFile(bytes, kMaxPixels));
+    // The picture itself is the largest thing decoding asks memory for.
+    EXPECT_LE(largest_allocation.load(), sizeof(uint32_t) * f.width * f.height);
     EXPECT_EQ(image.width, f.width);
     EXPECT_EQ(image.height, f.height);
     const std::vector<uint32_t> expected = ReadPixels(kFixtures + f.name + ".pixels");
@@ -138,8 +145,8 @@ TEST(PictureFixtures, BadFilesAreRefusedWithoutALargeAllocation) {
     ASSERT_TRUE(std::filesystem::exists(path));
     const std::vector<uint8_t> bytes = ReadBytes(path);
     largest_allocation = 0;
-    EXPECT_THROW(ReadBitmapLayout(bytes), std::runtime_error);
-    EXPECT_THROW(DecodeBitmapFile(bytes), std::runtime_error);
+    EXPECT_THROW(ReadBitmapLayout(bytes, kMaxPixels), std::runtime_error);
+    EXPECT_THROW(DecodeBitmapFile(bytes, kMaxPixels), std::runtime_error);
     EXPECT_LT(largest_allocation.load(), kAllocationLimit);
   }
 }

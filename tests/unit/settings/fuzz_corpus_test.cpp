@@ -46,5 +46,14 @@ TEST(FuzzCorpus, IniTextInputsKeepTheirProperties) {
   }
 }
 
+TEST(FuzzCorpus, BitmapFileInputsKeepTheirProperties) {
+  const auto files = CorpusFiles("bitmap_file");
+  EXPECT_FALSE(files.empty());
+  for (const fs::path& file : files) {
+    const std::vector<uint8_t> bytes = Bytes(file);
+    EXPECT_TRUE(fuzz::CheckBitmapFile(bytes.data(), bytes.size())) << file;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
