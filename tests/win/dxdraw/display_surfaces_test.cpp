@@ -23,15 +23,15 @@ using velmora::drawing::Image;
 // A top-level popup that hosts the display control.
 class HostWindow {
  public:
-  HostWindow(int width, int height) {
+  HostWindow(int width, int height, DWORD extra_style = 0) {
     WNDCLASSW window_class = {};
     window_class.lpfnWndProc = DefWindowProcW;
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.lpszClassName = L"VelmoraTestDisplayHost";
     RegisterClassW(&window_class);
-    handle_ =
-        CreateWindowExW(0, L"VelmoraTestDisplayHost", L"Display host", WS_POPUP | WS_VISIBLE, 0, 0,
-                        width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    handle_ = CreateWindowExW(0, L"VelmoraTestDisplayHost", L"Display host",
+                              WS_POPUP | WS_VISIBLE | extra_style, 0, 0, width, height, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(handle_);
   }
   ~HostWindow() { DestroyWindow(handle_); }
@@ -110,6 +110,37 @@ TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
   EXPECT_EQ(PixelOf(back, 2, 2), RGB(255, 0, 0));
   EXPECT_EQ(PixelOf(back, 318, 238), RGB(255, 255, 255));
   EXPECT_EQ(PixelOf(back, 319, 239), RGB(0, 0, 0));
+}
+
+// The saver's form is made with WS_CLIPCHILDREN. Frames must still reach the
+// screen under the Direct3D renderer that this process runs with: Wine's default one.
+TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren) {
+  HostWindow host(320, 240, WS_CLIPCHILDREN);
+  TDXDraw display(host.Handle());
+  display.Initialize();
+  TDirectDrawSurface& back = display.BackSurface();
+  const DWORD until = GetTickCount() + 1500;
+  while (GetTickCount() < until) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    RECT all = {0, 0, 320, 240};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(back.SurfaceCanvas(), &all, red);
+    DeleteObject(red);
+    display.PresentFrame();
+    Sleep(10);
+  }
+  RECT area = {};
+  GetWindowRect(display.Handle(), &area);
+  HDC screen = GetDC(nullptr);
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      const int x = area.left + (area.right - area.left) * i / 4;
+      const int y = area.top + (area.bottom - area.top) * j / 4;
+      EXPECT_EQ(GetPixel(screen, x, y), RGB(255, 0, 0)) << "screen point " << x << ", " << y;
+    }
+  }
+  ReleaseDC(nullptr, screen);
 }
 
 TEST_F(WindowedDisplay, BadPictureFileLeavesTheSurfaceAsItWas) {
