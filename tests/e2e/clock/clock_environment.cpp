@@ -1,4 +1,5 @@
-// The clock's end-to-end runs read frames from screen captures, which need Wine's GDI renderer.
+// The clock's end-to-end runs read frames from screen captures and count on the frame rate of
+// Wine's GDI renderer (see e2e/harness/wine_renderer.h).
 #include <gtest/gtest.h>
 
 #include "e2e/harness/wine_renderer.h"

@@ -1,6 +1,6 @@
-// Wine presents DirectDraw through OpenGL by default, and on a plain X server without GL
-// output the saver's frames never reach a screen capture. Each test run owns its Wine prefix,
-// so the run switches that prefix to Wine's GDI renderer before any saver starts.
+// Wine's default renderer is too slow on Xvfb for these tests and shows nothing of the
+// full-screen saver (see e2e/harness/wine_renderer.h). Each test run owns its Wine prefix, so
+// the run switches that prefix to Wine's GDI renderer before any saver starts.
 #include <windows.h>
 
 #include <gtest/gtest.h>
