@@ -127,6 +127,12 @@ void TDXDraw::InitializeFullScreen(HWND top) {
 }
 
 void TDXDraw::InitializeWindowed(HWND top) {
+  // Frames are clipped to the top-level window rather than to this child: Wine's default
+  // Direct3D renderer shows nothing presented through a clipper on a child window. The control
+  // covers the form's client area, so the clip is the same once the form stops cutting its
+  // children out of its visible region; that renderer takes the window's style as it is at the
+  // cooperative level.
+  SetWindowLongPtrW(top, GWL_STYLE, GetWindowLongPtrW(top, GWL_STYLE) & ~WS_CLIPCHILDREN);
   CheckDD(device_->SetCooperativeLevel(top, DDSCL_NORMAL), "SetCooperativeLevel");
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
@@ -136,7 +142,7 @@ void TDXDraw::InitializeWindowed(HWND top) {
   CheckDD(device_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (primary)");
   primary_.Attach(primary, true);
   CheckDD(device_->CreateClipper(0, &clipper_, nullptr), "CreateClipper");
-  CheckDD(clipper_->SetHWnd(0, Handle()), "SetHWnd");
+  CheckDD(clipper_->SetHWnd(0, top), "SetHWnd");
   CheckDD(primary->SetClipper(clipper_), "SetClipper");
 
   RECT client = {};

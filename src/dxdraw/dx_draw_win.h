@@ -1,6 +1,7 @@
 // TDXDraw: the display control. A child window filling its form, with a DirectDraw back
-// surface: in the window (copied stretched after the vertical blank) or full screen in an
-// exclusive display mode with a flip chain of one back buffer.
+// surface: in the window (copied stretched after the vertical blank, clipped to the form, which
+// then stops clipping its children) or full screen in an exclusive display mode with a flip
+// chain of one back buffer.
 #pragma once
 
 #include <windows.h>

@@ -39,8 +39,8 @@ void RegisterOnce() {
 HostWindow::HostWindow(int width, int height, const HostWindowOptions& options) {
   RegisterOnce();
   handle_ = CreateWindowExW(options.topmost ? WS_EX_TOPMOST : 0, kClassName, options.title,
-                            WS_POPUP | WS_VISIBLE, options.left, options.top, width, height,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            WS_POPUP | WS_VISIBLE | options.extra_style, options.left, options.top,
+                            width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (handle_ && options.background) {
     SetPropW(handle_, kBrushProperty, options.background);
     InvalidateRect(handle_, nullptr, TRUE);

@@ -13,6 +13,7 @@ struct HostWindowOptions {
   int top = 0;
   bool topmost = false;
   HBRUSH background = nullptr;  // nullptr: the window paints no background
+  DWORD extra_style = 0;        // besides WS_POPUP | WS_VISIBLE
   const wchar_t* title = L"";
 };
 

@@ -1,7 +1,9 @@
-// Wine presents DirectDraw through OpenGL by default, and on a plain X server without GL output a
-// windowed program's frames may never reach a screen capture. Each test run owns its Wine prefix,
-// so a test or a measured run may switch that prefix to Wine's GDI renderer before any saver
-// starts. On Windows the keys are ignored.
+// Wine presents DirectDraw through OpenGL by default, which on Xvfb is software OpenGL: the
+// windowed saver shows its frames but draws about 8 a second, and the full-screen saver's flips
+// never reach a screen capture. Tests that count on frames at speed or full screen switch their
+// Wine prefix (each test run owns one) to Wine's GDI renderer before any saver starts; the
+// default renderer has tests of its own (wine_renderers, run_script). On Windows the keys are
+// ignored.
 #pragma once
 
 namespace test_support {

@@ -24,8 +24,9 @@ using velmora::Image;
 // A top-level popup that hosts the display control, in front.
 class HostWindow : public test_support::HostWindow {
  public:
-  HostWindow(int width, int height)
-      : test_support::HostWindow(width, height, {.title = L"Display host"}) {
+  HostWindow(int width, int height, DWORD extra_style = 0)
+      : test_support::HostWindow(width, height,
+                                 {.extra_style = extra_style, .title = L"Display host"}) {
     SetForegroundWindow(Handle());
   }
 };
@@ -99,6 +100,37 @@ TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
   EXPECT_EQ(PixelOf(back, 2, 2), RGB(255, 0, 0));
   EXPECT_EQ(PixelOf(back, 318, 238), RGB(255, 255, 255));
   EXPECT_EQ(PixelOf(back, 319, 239), RGB(0, 0, 0));
+}
+
+// The saver's form is made with WS_CLIPCHILDREN. Frames must still reach the
+// screen under the Direct3D renderer that this process runs with: Wine's default one.
+TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren) {
+  HostWindow host(320, 240, WS_CLIPCHILDREN);
+  TDXDraw display(host.Handle());
+  display.Initialize();
+  TDirectDrawSurface& back = display.BackSurface();
+  const DWORD until = GetTickCount() + 1500;
+  while (GetTickCount() < until) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    RECT all = {0, 0, 320, 240};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(back.SurfaceCanvas(), &all, red);
+    DeleteObject(red);
+    display.PresentFrame();
+    Sleep(10);
+  }
+  RECT area = {};
+  GetWindowRect(display.Handle(), &area);
+  HDC screen = GetDC(nullptr);
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      const int x = area.left + (area.right - area.left) * i / 4;
+      const int y = area.top + (area.bottom - area.top) * j / 4;
+      EXPECT_EQ(GetPixel(screen, x, y), RGB(255, 0, 0)) << "screen point " << x << ", " << y;
+    }
+  }
+  ReleaseDC(nullptr, screen);
 }
 
 TEST_F(WindowedDisplay, BadPictureFileLeavesTheSurfaceAsItWas) {
