@@ -1,7 +1,8 @@
 // Time allowances of the end-to-end runs of the shipped 32-bit Velmora.scr. Where the machine
-// runs i386 code through an emulator, a 32-bit program takes a minute or more to start under
-// Wine, then runs at a usable speed: waits for a program's start allow for that, and waits
-// after it allow for a slower program, but none waits without end.
+// runs i386 code through an emulator, a 32-bit program may take minutes to start under Wine on a
+// busy machine (seconds when the kernel runs it itself), then runs at a usable speed: waits for
+// a program's start allow for that, and waits after it allow for a slower program, but none
+// waits without end.
 #pragma once
 
 #include <windows.h>
