@@ -11,9 +11,11 @@
 namespace winui {
 namespace {
 
+// Never destroyed: timers of forms that outlive main() (owned by static objects) still look
+// themselves up here as they are destroyed at exit, after any static map would be gone.
 std::map<uintptr_t, Timer*>& LiveTimers() {
-  static std::map<uintptr_t, Timer*> timers;
-  return timers;
+  static auto* const timers = new std::map<uintptr_t, Timer*>;
+  return *timers;
 }
 
 void CALLBACK TimerCallback(HWND, UINT, UINT_PTR id, DWORD) {

@@ -1,0 +1,70 @@
+// The shipped 32-bit saver under 32-bit Wine: the resting clock shows its dots, centre and
+// numerals where the time puts them, and a key, a mouse click or a mouse move closes it.
+#include <gtest/gtest.h>
+
+#include "e2e/clock/clock_face.h"
+#include "e2e/clock/clock_run.h"
+#include "e2e/harness/harness.h"
+#include "e2e/harness/saver_fixtures.h"
+#include "e2e_win32/win32_run.h"
+
+namespace {
+
+using win32_e2e::kExitMs;
+using win32_e2e::kSettleMs;
+using win32_e2e::kStartMs;
+
+// Light grey or white pixels in the area of numeral i's text. Wine smooths the text's edges, so
+// a one-pixel stroke of "I" may land on two columns of grey and none of pure white.
+int TextPixelsAtNumeral(const e2e::Screenshot& shot, int i, POINT centre) {
+  const POINT corner = clock_e2e::NumeralTextCorner(i, centre.x, centre.y);
+  int lit = 0;
+  for (int y = corner.y; y < corner.y + 14; ++y) {
+    for (int x = corner.x; x < corner.x + 30; ++x) {
+      const COLORREF c = shot.At(x, y);
+      lit += GetRValue(c) >= 128 && GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+    }
+  }
+  return lit;
+}
+
+struct ClosingInput {
+  const char* name;
+  void (*give)();
+};
+
+// Each start costs a minute or more, so every run checks the face before the input that ends it.
+TEST(SaverWin32, ShowsTheClockWhereTheTimePutsItAndClosesOnAKeyAClickAndAMove) {
+  const ClosingInput inputs[] = {
+      {"key", [] { e2e::TypeCharacter(L'q'); }},
+      {"click", [] { e2e::ClickMouse(500, 400); }},
+      {"move", [] { e2e::MoveMouseTo(511, 400); }},
+  };
+  for (const ClosingInput& input : inputs) {
+    SCOPED_TRACE(input.name);
+    e2e::Sandbox sandbox;
+    saver_e2e::WriteSettings(sandbox, clock_e2e::RestingSettings());
+    // The window's first mouse move is where the pointer already is.
+    e2e::MoveMouseTo(500, 400);
+    e2e::Process saver(sandbox.ScrPath(), L"/s");
+    win32_e2e::Announce(saver, "/s");
+    ASSERT_NE(saver_e2e::WaitForSaverWindow(saver, kStartMs), nullptr);
+
+    e2e::Screenshot shot;
+    const std::string differences =
+        clock_e2e::WaitForFace(clock_e2e::FacePictures{}, kSettleMs, &shot);
+    e2e::SaveScreenshot(std::string("win32_clock_before_") + input.name);
+    EXPECT_EQ(differences, "");
+    const POINT centre = clock_e2e::RestingCentre();
+    for (int i = 1; i <= 12; ++i)
+      EXPECT_GE(TextPixelsAtNumeral(shot, i, centre), 4) << "numeral " << i;
+    EXPECT_FALSE(clock_e2e::ShowsMessageBox(saver));
+
+    ASSERT_TRUE(saver.Running());
+    input.give();
+    EXPECT_TRUE(saver.WaitForExit(kExitMs));
+    EXPECT_EQ(saver.ExitCode(), 0u);
+  }
+}
+
+}  // namespace
