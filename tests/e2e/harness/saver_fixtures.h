@@ -36,16 +36,53 @@ std::string BitmapFile(int width, int height, Colour colour) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// The saver's window once it covers the screen; nullptr on time-out.
+// True when `window` is the foreground window and the keyboard focus is in it.
+inline bool HasKeyboard(HWND window) {
+  if (GetForegroundWindow() != window) return false;
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof(thread);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return false;
+  return thread.hwndFocus == window || IsChild(window, thread.hwndFocus);
+}
+
+// The saver's window once it takes input as a person gives it: it covers the screen, it is the
+// foreground window with the keyboard focus, and its message loop runs. The window is visible
+// before it is activated, and a key given in between reaches no window: Wine drops it.
+// nullptr on time-out.
 inline HWND WaitForSaverWindow(const e2e::Process& saver, DWORD timeout_ms = 15000) {
-  return saver.WaitForWindow(
-      [](HWND window) {
+  const ULONGLONG deadline = GetTickCount64() + timeout_ms;
+  const HWND window = saver.WaitForWindow(
+      [](HWND candidate) {
         RECT area;
-        GetWindowRect(window, &area);
+        GetWindowRect(candidate, &area);
         return area.right - area.left >= GetSystemMetrics(SM_CXSCREEN) &&
                area.bottom - area.top >= GetSystemMetrics(SM_CYSCREEN);
       },
       timeout_ms);
+  if (!window) return nullptr;
+  const auto left = [deadline] {
+    const ULONGLONG now = GetTickCount64();
+    return static_cast<DWORD>(now < deadline ? deadline - now : 0);
+  };
+  if (!e2e::WaitUntil([window] { return HasKeyboard(window); }, left())) return nullptr;
+  // Answered from the saver's message loop, which it enters once its display is set up.
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, left(), &answer)) return nullptr;
+  return window;
+}
+
+// A pointer move from `rest` (where the pointer lies when the saver starts) to (x, y), as the
+// saver's mouse rule sees it: the saver judges a move against the move before it, and its very
+// first move only sets that point. Wine tells a new window where the pointer rests only when
+// the window reads its X events, which may be after a test's move, and moves queued back to
+// back merge into one. So a one-pixel nudge across the move comes first, then a key that types
+// nothing (Shift) keeps the two moves apart in the queue, then the move itself. Needs the
+// saver to have the keyboard (WaitForSaverWindow).
+inline void MoveFromRest(POINT rest, int x, int y) {
+  const bool across_is_vertical = x != rest.x;
+  e2e::MoveMouseTo(rest.x + (across_is_vertical ? 0 : 1), rest.y + (across_is_vertical ? 1 : 0));
+  e2e::PressKey(VK_SHIFT);
+  e2e::MoveMouseTo(x, y);
 }
 
 }  // namespace saver_e2e

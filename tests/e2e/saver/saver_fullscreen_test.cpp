@@ -57,7 +57,10 @@ TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
   saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "fps=1", "background=0"});
   e2e::MoveMouseTo(400, 300);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
-  HWND window = saver.WaitForAnyWindow(15000);
+  // Set up before another program steps in: while the saver makes its flip chain, a loss fails
+  // the set-up itself. Until the saver's window is painted, the screen shows what was there
+  // before, which may light the read-out's corner.
+  HWND window = saver_e2e::WaitForSaverWindow(saver);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(e2e::WaitUntil(
       [] {

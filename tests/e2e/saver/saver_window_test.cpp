@@ -107,17 +107,18 @@ void MiddleClick() {
   SendInput(2, clicks, sizeof(INPUT));
 }
 
+// Where the pointer lies when each case starts the saver.
+constexpr POINT kRest = {500, 400};
+
 // Each case starts a fresh saver, gives the input, and checks whether the saver ended.
 void CheckInputs(const std::vector<Input>& inputs, bool closes) {
   for (const Input& input : inputs) {
     SCOPED_TRACE(input.name);
     e2e::Sandbox sandbox;
     WriteSettings(sandbox, {"background=0"});
-    // The window's first mouse move is where the pointer already is.
-    e2e::MoveMouseTo(500, 400);
+    e2e::MoveMouseTo(kRest.x, kRest.y);
     e2e::Process saver(sandbox.ScrPath(), L"/s");
     ASSERT_NE(WaitForSaverWindow(saver), nullptr);
-    Sleep(1500);
     ASSERT_TRUE(saver.Running());
     input.give();
     if (closes) {
@@ -136,11 +137,11 @@ TEST(SaverWindow, ClosingInputsEndTheProcess) {
           {"Enter", [] { e2e::PressKey(VK_RETURN); }},
           {"Space", [] { e2e::PressKey(VK_SPACE); }},
           {"letter a", [] { e2e::TypeCharacter(L'a'); }},
-          {"left button", [] { e2e::ClickMouse(500, 400); }},
-          {"right button", [] { e2e::ClickMouse(500, 400, true); }},
+          {"left button", [] { e2e::ClickMouse(kRest.x, kRest.y); }},
+          {"right button", [] { e2e::ClickMouse(kRest.x, kRest.y, true); }},
           {"middle button", MiddleClick},
-          {"move of 11 pixels", [] { e2e::MoveMouseTo(511, 400); }},
-          {"move of 11 pixels up", [] { e2e::MoveMouseTo(500, 389); }},
+          {"move of 11 pixels", [] { saver_e2e::MoveFromRest(kRest, kRest.x + 11, kRest.y); }},
+          {"move of 11 pixels up", [] { saver_e2e::MoveFromRest(kRest, kRest.x, kRest.y - 11); }},
       },
       true);
 }
@@ -168,7 +169,7 @@ TEST(SaverWindow, OtherInputsLeaveItRunning) {
              // Slowly: Wine's X11 driver may echo the previous pointer position after a
              // warp, and a quick succession of echoes would add up to a jump.
              for (int step = 1; step <= 8; ++step) {
-               e2e::MoveMouseTo(500 + 5 * step, 400 - 5 * step);
+               e2e::MoveMouseTo(kRest.x + 5 * step, kRest.y - 5 * step);
                Sleep(250);
              }
            }},
