@@ -1,6 +1,7 @@
 // The saver's input rules.
 #include "saver/saver_input.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmora {
@@ -20,6 +21,26 @@ bool MouseMoveTracker::Move(int32_t x, int32_t y) {
   LastMouseY = y;
   FirstMouseMove = false;
   return closes;
+}
+
+void MouseMoveTracker::PointerPlaced(int32_t x, int32_t y) {
+  LastMouseX = x;
+  LastMouseY = y;
+}
+
+namespace {
+
+int32_t ScreenCoordinate(int32_t origin, int32_t client) {
+  const int64_t sum = static_cast<int64_t>(origin) + client;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+SaverInputAction ActionForMouseMove(MouseMoveTracker& mouse, Point client_origin, Point client) {
+  const bool closes = mouse.Move(ScreenCoordinate(client_origin.x, client.x),
+                                 ScreenCoordinate(client_origin.y, client.y));
+  return closes ? SaverInputAction::Close : SaverInputAction::None;
 }
 
 }  // namespace velmora

@@ -1,7 +1,10 @@
-// What the saver does with a person's input: character keys, mouse buttons and mouse moves.
+// What the saver does with a person's input: character keys, mouse buttons and mouse moves, on
+// the clock's window and on the covers of the other monitors alike.
 #pragma once
 
 #include <cstdint>
+
+#include "base/geometry.h"
 
 namespace velmora {
 
@@ -20,6 +23,14 @@ struct MouseMoveTracker {
 
   // Records the move; true when it closes the saver.
   bool Move(int32_t x, int32_t y);
+  // The system put the pointer at (x, y) (the monitors changed): the next move is judged from
+  // there, as no person moved it.
+  void PointerPlaced(int32_t x, int32_t y);
 };
+
+// A mouse move that one of the saver's windows reports at `client` in its client area, whose
+// top-left corner lies at `client_origin` on the screen. The move rule judges the pointer on the
+// screen, so that passing from one window onto the next is no jump.
+SaverInputAction ActionForMouseMove(MouseMoveTracker& mouse, Point client_origin, Point client);
 
 }  // namespace velmora

@@ -1,0 +1,37 @@
+// Choosing the covers' rectangles from the monitor list.
+#include "saver/cover_layout.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+bool Empty(const Rect& rect) {
+  return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return !Empty(outer) && inner.left >= outer.left && inner.top >= outer.top &&
+         inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+std::vector<Rect> CoverAreas(const std::vector<MonitorArea>& monitors) {
+  std::vector<Rect> covers;
+  if (monitors.empty()) return covers;
+  const auto flagged = std::find_if(monitors.begin(), monitors.end(),
+                                    [](const MonitorArea& monitor) { return monitor.primary; });
+  const auto primary = flagged != monitors.end() ? flagged : monitors.begin();
+  for (auto monitor = monitors.begin(); monitor != monitors.end(); ++monitor) {
+    if (covers.size() == kMaxCovers) break;
+    const Rect& area = monitor->area;
+    if (monitor == primary || Empty(area) || Inside(area, primary->area)) continue;
+    const bool covered = std::any_of(covers.begin(), covers.end(),
+                                     [&](const Rect& cover) { return Inside(area, cover); });
+    if (!covered) covers.push_back(area);
+  }
+  return covers;
+}
+
+}  // namespace velmora
