@@ -15,6 +15,7 @@
 namespace {
 
 constexpr UINT kFitDisplayMessage = WM_APP + 1;
+constexpr UINT kFitCoversMessage = WM_APP + 2;
 
 }  // namespace
 
@@ -38,6 +39,13 @@ TForm1::TForm1() {
   DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   Timer1.SetInterval(static_cast<uint32_t>(velmora::DefaultSettings().DelayMs));
+  velmora::CoverInputHandlers cover_input;
+  cover_input.OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
+  cover_input.OnMouseDown = [this] { FormMouseDown(0, 0); };
+  cover_input.OnMouseMove = [this](velmora::Point origin, velmora::Point client) {
+    PointerMove(origin, client);
+  };
+  Covers = std::make_unique<velmora::MonitorCovers>(Monitors, std::move(cover_input));
 }
 
 TForm1::~TForm1() {
@@ -69,6 +77,7 @@ void TForm1::Show() {
   Form::Show();
   if (shown_) return;
   shown_ = true;
+  Covers->Update(Handle());
   winui::Application::Instance().Guarded([this] { DXDraw1->Initialize(); });
 }
 
@@ -115,7 +124,23 @@ void TForm1::FormMouseDown(int, int) {
 }
 
 void TForm1::FormMouseMove(int x, int y) {
-  if (State.Mouse.Move(x, y)) Close();
+  POINT origin = {0, 0};
+  ClientToScreen(Handle(), &origin);
+  PointerMove({origin.x, origin.y}, {x, y});
+}
+
+void TForm1::PointerMove(velmora::Point client_origin, velmora::Point client) {
+  if (velmora::ActionForMouseMove(State.Mouse, client_origin, client) ==
+      velmora::SaverInputAction::Close)
+    Close();
+}
+
+void TForm1::FitCovers() {
+  // With covers, the change may have moved the pointer with the monitors; with the clock's
+  // monitor alone, nothing changes.
+  if (!Covers->Update(Handle())) return;
+  POINT pointer;
+  if (GetCursorPos(&pointer)) State.Mouse.PointerPlaced(pointer.x, pointer.y);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -146,9 +171,18 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case kFitDisplayMessage:
       if (DXDraw1) DXDraw1->FitParent();
       return 0;
+    case WM_DISPLAYCHANGE:
+      // Monitors came, went or moved, or the full-screen display mode was set: the covers follow
+      // later, as the display's own set-up may be what sent this.
+      PostMessageW(Handle(), kFitCoversMessage, 0, 0);
+      break;
+    case kFitCoversMessage:
+      FitCovers();
+      return 0;
     case WM_DESTROY:
-      // The display shuts down while the window is torn down; its finalise event frees the
-      // surfaces.
+      // The covers go with the window. The display shuts down while the window is torn down;
+      // its finalise event frees the surfaces.
+      if (Covers) Covers->Clear();
       if (DXDraw1) DXDraw1->Finalize();
       return 0;
   }

@@ -1,6 +1,7 @@
 // TForm1: the full-screen saver window. Borderless, maximised and on top, it hosts the display
 // control, the frame timer and the target timer, keeps the saver's state, and closes on input.
-// Its display objects (pictures, image list, background sprite) belong to one ClockDevice.
+// Its display objects (pictures, image list, background sprite) belong to one ClockDevice. The
+// other monitors, if any, get black covers whose input counts as the form's own.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,8 @@
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_timer_win.h"
 #include "saver/clock_device_win.h"
+#include "saver/monitor_covers_win.h"
+#include "saver/monitor_list_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/timer.h"
@@ -23,6 +26,8 @@ class TForm1 : public winui::Form {
   std::unique_ptr<velmora::ClockDevice> Device;
   dxdraw::TDXTimer DXTimer1;
   winui::Timer Timer1;
+  velmora::SystemMonitorList Monitors;
+  std::unique_ptr<velmora::MonitorCovers> Covers;
 
   velmora::SaverState State;
 
@@ -31,6 +36,8 @@ class TForm1 : public winui::Form {
   void FormKeyPress(char32_t key);
   void FormMouseDown(int x, int y);
   void FormMouseMove(int x, int y);
+  // A mouse move on any of the saver's windows, the form or a cover.
+  void PointerMove(velmora::Point client_origin, velmora::Point client);
   void DXDraw1Initialize();
   void DXDraw1Finalize();
   void DXDraw1RestoreSurface();
@@ -41,5 +48,6 @@ class TForm1 : public winui::Form {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  void FitCovers();
   bool shown_ = false;
 };

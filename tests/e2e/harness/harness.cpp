@@ -232,6 +232,25 @@ void MoveMouseTo(int x, int y) {
   SendInputs({move});
 }
 
+RECT VirtualScreen() {
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+          top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+void MoveMouseOnDesktop(int x, int y) {
+  const RECT desktop = VirtualScreen();
+  INPUT move = {};
+  move.type = INPUT_MOUSE;
+  move.mi.dx =
+      static_cast<LONG>((x - desktop.left) * 65535.0 / (desktop.right - desktop.left - 1) + 0.5);
+  move.mi.dy =
+      static_cast<LONG>((y - desktop.top) * 65535.0 / (desktop.bottom - desktop.top - 1) + 0.5);
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+  SendInputs({move});
+}
+
 void ClickMouse(int x, int y, bool right_button) {
   MoveMouseTo(x, y);
   INPUT down = {};
@@ -258,9 +277,13 @@ COLORREF Screenshot::At(int x, int y) const {
 }
 
 Screenshot CaptureScreen() {
+  return CaptureArea({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+}
+
+Screenshot CaptureArea(const RECT& area) {
   Screenshot shot;
-  shot.width = GetSystemMetrics(SM_CXSCREEN);
-  shot.height = GetSystemMetrics(SM_CYSCREEN);
+  shot.width = area.right - area.left;
+  shot.height = area.bottom - area.top;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   BITMAPINFO info = {};
@@ -272,7 +295,7 @@ Screenshot CaptureScreen() {
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, shot.width, shot.height, screen, 0, 0, SRCCOPY);
+  BitBlt(memory, 0, 0, shot.width, shot.height, screen, area.left, area.top, SRCCOPY);
   GdiFlush();
   const auto* begin = static_cast<const unsigned char*>(bits);
   shot.pixels.assign(begin, begin + static_cast<size_t>(shot.width) * shot.height * 4);
@@ -284,23 +307,25 @@ Screenshot CaptureScreen() {
 }
 
 void SaveScreenshot(const std::string& name, HWND window) {
+  RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT screen = area;
+  if (window) GetWindowRect(window, &area);
+  IntersectRect(&area, &area, &screen);
+  SaveScreenshotOfArea(name, area);
+}
+
+void SaveScreenshotOfArea(const std::string& name, const RECT& area) {
   const std::wstring folder = OptionPath(L"screenshots");
   if (folder.empty()) return;
   CreateDirectoryW(folder.c_str(), nullptr);
-  const Screenshot shot = CaptureScreen();
-  RECT area = {0, 0, shot.width, shot.height};
-  if (window) GetWindowRect(window, &area);
-  area.left = std::max<LONG>(area.left, 0);
-  area.top = std::max<LONG>(area.top, 0);
-  area.right = std::min<LONG>(area.right, shot.width);
-  area.bottom = std::min<LONG>(area.bottom, shot.height);
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return;
+  const Screenshot shot = CaptureArea(area);
   std::vector<uint32_t> rgb;
   rgb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x) rgb.push_back(shot.At(x, y) & 0xFFFFFF);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) rgb.push_back(shot.At(x, y) & 0xFFFFFF);
   // COLORREF is 0x00BBGGRR; the picture wants 0x00RRGGBB.
   for (uint32_t& pixel : rgb) pixel = (pixel & 0xFF) << 16 | (pixel & 0xFF00) | pixel >> 16;
   std::string path;

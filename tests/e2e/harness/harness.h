@@ -73,6 +73,8 @@ std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name);
 void PressKey(WORD virtual_key);
 void TypeCharacter(wchar_t character);
 void MoveMouseTo(int x, int y);
+// The same anywhere on the virtual screen, which spans every monitor (x and y may be negative).
+void MoveMouseOnDesktop(int x, int y);
 void ClickMouse(int x, int y, bool right_button = false);
 
 // Waits while `condition` is false, polling; true when it became true in time.
@@ -86,8 +88,14 @@ struct Screenshot {
   COLORREF At(int x, int y) const;
 };
 Screenshot CaptureScreen();
+// An area of the virtual screen (every monitor); At() counts from the area's top-left corner.
+Screenshot CaptureArea(const RECT& area);
+// The virtual screen's rectangle.
+RECT VirtualScreen();
 // Writes the screen (or a window's screen area) as <folder>/<name>.bmp, where folder is the
 // --screenshots= option of the test executable; the test scripts turn these into PNGs.
 void SaveScreenshot(const std::string& name, HWND window = nullptr);
+// The same for an area of the virtual screen, such as all of it.
+void SaveScreenshotOfArea(const std::string& name, const RECT& area);
 
 }  // namespace e2e

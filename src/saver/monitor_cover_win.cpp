@@ -1,0 +1,71 @@
+// The cover window: placing it, painting it black, and its input.
+#include "saver/monitor_cover_win.h"
+
+#include <windowsx.h>
+
+#include "winui/window_class.h"
+
+namespace velmora {
+
+MonitorCover::MonitorCover(const Rect& area, const CoverInputHandlers& handlers)
+    : area_(area), handlers_(handlers) {
+  winui::FormStyle style;
+  style.style = WS_POPUP;
+  // A tool window has no taskbar entry, and one that never activates leaves the clock's window
+  // the active one, which its full-screen display needs.
+  style.ex_style = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+  style.client_width = area.Width();
+  style.client_height = area.Height();
+  style.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  CreateFormWindow(style);
+}
+
+MonitorCover::~MonitorCover() {
+  DestroyBoundWindow();
+}
+
+void MonitorCover::Place(const Rect& area, HWND above) {
+  area_ = area;
+  SetWindowPos(Handle(), above ? above : HWND_TOPMOST, area.left, area.top, area.Width(),
+               area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+LRESULT MonitorCover::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  // The handlers may close the saver, and this cover with it: nothing of the cover is touched
+  // after one of them returns.
+  if (winui::IsMouseButtonDown(message)) {
+    if (handlers_.OnMouseDown) handlers_.OnMouseDown();
+    return 0;
+  }
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      // The click still arrives, and closes the saver.
+      return MA_NOACTIVATE;
+    case WM_CHAR:
+      if (handlers_.OnKeyPress) handlers_.OnKeyPress(static_cast<char32_t>(wparam));
+      return 0;
+    case WM_MOUSEMOVE: {
+      POINT origin = {0, 0};
+      ClientToScreen(Handle(), &origin);
+      if (handlers_.OnMouseMove)
+        handlers_.OnMouseMove({origin.x, origin.y}, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lparam) == HTCLIENT) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(Handle(), &paint);
+      FillRect(paint.hdc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      EndPaint(Handle(), &paint);
+      return 0;
+    }
+  }
+  return DefaultHandling(message, wparam, lparam);
+}
+
+}  // namespace velmora

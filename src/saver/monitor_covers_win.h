@@ -1,0 +1,40 @@
+// The saver's covers over the monitors its clock does not take: made, moved and removed to follow
+// the monitor list, and gone with the saver.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "saver/monitor_cover_win.h"
+#include "saver/monitor_list.h"
+
+namespace velmora {
+
+class MonitorCovers {
+ public:
+  MonitorCovers(const MonitorList& monitors, CoverInputHandlers handlers);
+  ~MonitorCovers();
+  MonitorCovers(const MonitorCovers&) = delete;
+  MonitorCovers& operator=(const MonitorCovers&) = delete;
+
+  // Covers every monitor but the primary as the list now gives them, each cover just below
+  // `clock` in the z-order. A list the system cannot give leaves the covers as they are, and a
+  // cover that cannot be made is left out. True when there were covers before or are now: the
+  // desktop has more than the clock's monitor.
+  bool Update(HWND clock);
+  // Removes every cover. Safe inside a cover's own input handler: its object lives on until the
+  // next Update or the end.
+  void Clear();
+
+  std::vector<HWND> Windows() const;
+
+ private:
+  const MonitorList& monitors_;
+  CoverInputHandlers handlers_;
+  std::vector<std::unique_ptr<MonitorCover>> covers_;
+  std::vector<std::unique_ptr<MonitorCover>> closed_;
+};
+
+}  // namespace velmora
