@@ -46,7 +46,7 @@ class TDXDraw : public winui::WindowObject {
   int SurfaceWidth() const;
   int SurfaceHeight() const;
   // Initialised with a back surface; lost surfaces are restored first (firing the restore
-  // event), and the answer says whether that worked.
+  // event). A surface that refuses to be restored throws: the display has to be made again.
   bool SurfaceReady();
   // Full screen: flips while the form is active. Windowed: copies after the vertical blank.
   void PresentFrame();
@@ -65,7 +65,7 @@ class TDXDraw : public winui::WindowObject {
   void InitializeFullScreen(HWND top);
   void InitializeWindowed(HWND top);
   void SetFullScreenMode();
-  bool RestoreLostSurfaces();
+  void RestoreLostSurfaces();
   void FireRestored();
   void ReleaseDevice();
 

@@ -40,7 +40,10 @@ class TDXImageList {
 
   // Every item's picture into a surface of the display, made anew.
   void MakeSurfaces();
+  // One item's; throws when the surface cannot be made, leaving the item without one.
+  void MakeSurface(size_t index);
   void FreeSurfaces();
+  size_t Count() const { return items_.size(); }
 
  private:
   TDXDraw& display_;

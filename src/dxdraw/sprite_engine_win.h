@@ -25,6 +25,7 @@ class TDXSpriteEngine {
   explicit TDXSpriteEngine(TDXDraw& display) : display_(display) {}
 
   TBackgroundSprite& CreateBackgroundSprite(TPictureCollectionItem& image);
+  void RemoveSprites() { background_.reset(); }
   // Draws the sprites onto BackSurface, shifted by the scroll offsets, while the display is
   // initialised.
   void DrawSprites(double engine_x, double engine_y);

@@ -5,6 +5,7 @@
 #include <ddraw.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "dxdraw/clip.h"
@@ -54,7 +55,8 @@ void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height) {
   desc.dwWidth = static_cast<DWORD>(width);
   desc.dwHeight = static_cast<DWORD>(height);
   IDirectDrawSurface7* made = nullptr;
-  CheckDD(device->CreateSurface(&desc, &made, nullptr), "CreateSurface");
+  CheckDD(device->CreateSurface(&desc, &made, nullptr),
+          "CreateSurface (" + std::to_string(width) + "x" + std::to_string(height) + ")");
   DDCOLORKEY key = {0, 0};
   made->SetColorKey(DDCKEY_SRCBLT, &key);
   Free();

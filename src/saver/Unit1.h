@@ -8,6 +8,7 @@
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_timer_win.h"
 #include "saver/clock_device_win.h"
+#include "saver/display_recovery.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/timer.h"
@@ -25,6 +26,9 @@ class TForm1 : public winui::Form {
   winui::Timer Timer1;
 
   velmora::SaverState State;
+  // Making the display again after it failed, and showing a failure that persists, once.
+  velmora::DisplayRecovery Recovery;
+  winui::Timer DisplayRetryTimer;
 
   // Event handlers.
   void FormCreate() override;
@@ -41,5 +45,8 @@ class TForm1 : public winui::Form {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  void MakeDisplay();
+  void DisplayFailed(const std::exception& error);
+  void DisplayRetryTimerTimer();
   bool shown_ = false;
 };

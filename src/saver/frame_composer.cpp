@@ -85,8 +85,8 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 }  // namespace
 
-void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
-  if (!target.SurfaceReady()) return;
+bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
+  if (!target.SurfaceReady()) return false;
   const TimeOfDay time = local_time();
   target.FillSurface(0);
   DrawBackground(target, state);
@@ -102,6 +102,7 @@ void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& loca
   DrawCentre(target, state.Model.HandPoint(1));
   DrawHands(target, state.Model, time);
   target.PresentFrame();
+  return true;
 }
 
 }  // namespace velmora
