@@ -188,6 +188,7 @@ void TDXDraw::ReleaseDevice() {
   }
   device_ = nullptr;
   exclusive_ = false;
+  Pacing.Forget();
 }
 
 bool TDXDraw::RestoreLostSurfaces() {
@@ -226,7 +227,8 @@ void TDXDraw::PresentFrame() {
     if (result != DDERR_SURFACELOST) CheckDD(result, "Flip");
     return;
   }
-  device_->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+  // Not DirectDraw's own wait: it may spin the processor, or return at once.
+  Pacing.WaitForRefresh(Handle());
   RECT screen = {};
   GetClientRect(Handle(), &screen);
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
