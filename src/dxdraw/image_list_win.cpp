@@ -15,6 +15,7 @@ TPictureCollectionItem& TDXImageList::Add(std::string name, velmora::Image pictu
 
 void TDXImageList::MakeSurfaces() {
   for (auto& item : items_) {
+    item->TileBlockSurface.reset();
     if (!item->PatternSurface)
       item->PatternSurface = std::make_unique<TDirectDrawSurface>(display_);
     item->PatternSurface->LoadSurfaceImage(item->Picture);
