@@ -152,7 +152,8 @@ int WindowedChild(double seconds, bool paced) {
   form->DXDraw1->Pacing.Enabled = paced;
   form->State.Flags.fps = true;
   const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
-  std::printf("%ld %.6f %.6f\n", figures.frames, figures.seconds, figures.cpu_seconds);
+  std::printf("%ld %.6f %.6f %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
+              static_cast<int>(form->DXDraw1->Pacing.Kind()));
   std::fflush(stdout);
   ExitProcess(0);
 }
@@ -216,6 +217,19 @@ int FramesChild(double seconds) {
               "CPU ms/frame", "x bare");
   std::vector<Run> frames = {
       {"bare fill + present", [&] { fill_and_present([] {}); }, {}},
+      {"present alone, no fill",
+       [&] {
+         if (display.SurfaceReady()) display.PresentFrame();
+       },
+       {}},
+      {"  + taking and giving back the canvas (no text)",
+       [&] {
+         fill_and_present([&] {
+           back.SurfaceCanvas();
+           back.ReleaseCanvas();
+         });
+       },
+       {}},
       {"  + 64 x 64 background, drifting",
        [&] { fill_and_present([&] { device.DXSpriteEngine.DrawSprites(0.3, 0.3); }); },
        {}},
@@ -284,14 +298,17 @@ int SaverStartChild() {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
+  const double started = SinceProcessStart();
   TForm1* form = application.CreateForm<TForm1>();
+  const double saver_form = SinceProcessStart();
   application.CreateForm<TForm2>();
+  const double setup_form = SinceProcessStart();
   form->DXDraw1->FullScreen = false;
   // The first windowed present looks up the display it waits for: after it, the next pass of the
   // idle processing finds the display known.
-  application.AddIdleHandler([form] {
+  application.AddIdleHandler([=] {
     if (form->DXDraw1->Pacing.Kind() == dxdraw::RefreshWaitKind::NotYet) return true;
-    std::printf("%.6f\n", SinceProcessStart());
+    std::printf("%.6f %.6f %.6f %.6f\n", SinceProcessStart(), started, saver_form, setup_form);
     std::fflush(stdout);
     ExitProcess(0);
   });
@@ -372,6 +389,10 @@ double Median(std::vector<double> values) {
 int Parent(double seconds, bool gdi) {
   if (gdi) test_support::UseWineGdiRenderer();
   std::printf("load average at the start: %s\n", LoadAverage().c_str());
+  DEVMODEW mode = {};
+  mode.dmSize = sizeof(mode);
+  EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+  std::printf("the display reports %lu Hz\n", static_cast<unsigned long>(mode.dmDisplayFrequency));
   std::printf("windowed saver at %d x %d, %s renderer, %.0f s per row in 3 alternating rounds\n",
               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
               gdi ? "Wine's GDI" : "the default", seconds);
@@ -379,6 +400,7 @@ int Parent(double seconds, bool gdi) {
   for (const bool drawing_thread : {true, false}) {
     SetDrawingThread(drawing_thread);
     Figures paced, unpaced;
+    int paced_by = 0;
     constexpr int kRounds = 3;
     char arguments[64];
     for (int round = 0; round < kRounds; ++round) {
@@ -386,9 +408,11 @@ int Parent(double seconds, bool gdi) {
         std::snprintf(arguments, sizeof(arguments), "--windowed %.3f %s", seconds / kRounds,
                       pacing ? "paced" : "unpaced");
         Figures part;
-        if (std::sscanf(RunChild(arguments).c_str(), "%ld %lf %lf", &part.frames, &part.seconds,
-                        &part.cpu_seconds) != 3)
+        int kind = 0;
+        if (std::sscanf(RunChild(arguments).c_str(), "%ld %lf %lf %d", &part.frames, &part.seconds,
+                        &part.cpu_seconds, &kind) != 4)
           std::fprintf(stderr, "saver_costs: a windowed run printed nothing\n");
+        if (pacing) paced_by = kind;
         Figures& total = pacing ? paced : unpaced;
         total.frames += part.frames;
         total.seconds += part.seconds;
@@ -402,6 +426,9 @@ int Parent(double seconds, bool gdi) {
       std::printf("%-44s %9.1f %12.3f %8.1f\n", name.c_str(), figures.FramesPerSecond(),
                   figures.CpuMsPerFrame(), 100 * figures.CpuShare());
     }
+    static const char* const kKinds[] = {"nothing yet", "the vertical blank (D3DKMT)",
+                                         "the compositor (DwmFlush)", "a waitable timer"};
+    std::printf("  paced by %s\n", kKinds[std::clamp(paced_by, 0, 3)]);
     std::fflush(stdout);
   }
 
@@ -414,18 +441,24 @@ int Parent(double seconds, bool gdi) {
   std::fflush(stdout);
 
   SetDrawingThread(true);
-  std::vector<double> saver_starts, bare_starts;
+  std::vector<double> saver_starts, bare_starts, reached[3];
   for (int round = 0; round < 5; ++round) {
     for (const bool saver : {true, false}) {
       const std::string output = RunChild(saver ? "--start saver" : "--start bare");
-      double value = 0;
-      if (std::sscanf(output.c_str(), "%lf", &value) == 1)
-        (saver ? saver_starts : bare_starts).push_back(value);
+      double value = 0, stages[3] = {};
+      const int read = std::sscanf(output.c_str(), "%lf %lf %lf %lf", &value, &stages[0],
+                                   &stages[1], &stages[2]);
+      if (read >= 1) (saver ? saver_starts : bare_starts).push_back(value);
+      for (int stage = 0; saver && stage < 3 && stage + 1 < read; ++stage)
+        reached[stage].push_back(stages[stage]);
     }
   }
   const double saver_start = Median(saver_starts), bare_start = Median(bare_starts);
   std::printf("%-44s %9s\n", "start to first presented frame (median of 5)", "ms");
   std::printf("%-44s %9.1f\n", "saver, windowed", saver_start * 1000);
+  std::printf("%-44s %9.1f\n", "  of which: to the application set up", Median(reached[0]) * 1000);
+  std::printf("%-44s %9.1f\n", "  to the saver's form made", Median(reached[1]) * 1000);
+  std::printf("%-44s %9.1f\n", "  to the setup form made", Median(reached[2]) * 1000);
   std::printf("%-44s %9.1f\n", "bare DirectDraw window, one frame", bare_start * 1000);
   std::printf("%-44s %9.3f\n", "saver / bare", bare_start > 0 ? saver_start / bare_start : 0);
   std::printf("load average at the end: %s\n", LoadAverage().c_str());
