@@ -48,7 +48,9 @@ Nanoseconds PresentPacer::WaitBeforePresent(Nanoseconds now) {
 
 void BlockingWaitJudge::Record(Nanoseconds start, Nanoseconds end) {
   if (end - start > kLongestRefreshPeriod) trusted_ = false;
-  if (last_end_ && end - *last_end_ < period_ / 2) {
+  // Waits that really wait end a whole refresh apart, give or take the system's lateness in
+  // waking the program.
+  if (last_end_ && end - *last_end_ < period_ * 3 / 4) {
     if (++quick_returns_ >= kQuickReturnsToCondemn) trusted_ = false;
   } else {
     quick_returns_ = 0;

@@ -45,9 +45,10 @@ class PresentPacer {
 };
 
 // Whether the system's wait for the next refresh really waits. It does not when it returns at
-// once (as some drivers and Wine do), so that presents follow each other by less than half a
-// refresh several times running; and it is not to be relied on once one wait has blocked longer
-// than the longest period (a display asleep may keep it waiting). The verdict against it is final.
+// once (as some drivers and Wine do), so that presents follow each other by less than three
+// quarters of a refresh several times running; and it is not to be relied on once one wait has
+// blocked longer than the longest period (a display asleep may keep it waiting). The verdict
+// against it is final.
 class BlockingWaitJudge {
  public:
   explicit BlockingWaitJudge(Nanoseconds period) : period_(period) {}

@@ -218,6 +218,8 @@ TEST(PresentPacing, JudgeCondemnsAWaitThatReturnsAtOnceOrBlocksTooLong) {
         {milliseconds(1), at_once},
         {milliseconds(1), at_once}},
        true},
+      {"returns at once, frames of 10 ms: faster than the display still", k60Hz,
+       std::vector<Wait>(4, {milliseconds(10), at_once}), false},
       {"returns at once but frames are slower than the display", k60Hz,
        std::vector<Wait>(20, {milliseconds(20), at_once}), true},
       {"blocked longer than a frame at 24 Hz once",
