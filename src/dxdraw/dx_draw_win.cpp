@@ -188,6 +188,7 @@ void TDXDraw::ReleaseDevice() {
   }
   device_ = nullptr;
   exclusive_ = false;
+  Pacing.Forget();
 }
 
 void TDXDraw::RestoreLostSurfaces() {
@@ -229,7 +230,8 @@ void TDXDraw::PresentFrame() {
     if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
     return;
   }
-  device_->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+  // Not DirectDraw's own wait: it may spin the processor, or return at once.
+  Pacing.WaitForRefresh(Handle());
   RECT screen = {};
   GetClientRect(Handle(), &screen);
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);

@@ -20,7 +20,7 @@ void TDXImageList::MakeSurfaces() {
 void TDXImageList::MakeSurface(size_t index) {
   TPictureCollectionItem& item = *items_.at(index);
   item.TileBlockSurface.reset();
-  item.PatternSurface = std::make_unique<TDirectDrawSurface>(display_);
+  if (!item.PatternSurface) item.PatternSurface = std::make_unique<TDirectDrawSurface>(display_);
   try {
     item.PatternSurface->LoadSurfaceImage(item.Picture);
   } catch (...) {

@@ -76,6 +76,10 @@ void ClockDevice::DrawSprites(double engine_x, double engine_y) {
   DXSpriteEngine.DrawSprites(engine_x, engine_y);
 }
 
+bool ClockDevice::SpritesCoverSurface() {
+  return DXSpriteEngine.CoversBackSurface();
+}
+
 void ClockDevice::WriteText(Point at, std::string_view text) {
   display_.BackSurface().WriteText(at, Widen(text));
 }

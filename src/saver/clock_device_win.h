@@ -50,6 +50,7 @@ class ClockDevice final : public FrameTarget, public PictureLoader {
   bool SurfaceReady() override;
   void FillSurface(uint32_t value) override;
   void DrawSprites(double engine_x, double engine_y) override;
+  bool SpritesCoverSurface() override;
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(ClockPicture picture, Point at) override;
   Rect PictureRect(ClockPicture picture) override;

@@ -88,7 +88,9 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
   if (!target.SurfaceReady()) return false;
   const TimeOfDay time = local_time();
-  target.FillSurface(0);
+  // An opaque background over the whole surface leaves nothing of the fill to see: one pass over
+  // every pixel saved.
+  if (!state.Flags.background || !target.SpritesCoverSurface()) target.FillSurface(0);
   DrawBackground(target, state);
   state.Model.AdjustSmoothing(state.FrameRate.FramesPerSecond());
   state.Model.StepCentre();
