@@ -2,31 +2,8 @@
 #include <windows.h>
 
 #include "base/command_line.h"
+#include "modes.h"
 #include "preview/preview_window.h"
-#include "saver/Unit1.h"
-#include "setup/Unit2.h"
-#include "winui/application.h"
-
-namespace {
-
-void RunSaverMode() {
-  auto& application = winui::Application::Instance();
-  application.Initialize();
-  application.SetTitle("Velmora");
-  application.CreateForm<TForm1>();
-  application.CreateForm<TForm2>();
-  application.Run();
-}
-
-void RunSetupMode() {
-  auto& application = winui::Application::Instance();
-  application.Initialize();
-  application.SetTitle("Velmora");
-  application.CreateForm<TForm2>();
-  application.Run();
-}
-
-}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Held until the process ends: a second copy, in any mode, finds it taken and leaves.

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
   form->DXDraw1->FitParent();
   form->DXDraw1->FullScreen = false;
   form->DXDraw1->Initialize();
-  form->DXTimer1.SetEnabled(false);  // frames are driven here, not from an idle loop
+  form->DXTimer1.SetEnabled(false);       // frames are driven here, not from an idle loop
+  form->DXDraw1->Pacing.Enabled = false;  // every frame's cost shows, not the display's rate
 
   velmora::SaverFlags& flags = form->State.Flags;
   flags.background = flags.bg_move = flags.fps = true;

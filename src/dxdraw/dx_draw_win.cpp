@@ -188,20 +188,22 @@ void TDXDraw::ReleaseDevice() {
   }
   device_ = nullptr;
   exclusive_ = false;
+  Pacing.Forget();
 }
 
-bool TDXDraw::RestoreLostSurfaces() {
+void TDXDraw::RestoreLostSurfaces() {
   IDirectDrawSurface7* primary = primary_.Interface();
   IDirectDrawSurface7* back = back_.Interface();
-  const bool primary_lost = primary->IsLost() == DDERR_SURFACELOST;
-  const bool back_lost = back->IsLost() == DDERR_SURFACELOST;
-  if (!primary_lost && !back_lost) return true;
+  const bool primary_lost = CallResult("IsLost (primary)", primary->IsLost()) == DDERR_SURFACELOST;
+  const bool back_lost = CallResult("IsLost (back)", back->IsLost()) == DDERR_SURFACELOST;
+  if (!primary_lost && !back_lost) return;
   back_.ReleaseCanvas();
-  // Restoring a flip chain's front restores its back buffer with it.
-  if (primary_lost && FAILED(primary->Restore())) return false;
-  if (back->IsLost() == DDERR_SURFACELOST && FAILED(back->Restore())) return false;
+  // Restoring a flip chain's front restores its back buffer with it. A surface that refuses
+  // (after a change of display mode, say) is a failure: the display has to be made again.
+  if (primary_lost) CheckDD(primary->Restore(), "Restore (primary)");
+  if (CallResult("IsLost (back)", back->IsLost()) == DDERR_SURFACELOST)
+    CheckDD(back->Restore(), "Restore (back)");
   FireRestored();
-  return true;
 }
 
 void TDXDraw::FireRestored() {
@@ -210,7 +212,8 @@ void TDXDraw::FireRestored() {
 
 bool TDXDraw::SurfaceReady() {
   if (!initialized_ || back_.Empty()) return false;
-  return RestoreLostSurfaces();
+  RestoreLostSurfaces();
+  return true;
 }
 
 void TDXDraw::PresentFrame() {
@@ -221,19 +224,22 @@ void TDXDraw::PresentFrame() {
     if (GetActiveWindow() != top) return;
     HRESULT result;
     // Wait until the flip is accepted; a surface lost meanwhile is restored by the next frame.
-    while ((result = primary_.Interface()->Flip(nullptr, DDFLIP_WAIT)) == DDERR_WASSTILLDRAWING) {
+    while ((result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_WAIT))) ==
+           DDERR_WASSTILLDRAWING) {
     }
-    if (result != DDERR_SURFACELOST) CheckDD(result, "Flip");
+    if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
     return;
   }
-  device_->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+  // Not DirectDraw's own wait: it may spin the processor, or return at once.
+  Pacing.WaitForRefresh(Handle());
   RECT screen = {};
   GetClientRect(Handle(), &screen);
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
   if (screen.right <= screen.left || screen.bottom <= screen.top) return;
-  const HRESULT result =
-      primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr);
-  if (result != DDERR_SURFACELOST) CheckDD(result, "Blt (present)");
+  const HRESULT result = CallResult(
+      "Blt (present)",
+      primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr));
+  if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Blt (present)");
 }
 
 LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -1,5 +1,5 @@
 // TDXDraw: the display control. A child window filling its form, with a DirectDraw back
-// surface: in the window (copied stretched after the vertical blank, clipped to the form, which
+// surface: in the window (copied stretched at the display's refresh, clipped to the form, which
 // then stops clipping its children) or full screen in an exclusive display mode with a flip
 // chain of one back buffer.
 #pragma once
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "dxdraw/display_mode.h"
+#include "dxdraw/present_pacing_win.h"
 #include "dxdraw/surface_win.h"
 #include "winui/window_object.h"
 
@@ -30,6 +31,8 @@ class TDXDraw : public winui::WindowObject {
   DisplayMode Display{800, 600, 16};
   // Cursor -1: no mouse pointer over the control.
   bool HideCursor = false;
+  // How a windowed present waits for the display's refresh.
+  PresentPacing Pacing;
 
   std::function<void()> OnInitialize;
   std::function<void()> OnFinalize;
@@ -46,9 +49,10 @@ class TDXDraw : public winui::WindowObject {
   int SurfaceWidth() const;
   int SurfaceHeight() const;
   // Initialised with a back surface; lost surfaces are restored first (firing the restore
-  // event), and the answer says whether that worked.
+  // event). A surface that refuses to be restored throws: the display has to be made again.
   bool SurfaceReady();
-  // Full screen: flips while the form is active. Windowed: copies after the vertical blank.
+  // Full screen: flips while the form is active. Windowed: copies when the display is due to
+  // refresh (Pacing).
   void PresentFrame();
 
   TDirectDrawSurface& BackSurface() { return back_; }
@@ -65,7 +69,7 @@ class TDXDraw : public winui::WindowObject {
   void InitializeFullScreen(HWND top);
   void InitializeWindowed(HWND top);
   void SetFullScreenMode();
-  bool RestoreLostSurfaces();
+  void RestoreLostSurfaces();
   void FireRestored();
   void ReleaseDevice();
 

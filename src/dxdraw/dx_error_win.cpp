@@ -1,17 +1,42 @@
-// DirectDraw result codes as exception messages.
+// DirectDraw result codes as exceptions.
 #include "dxdraw/dx_error_win.h"
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 
 namespace dxdraw {
+namespace {
 
-void CheckDD(HRESULT result, std::string_view call) {
-  if (SUCCEEDED(result)) return;
+ResultFilter& Filter() {
+  static ResultFilter filter;
+  return filter;
+}
+
+std::string Message(std::string_view call, HRESULT result) {
   char code[16];
   std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(result));
-  throw std::runtime_error(std::string(call) + " failed (" + code + ")");
+  return std::string(call) + " failed (" + code + ")";
+}
+
+}  // namespace
+
+DirectDrawError::DirectDrawError(std::string_view call, HRESULT result)
+    : std::runtime_error(Message(call, result)), result_(result) {}
+
+HRESULT CallResult(std::string_view call, HRESULT result) {
+  return Filter() ? Filter()(call, result) : result;
+}
+
+void ThrowIfFailed(HRESULT result, std::string_view call) {
+  if (FAILED(result)) throw DirectDrawError(call, result);
+}
+
+void CheckDD(HRESULT result, std::string_view call) {
+  ThrowIfFailed(CallResult(call, result), call);
+}
+
+void SetResultFilter(ResultFilter filter) {
+  Filter() = std::move(filter);
 }
 
 }  // namespace dxdraw

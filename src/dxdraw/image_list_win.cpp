@@ -14,10 +14,18 @@ TPictureCollectionItem& TDXImageList::Add(std::string name, velmora::Image pictu
 }
 
 void TDXImageList::MakeSurfaces() {
-  for (auto& item : items_) {
-    if (!item->PatternSurface)
-      item->PatternSurface = std::make_unique<TDirectDrawSurface>(display_);
-    item->PatternSurface->LoadSurfaceImage(item->Picture);
+  for (size_t index = 0; index < items_.size(); ++index) MakeSurface(index);
+}
+
+void TDXImageList::MakeSurface(size_t index) {
+  TPictureCollectionItem& item = *items_.at(index);
+  item.TileBlockSurface.reset();
+  if (!item.PatternSurface) item.PatternSurface = std::make_unique<TDirectDrawSurface>(display_);
+  try {
+    item.PatternSurface->LoadSurfaceImage(item.Picture);
+  } catch (...) {
+    item.PatternSurface.reset();
+    throw;
   }
 }
 

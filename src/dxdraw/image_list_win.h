@@ -2,7 +2,6 @@
 // owner at every initialisation and restore, so that they survive a lost display.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,20 +12,15 @@
 
 namespace dxdraw {
 
-inline constexpr int32_t kTileBlockMinimum = 128;
-
 struct TPictureCollectionItem {
   std::string Name;
   velmora::Image Picture;
   bool Transparent = true;  // blits skip black pixels
   // Made from Picture while the display is initialised; empty otherwise.
   std::unique_ptr<TDirectDrawSurface> PatternSurface;
-  // Picture repeated to a block of whole copies at least kTileBlockMinimum pixels on each
-  // side, for tiling; the same surface as PatternSurface when the picture is that large.
+  // Made from PatternSurface by a sprite that tiles the picture (sprite_engine_win.h), and
+  // dropped whenever PatternSurface is made again.
   std::unique_ptr<TDirectDrawSurface> TileBlockSurface;
-  TDirectDrawSurface& TileSurface() {
-    return TileBlockSurface ? *TileBlockSurface : *PatternSurface;
-  }
 };
 
 class TDXImageList {
@@ -40,7 +34,10 @@ class TDXImageList {
 
   // Every item's picture into a surface of the display, made anew.
   void MakeSurfaces();
+  // One item's; throws when the surface cannot be made, leaving the item without one.
+  void MakeSurface(size_t index);
   void FreeSurfaces();
+  size_t Count() const { return items_.size(); }
 
  private:
   TDXDraw& display_;

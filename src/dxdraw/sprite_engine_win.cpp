@@ -1,36 +1,59 @@
-// Drawing the background sprite tile by tile.
+// Drawing the background sprite from its picture, or from a block of whole copies of it.
 #include "dxdraw/sprite_engine_win.h"
 
-#include "dxdraw/tiling.h"
+#include <exception>
 
 namespace dxdraw {
 
 void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double engine_y) {
-  if (!Image.PatternSurface) return;
-  // The block holds whole copies of the picture, so shifting it modulo its own size shows
-  // the same as shifting the picture modulo the picture's size.
-  TDirectDrawSurface& block = Image.TileSurface();
-  const int32_t block_w = block.PictureWidth();
-  const int32_t block_h = block.PictureHeight();
-  if (block_w <= 0 || block_h <= 0) return;
-  const int32_t first_x = FirstTilePosition(engine_x, block_w);
-  const int32_t first_y = FirstTilePosition(engine_y, block_h);
-  const int32_t columns = TileCount(first_x, block_w, target.PictureWidth());
-  const int32_t rows = TileCount(first_y, block_h, target.PictureHeight());
-  for (int32_t row = 0; row < rows; ++row)
-    for (int32_t column = 0; column < columns; ++column)
-      target.BlitSurface({first_x + column * block_w, first_y + row * block_h}, block.PictureRect(),
-                         block, Image.Transparent);
+  if (!Image.PatternSurface || Image.PatternSurface->Empty() || target.Empty()) return;
+  TDirectDrawSurface& picture = *Image.PatternSurface;
+  const int32_t picture_width = picture.PictureWidth(), picture_height = picture.PictureHeight();
+  const int32_t target_width = target.PictureWidth(), target_height = target.PictureHeight();
+  if (!layout_ || !layout_->Fits(picture_width, picture_height, target_width, target_height)) {
+    layout_.emplace(picture_width, picture_height, target_width, target_height);
+    Image.TileBlockSurface.reset();
+  }
+  if (layout_->UsesBlock() && !Image.TileBlockSurface) {
+    try {
+      auto block = std::make_unique<TDirectDrawSurface>(display_);
+      block->MakeBlank(layout_->BlockWidth(), layout_->BlockHeight(), target);
+      Image.TileBlockSurface = std::move(block);
+      layout_->BlockLost();
+    } catch (const std::exception&) {
+      // No memory for the block: the picture is copied tile by tile instead, slowly but right.
+      layout_.emplace(picture_width, picture_height, target_width, target_height, false);
+    }
+  }
+  const TileFrame frame = layout_->Plan(engine_x, engine_y);
+  TDirectDrawSurface* block = Image.TileBlockSurface.get();
+  for (const TileCopy& copy : frame.into_block) {
+    block->BlitSurface(copy.to, copy.source,
+                       copy.from == TileCopy::From::Picture ? picture : *block, false);
+  }
+  for (const TileCopy& copy : frame.onto_surface) {
+    target.BlitSurface(copy.to, copy.source,
+                       copy.from == TileCopy::From::Picture ? picture : *block, Image.Transparent);
+  }
+}
+
+bool TBackgroundSprite::CoversOpaquely() const {
+  return !Image.Transparent && Image.PatternSurface && !Image.PatternSurface->Empty() &&
+         Image.PatternSurface->PictureWidth() > 0 && Image.PatternSurface->PictureHeight() > 0;
 }
 
 TBackgroundSprite& TDXSpriteEngine::CreateBackgroundSprite(TPictureCollectionItem& image) {
-  background_ = std::make_unique<TBackgroundSprite>(image);
+  background_ = std::make_unique<TBackgroundSprite>(display_, image);
   return *background_;
 }
 
 void TDXSpriteEngine::DrawSprites(double engine_x, double engine_y) {
   if (!display_.Initialized() || !background_) return;
   background_->Draw(display_.BackSurface(), engine_x, engine_y);
+}
+
+bool TDXSpriteEngine::CoversBackSurface() const {
+  return display_.Initialized() && background_ && background_->CoversOpaquely();
 }
 
 }  // namespace dxdraw

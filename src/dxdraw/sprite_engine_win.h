@@ -3,21 +3,32 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/image_list_win.h"
+#include "dxdraw/tiling.h"
 
 namespace dxdraw {
 
 // One cell holding the whole picture of Image, tiled: it covers any surface.
 class TBackgroundSprite {
  public:
-  explicit TBackgroundSprite(TPictureCollectionItem& image) : Image(image) {}
+  TBackgroundSprite(TDXDraw& display, TPictureCollectionItem& image)
+      : Image(image), display_(display) {}
   TPictureCollectionItem& Image;
 
   // Tiles the picture over `target`, shifted by the offsets cut to integers toward zero, modulo
-  // the picture's size; opaque unless the item is transparent.
+  // the picture's size; opaque unless the item is transparent. A picture smaller than the target
+  // is drawn from a block of whole copies of it (the item's TileBlockSurface, made here), so any
+  // picture takes at most four blits.
   void Draw(TDirectDrawSurface& target, double engine_x, double engine_y);
+  // True when a draw covers the whole target with opaque pixels.
+  bool CoversOpaquely() const;
+
+ private:
+  TDXDraw& display_;
+  std::optional<TileLayout> layout_;
 };
 
 class TDXSpriteEngine {
@@ -25,9 +36,13 @@ class TDXSpriteEngine {
   explicit TDXSpriteEngine(TDXDraw& display) : display_(display) {}
 
   TBackgroundSprite& CreateBackgroundSprite(TPictureCollectionItem& image);
+  void RemoveSprites() { background_.reset(); }
   // Draws the sprites onto BackSurface, shifted by the scroll offsets, while the display is
   // initialised.
   void DrawSprites(double engine_x, double engine_y);
+  // True when DrawSprites now would cover the whole of BackSurface with opaque pixels, so that
+  // what lay there before cannot show.
+  bool CoversBackSurface() const;
 
  private:
   TDXDraw& display_;

@@ -5,6 +5,7 @@
 #include <ddraw.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "dxdraw/clip.h"
@@ -44,17 +45,18 @@ void TDirectDrawSurface::Free() {
   width_ = height_ = 0;
 }
 
-void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height) {
+void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height, bool system_memory) {
   IDirectDraw7* device = device_.DrawDevice();
   if (!device) throw std::runtime_error("DirectDraw is not initialized");
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | (system_memory ? DDSCAPS_SYSTEMMEMORY : 0);
   desc.dwWidth = static_cast<DWORD>(width);
   desc.dwHeight = static_cast<DWORD>(height);
   IDirectDrawSurface7* made = nullptr;
-  CheckDD(device->CreateSurface(&desc, &made, nullptr), "CreateSurface");
+  CheckDD(device->CreateSurface(&desc, &made, nullptr),
+          "CreateSurface (" + std::to_string(width) + "x" + std::to_string(height) + ")");
   DDCOLORKEY key = {0, 0};
   made->SetColorKey(DDCKEY_SRCBLT, &key);
   Free();
@@ -87,6 +89,16 @@ void TDirectDrawSurface::LoadSurfaceImage(const Image& picture) {
   surface_->ReleaseDC(dc);
 }
 
+void TDirectDrawSurface::MakeBlank(int32_t width, int32_t height, const TDirectDrawSurface& like) {
+  if (width <= 0 || height <= 0) throw std::runtime_error("Surface size is not valid");
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  const bool system_memory = like.surface_ && SUCCEEDED(like.surface_->GetSurfaceDesc(&desc)) &&
+                             (desc.ddsCaps.dwCaps & DDSCAPS_SYSTEMMEMORY);
+  MakeSurface(width, height, system_memory);
+  FillSurface(0);
+}
+
 void TDirectDrawSurface::FillSurface(uint32_t colour) {
   if (!surface_) return;
   ReleaseCanvas();
@@ -111,6 +123,7 @@ void TDirectDrawSurface::BlitSurface(velmora::Point at, const Rect& source, TDir
   DWORD flags = DDBLT_WAIT;
   if (transparent) flags |= DDBLT_KEYSRC;
   CheckDD(surface_->Blt(&to, src.surface_, &from, flags, nullptr), "Blt");
+  ++blit_count_;
 }
 
 HDC TDirectDrawSurface::SurfaceCanvas() {

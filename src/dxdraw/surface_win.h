@@ -38,6 +38,11 @@ class TDirectDrawSurface {
   void LoadSurfaceFile(const std::wstring& path);
   void LoadSurfaceImage(const velmora::Image& picture);
 
+  // An empty surface (black) of this size, in the same kind of memory as `like`, the surface it
+  // is to be drawn onto, so that copies between the two stay in one place. Throws when it cannot
+  // be made.
+  void MakeBlank(int32_t width, int32_t height, const TDirectDrawSurface& like);
+
   // Fills the whole surface with a value in the surface's pixel format (0: black).
   void FillSurface(uint32_t colour);
   // Copies `source` of `src` to `at` here, clipped to both; transparent skips key pixels. Either
@@ -57,6 +62,8 @@ class TDirectDrawSurface {
   int32_t PictureWidth() const { return width_; }
   int32_t PictureHeight() const { return height_; }
   bool Empty() const { return surface_ == nullptr; }
+  // Blits drawn onto this surface so far: measured runs and tests count a frame's copies.
+  int64_t BlitCount() const { return blit_count_; }
 
   // For the display control: wraps a surface it made (primary, back buffer); not released here
   // when `owned` is false.
@@ -65,7 +72,7 @@ class TDirectDrawSurface {
   IDirectDrawSurface7* Interface() const { return surface_; }
 
  private:
-  void MakeSurface(int32_t width, int32_t height);
+  void MakeSurface(int32_t width, int32_t height, bool system_memory = false);
   void ApplyCanvasStyle();
 
   TDXDraw& device_;
@@ -73,6 +80,7 @@ class TDirectDrawSurface {
   bool owned_ = true;
   int32_t width_ = 0;
   int32_t height_ = 0;
+  int64_t blit_count_ = 0;
   HDC canvas_ = nullptr;
   HFONT font_ = nullptr;
   int font_height_ = 0;

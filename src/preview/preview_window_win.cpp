@@ -19,6 +19,16 @@ constexpr char kPreviewClass[] = "Zarvic2ScreenSaverPreview";
 // One preview per process; both are used on the main thread only.
 Rect PreviewRect;
 TSaverThread* PreviewThread = nullptr;
+HWND PreviewHost = nullptr;
+HWND PreviewChild = nullptr;
+
+// A host of another program that ends without closing its windows takes them with its process,
+// and ours with them, without a WM_DESTROY for this thread; a look now and then ends the loop.
+constexpr UINT kHostCheckMs = 250;
+
+void CALLBACK CheckHost(HWND, UINT, UINT_PTR, DWORD) {
+  if (!IsWindow(PreviewHost) || !IsWindow(PreviewChild)) PostQuitMessage(0);
+}
 
 }  // namespace
 
@@ -58,17 +68,26 @@ void RunPreviewOn(HWND host) {
 
   auto canvas = std::make_unique<GdiCanvas>(GetDC(child));
   PreviewThread = winui::StartThread<TSaverThread>(true, canvas.get(), PreviewRect);
+  // However the loop is left, the worker is told to stop before the canvas goes: a draw that
+  // it asked for before the stop and that is served after it then paints nothing. The worker
+  // frees itself; it may already be gone, so it is not touched again.
+  struct StopRequest {
+    ~StopRequest() {
+      PreviewThread->Terminate();
+      PreviewThread = nullptr;
+    }
+  } stop_request;
+
+  PreviewHost = host;
+  PreviewChild = child;
+  const UINT_PTR host_check = SetTimer(nullptr, 0, kHostCheckMs, CheckHost);
 
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
-
-  // The worker frees itself; it may already be gone, so it is not touched again.
-  PreviewThread->Terminate();
-  PreviewThread = nullptr;
-  canvas.reset();
+  KillTimer(nullptr, host_check);
 }
 
 }  // namespace velmora::preview
@@ -80,5 +99,9 @@ void RunPreview() {
   const HWND host = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
   // No window to cover (0 among them): end at once, without drawing on the whole screen.
   if (!IsWindow(host)) return;
-  velmora::preview::RunPreviewOn(host);
+  // Nothing is reported in a preview: one that cannot be set up ends quietly.
+  try {
+    velmora::preview::RunPreviewOn(host);
+  } catch (...) {
+  }
 }

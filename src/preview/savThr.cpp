@@ -3,10 +3,35 @@
 
 #include <windows.h>
 
+#include <exception>
+#include <memory>
+
 #include "base/time_of_day.h"
 #include "preview/preview_face.h"
 
 using velmora::Rect;
+using velmora::preview::GdiBitmap;
+
+namespace {
+
+// The whole screen scaled to width x height; none when the system makes no bitmap that size (a
+// host window far larger than the screen). The snapshot only serves draw steps that want one,
+// so a preview goes on without it rather than end.
+std::unique_ptr<GdiBitmap> TakeScreenSnapshot(int width, int height) {
+  std::unique_ptr<GdiBitmap> snapshot;
+  try {
+    snapshot = std::make_unique<GdiBitmap>(width, height);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  HDC screen = GetDC(nullptr);
+  snapshot->Canvas().CopyRect({0, 0, width, height}, screen,
+                              {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+  ReleaseDC(nullptr, screen);
+  return snapshot;
+}
+
+}  // namespace
 
 TSaverBasics::TSaverBasics(velmora::preview::PreviewCanvas* canvas, Rect rect)
     : DirtyRect(rect), DrawCanvas(canvas) {
@@ -15,11 +40,7 @@ TSaverBasics::TSaverBasics(velmora::preview::PreviewCanvas* canvas, Rect rect)
   AreaWidth = rect.Width();
   AreaHeight = rect.Height();
   DrawInterval = 1;
-  Snapshot = std::make_unique<velmora::preview::GdiBitmap>(AreaWidth, AreaHeight);
-  HDC screen = GetDC(nullptr);
-  Snapshot->Canvas().CopyRect({0, 0, AreaWidth, AreaHeight}, screen,
-                              {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-  ReleaseDC(nullptr, screen);
+  Snapshot = TakeScreenSnapshot(AreaWidth, AreaHeight);
 }
 
 void TSaverBasics::AddDirtyRect(const Rect& rect) {
@@ -32,9 +53,14 @@ void TSaverBasics::RunLoop() {
     while (!Terminated()) {
       // Tested again on the main thread: a draw asked for before the stop but served after
       // it would find the canvas already freed.
-      Synchronize([this] {
-        if (!Terminated()) DrawStep();
-      });
+      try {
+        Synchronize([this] {
+          if (!Terminated()) DrawStep();
+        });
+      } catch (...) {
+        // A failed draw costs its frame and nothing more: the worker keeps its time until the
+        // stop request, as the main thread counts on when it makes that request.
+      }
       if (DrawInterval > 0) Sleep(static_cast<DWORD>(DrawInterval));
     }
   }

@@ -13,7 +13,7 @@
 // most derived constructor has set the interval, and the object frees itself when it ends.
 class TSaverBasics : public winui::Thread {
  public:
-  // Takes a snapshot of the whole screen, scaled to the rectangle's size.
+  // Takes a snapshot of the whole screen, scaled to the rectangle's size, if it can.
   TSaverBasics(velmora::preview::PreviewCanvas* canvas, velmora::Rect rect);
 
   // Main thread only.
@@ -22,7 +22,7 @@ class TSaverBasics : public winui::Thread {
  protected:
   void Execute() override { RunLoop(); }
   void RunLoop();
-  // Runs on the main thread, between its messages.
+  // Runs on the main thread, between its messages. A step that throws loses its frame only.
   virtual void DrawStep() {}
   // Runs once on the worker after the last draw.
   virtual void Cleanup() {}
@@ -33,6 +33,7 @@ class TSaverBasics : public winui::Thread {
   std::int32_t AreaTop;
   std::int32_t AreaWidth;
   std::int32_t AreaHeight;
+  // None when the system could not make a bitmap of the area's size.
   std::unique_ptr<velmora::preview::GdiBitmap> Snapshot;
   std::int32_t DrawInterval = 1;  // milliseconds after each draw; 0 or less: no pause
 };

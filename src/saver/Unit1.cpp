@@ -21,7 +21,8 @@ constexpr UINT kFitCoversMessage = WM_APP + 2;
 
 TForm1::TForm1() {
   winui::FormStyle style;
-  style.style = WS_POPUP | WS_MAXIMIZE | WS_CLIPCHILDREN;
+  style.style = WS_POPUP | WS_CLIPCHILDREN;
+  style.maximized = true;
   style.ex_style = WS_EX_TOPMOST | WS_EX_APPWINDOW;
   style.client_width = 640;
   style.client_height = 475;
@@ -46,11 +47,14 @@ TForm1::TForm1() {
     PointerMove(origin, client);
   };
   Covers = std::make_unique<velmora::MonitorCovers>(Monitors, std::move(cover_input));
+  DisplayRetryTimer.SetEnabled(false);
+  DisplayRetryTimer.OnTimer = [this] { DisplayRetryTimerTimer(); };
 }
 
 TForm1::~TForm1() {
   DXTimer1.SetEnabled(false);
   Timer1.SetEnabled(false);
+  DisplayRetryTimer.SetEnabled(false);
   if (DXDraw1) DXDraw1->Finalize();
 }
 
@@ -78,7 +82,36 @@ void TForm1::Show() {
   if (shown_) return;
   shown_ = true;
   Covers->Update(Handle());
-  winui::Application::Instance().Guarded([this] { DXDraw1->Initialize(); });
+  // Maximised just now: the display control fills the form before the display is made.
+  DXDraw1->FitParent();
+  MakeDisplay();
+}
+
+void TForm1::MakeDisplay() {
+  try {
+    DXDraw1->Initialize();
+  } catch (const std::exception& error) {
+    DisplayFailed(error);
+  }
+}
+
+void TForm1::DisplayFailed(const std::exception& error) {
+  DXTimer1.SetEnabled(false);
+  if (Recovery.Failed()) winui::Application::Instance().ShowException(error);
+  DisplayRetryTimer.SetInterval(Recovery.RetryDelayMs());
+  DisplayRetryTimer.SetEnabled(true);
+}
+
+void TForm1::DisplayRetryTimerTimer() {
+  // Only in front: the display cannot be had meanwhile, and that is not its failure.
+  if (!winui::Application::Instance().Active()) return;
+  DisplayRetryTimer.SetEnabled(false);
+  try {
+    DXDraw1->Finalize();
+  } catch (const std::exception&) {
+    // What the old display could not let go of goes with it.
+  }
+  MakeDisplay();
 }
 
 void TForm1::DXDraw1Initialize() {
@@ -93,13 +126,17 @@ void TForm1::DXDraw1Finalize() {
 }
 
 void TForm1::DXDraw1RestoreSurface() {
-  Device->RestoreDeviceObjects();
+  Device->RestoreDeviceObjects(State.Flags.background);
   velmora::RestoreClockPictures(*Device, velmora::ModuleFolder(), State.Flags.pictures);
 }
 
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
-  velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
+  try {
+    if (velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay)) Recovery.Succeeded();
+  } catch (const std::exception& error) {
+    DisplayFailed(error);
+  }
 }
 
 void TForm1::Timer1Timer() {

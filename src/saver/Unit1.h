@@ -11,6 +11,7 @@
 #include "saver/clock_device_win.h"
 #include "saver/monitor_covers_win.h"
 #include "saver/monitor_list_win.h"
+#include "saver/display_recovery.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/timer.h"
@@ -30,6 +31,9 @@ class TForm1 : public winui::Form {
   std::unique_ptr<velmora::MonitorCovers> Covers;
 
   velmora::SaverState State;
+  // Making the display again after it failed, and showing a failure that persists, once.
+  velmora::DisplayRecovery Recovery;
+  winui::Timer DisplayRetryTimer;
 
   // Event handlers.
   void FormCreate() override;
@@ -49,5 +53,8 @@ class TForm1 : public winui::Form {
 
  private:
   void FitCovers();
+  void MakeDisplay();
+  void DisplayFailed(const std::exception& error);
+  void DisplayRetryTimerTimer();
   bool shown_ = false;
 };

@@ -36,8 +36,21 @@ void ClockDevice::CreateDeviceObjects() {
   canvas.font_points = 10;
 }
 
-void ClockDevice::RestoreDeviceObjects() {
-  DXImageList1.MakeSurfaces();
+void ClockDevice::RestoreDeviceObjects(bool& background) {
+  const auto holder = static_cast<size_t>(BuiltinPicture::BackgroundHolder);
+  for (size_t index = 0; index < DXImageList1.Count(); ++index) {
+    if (index != holder) DXImageList1.MakeSurface(index);
+  }
+  if (!background) return;
+  try {
+    DXImageList1.MakeSurface(holder);
+  } catch (const std::exception&) {
+    background = false;
+    DXSpriteEngine.RemoveSprites();
+    // The holder's own picture again: the one that failed would only fail at every restore.
+    DXImageList1.Item(holder).Picture = DecodePackedBitmap(
+        BuiltinPictureBytes(BuiltinPicture::BackgroundHolder), kLargestBuiltinPicturePixels);
+  }
 }
 
 void ClockDevice::InvalidateDeviceObjects() {
@@ -61,6 +74,10 @@ void ClockDevice::FillSurface(uint32_t value) {
 
 void ClockDevice::DrawSprites(double engine_x, double engine_y) {
   DXSpriteEngine.DrawSprites(engine_x, engine_y);
+}
+
+bool ClockDevice::SpritesCoverSurface() {
+  return DXSpriteEngine.CoversBackSurface();
 }
 
 void ClockDevice::WriteText(Point at, std::string_view text) {

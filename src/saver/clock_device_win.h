@@ -30,8 +30,9 @@ class ClockDevice final : public FrameTarget, public PictureLoader {
   // When the display has initialised: empty picture surfaces and the canvas's font and brush.
   void CreateDeviceObjects();
   // After every (re)initialisation: the image list's surfaces made anew. The pictures themselves
-  // are loaded by RestoreClockPictures through this object.
-  void RestoreDeviceObjects();
+  // are loaded by RestoreClockPictures through this object. A background picture that cannot
+  // become a surface (too large for the display, no memory) turns the background off, quietly.
+  void RestoreDeviceObjects(bool& background);
   // Before the display finalises: every surface made on it is freed.
   void InvalidateDeviceObjects();
 
@@ -49,6 +50,7 @@ class ClockDevice final : public FrameTarget, public PictureLoader {
   bool SurfaceReady() override;
   void FillSurface(uint32_t value) override;
   void DrawSprites(double engine_x, double engine_y) override;
+  bool SpritesCoverSurface() override;
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(ClockPicture picture, Point at) override;
   Rect PictureRect(ClockPicture picture) override;

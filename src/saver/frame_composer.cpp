@@ -85,10 +85,12 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 }  // namespace
 
-void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
-  if (!target.SurfaceReady()) return;
+bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
+  if (!target.SurfaceReady()) return false;
   const TimeOfDay time = local_time();
-  target.FillSurface(0);
+  // An opaque background over the whole surface leaves nothing of the fill to see: one pass over
+  // every pixel saved.
+  if (!state.Flags.background || !target.SpritesCoverSurface()) target.FillSurface(0);
   DrawBackground(target, state);
   state.Model.AdjustSmoothing(state.FrameRate.FramesPerSecond());
   state.Model.StepCentre();
@@ -102,6 +104,7 @@ void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& loca
   DrawCentre(target, state.Model.HandPoint(1));
   DrawHands(target, state.Model, time);
   target.PresentFrame();
+  return true;
 }
 
 }  // namespace velmora

@@ -21,6 +21,8 @@ class FrameTarget {
   virtual void FillSurface(uint32_t value) = 0;
   // Draws the background sprites shifted by the scroll offsets, in real pixels.
   virtual void DrawSprites(double engine_x, double engine_y) = 0;
+  // True when DrawSprites now would cover every pixel of the back surface with opaque pixels.
+  virtual bool SpritesCoverSurface() { return false; }
   // Text in the canvas font (white, no background box) with its top-left corner at `at`.
   virtual void WriteText(Point at, std::string_view text) = 0;
   // The whole picture with its top-left corner at `at`; black pixels are left transparent.

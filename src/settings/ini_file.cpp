@@ -29,6 +29,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
+// Opens the file for writing without changing it: what a write of a value that is already
+// there still needs, as the profile functions open the file for writing whatever they write.
+bool CanWriteFile(const std::string& path) {
+  FileHandle file(std::fopen(path.c_str(), "r+b"), &std::fclose);
+  return file != nullptr;
+}
+
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   FileHandle file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) return false;
@@ -51,7 +58,8 @@ bool IniFile::WriteValue(const std::string& section, const std::string& key,
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return false;
   IniText text = ParseIniText(*bytes);
-  if (!SetIniValue(text, section, key, value)) return true;
+  // Unchanged, the file is left as it is, but a file that cannot be written still fails.
+  if (!SetIniValue(text, section, key, value)) return CanWriteFile(path);
   return WriteFileBytes(path, FormatIniText(text));
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "base/error_text.h"
-#include "winui/form.h"
 #include "base/unicode.h"
+#include "winui/form.h"
 
 namespace winui {
 
@@ -33,9 +33,24 @@ void Application::FormCreated(Form* form) {
   live_forms_.push_back(form);
 }
 
-void Application::FormDestroyed(Form* form) {
-  live_forms_.erase(std::remove(live_forms_.begin(), live_forms_.end(), form), live_forms_.end());
+void Application::FormWindowDestroyed(Form* form) {
+  std::erase(live_forms_, form);
   if (form == main_form_) Terminate();
+}
+
+void Application::FormGone(Form* form) {
+  std::erase(live_forms_, form);
+  if (form == main_form_) main_form_ = nullptr;
+}
+
+void Application::Shutdown() {
+  // One at a time, the last made first, each destroyed while it is still listed.
+  while (!owned_forms_.empty()) {
+    owned_forms_.back().reset();
+    owned_forms_.pop_back();
+  }
+  main_form_ = nullptr;
+  terminated_ = false;
 }
 
 void Application::Terminate() {
@@ -104,7 +119,10 @@ void Application::ShowException(const std::exception& error) {
 void Application::ShowErrorMessage(const std::string& message_utf8) {
   const std::wstring text = velmora::Widen(velmora::WithClosingFullStop(message_utf8));
   const std::wstring caption = velmora::Widen(title_);
-  MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  // Topmost and in front: the saver's own window is topmost and covers the screen, and a box
+  // behind it could be neither seen nor clicked.
+  MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(),
+              MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
 }  // namespace winui

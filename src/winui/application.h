@@ -34,6 +34,13 @@ class Application {
   // Runs the loop until the main form closes (or Terminate). Shows the main form first.
   void Run();
   void Terminate();
+  // The end of a mode, after the loop: every form goes, the last made first, each with its
+  // controls, timers and display, while this object's lists of forms and idle handlers (and the
+  // timers' registry) still exist. Nothing of the mode is left for the program's exit.
+  void Shutdown();
+
+  size_t FormCount() const { return owned_forms_.size(); }
+  size_t IdleHandlerCount() const { return idle_handlers_.size(); }
 
   // Called once per pass of the idle processing while the loop has no message. A handler
   // returns true when it wants to run again without waiting for a message (a frame timer).
@@ -58,9 +65,11 @@ class Application {
     }
   }
 
-  // Forms register themselves so that the loop can offer them dialog keys.
+  // Forms register themselves so that the loop can offer them dialog keys. A form's window
+  // destroyed ends the loop when it is the main form's; a form object destroyed only leaves.
   void FormCreated(Form* form);
-  void FormDestroyed(Form* form);
+  void FormWindowDestroyed(Form* form);
+  void FormGone(Form* form);
 
  private:
   Application() = default;

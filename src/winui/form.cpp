@@ -15,6 +15,7 @@ constexpr wchar_t kFormClassName[] = L"VelmoraForm";
 
 Form::~Form() {
   DestroyBoundWindow();
+  Application::Instance().FormGone(this);
 }
 
 void Form::CreateFormWindow(const FormStyle& style) {
@@ -46,7 +47,7 @@ void Form::Show() {
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  ShowWindow(Handle(), (style_.style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  ShowWindow(Handle(), style_.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(Handle());
 }
 
@@ -84,7 +85,7 @@ LRESULT Form::DefaultHandling(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void Form::WindowDestroyed() {
-  Application::Instance().FormDestroyed(this);
+  Application::Instance().FormWindowDestroyed(this);
 }
 
 }  // namespace winui

@@ -18,6 +18,8 @@ struct FormStyle {
   int client_height = 480;
   std::string caption;  // UTF-8
   bool centred = false;
+  // Made at its client size, maximised when first shown: until then it reports its design size.
+  bool maximized = false;
   HBRUSH background = nullptr;  // nullptr: COLOR_BTNFACE
   HCURSOR cursor = nullptr;     // nullptr: the arrow
 };

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace winui {
@@ -62,10 +63,10 @@ class Thread {
 // Builds a T, then starts it, so that the worker never runs beside an unfinished constructor.
 template <class T, class... Args>
 T* StartThread(bool free_on_terminate, Args&&... args) {
-  T* thread = new T(std::forward<Args>(args)...);
+  auto thread = std::make_unique<T>(std::forward<Args>(args)...);
   thread->SetFreeOnTerminate(free_on_terminate);
-  thread->Start();
-  return thread;
+  thread->Start();  // a thread that cannot start is freed here
+  return thread.release();
 }
 
 }  // namespace winui

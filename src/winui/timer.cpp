@@ -11,11 +11,11 @@
 namespace winui {
 namespace {
 
-// Never destroyed: timers of forms that outlive main() (owned by static objects) still look
-// themselves up here as they are destroyed at exit, after any static map would be gone.
+// Every timer goes with its form before the program's exit (Application::Shutdown), while this
+// registry still exists.
 std::map<uintptr_t, Timer*>& LiveTimers() {
-  static auto* const timers = new std::map<uintptr_t, Timer*>;
-  return *timers;
+  static std::map<uintptr_t, Timer*> timers;
+  return timers;
 }
 
 void CALLBACK TimerCallback(HWND, UINT, UINT_PTR id, DWORD) {
@@ -26,6 +26,10 @@ void CALLBACK TimerCallback(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 }  // namespace
+
+size_t Timer::LiveCount() {
+  return LiveTimers().size();
+}
 
 Timer::~Timer() {
   enabled_ = false;

@@ -2,6 +2,7 @@
 // Interval 0 never fires, as a form designer's timer does not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,9 @@ class Timer {
   void SetInterval(uint32_t milliseconds);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+
+  // Timers running in the whole process.
+  static size_t LiveCount();
 
  private:
   void Update();

@@ -1,6 +1,8 @@
 // The common part of the child controls: creation, texts, enabled state, font, routing.
 #include "winui/controls/control.h"
 
+#include <uxtheme.h>
+
 #include "base/unicode.h"
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
@@ -53,6 +55,11 @@ bool Control::Enabled() const {
 void Control::SetFont(HFONT font) {
   font_ = font;
   if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+void Control::SetTextColour(COLORREF colour) {
+  text_colour_ = colour;
+  if (hwnd_) SetWindowTheme(hwnd_, L"", L"");
 }
 
 void Control::SetBounds(const velmora::Rect& bounds) {

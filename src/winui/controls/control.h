@@ -28,8 +28,10 @@ class Control {
   HFONT Font() const { return font_; }
   void SetBounds(const velmora::Rect& bounds);
 
-  // A colour for the control's text instead of the window-text colour.
-  void SetTextColour(COLORREF colour) { text_colour_ = colour; }
+  // A colour for the control's text instead of the window-text colour. The control is drawn
+  // without the visual style from then on: a themed button draws its text in the style's colour,
+  // whatever WM_CTLCOLOR* sets.
+  void SetTextColour(COLORREF colour);
   std::optional<COLORREF> TextColour() const { return text_colour_; }
 
   // The control behind a window of this layer, or nullptr.

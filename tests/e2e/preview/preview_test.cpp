@@ -4,6 +4,7 @@
 // tests; here it is the contract between host and preview: the child window and the ending.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "e2e/harness/harness.h"
@@ -113,6 +114,52 @@ TEST(Preview, HandleThatNamesNoWindowEndsAtOnce) {
     EXPECT_TRUE(e2e::FindWindowsOfClass(L"Zarvic2ScreenSaverPreview").empty());
     EnsureEnded(preview);
   }
+}
+
+// A host window far larger than any bitmap: the screen snapshot that the preview's worker takes
+// at its start cannot be made. The preview runs on all the same, shows nothing of its own, and
+// ends with its host as usual.
+TEST(Preview, HostLargerThanAnyBitmapRunsAndEndsWithIt) {
+  e2e::Sandbox sandbox;
+  HostWindow host(40000, 40000);
+  e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
+  HWND child = WaitForChild(host);
+  ASSERT_NE(child, nullptr);
+  RECT child_rect = {};
+  GetWindowRect(child, &child_rect);
+  EXPECT_EQ(child_rect.right - child_rect.left, 40000);
+  // Long enough for several draws.
+  PumpUntil([] { return false; }, 1500);
+  ASSERT_TRUE(preview.Running());
+  EXPECT_TRUE(preview.Windows().empty()) << "the preview showed a window of its own";
+  host.Destroy();
+  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
+  EXPECT_EQ(preview.ExitCode(), 0u);
+  EnsureEnded(preview);
+}
+
+// The host is a window of another program, which ends without closing its windows: they go
+// with its process, and the preview's child with them. The preview ends too, quietly.
+TEST(Preview, HostOfAnotherProcessThatDiesEndsThePreview) {
+  e2e::Sandbox sandbox;
+  wchar_t windows_folder[MAX_PATH] = {};
+  GetWindowsDirectoryW(windows_folder, MAX_PATH);
+  e2e::Process other(std::wstring(windows_folder) + L"\\notepad.exe", L"");
+  HWND host = other.WaitForAnyWindow(kStartMs);
+  ASSERT_NE(host, nullptr);
+  e2e::Process preview(
+      sandbox.ScrPath(),
+      L"/p " + std::to_wstring(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(host))));
+  HWND child = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (child = PreviewChildOf(host)) != nullptr; }, kStartMs));
+  PumpUntil([] { return false; }, 1200);
+  ASSERT_TRUE(preview.Running());
+  other.Kill();
+  ASSERT_TRUE(other.WaitForExit(5000));
+  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 3000));
+  EXPECT_EQ(preview.ExitCode(), 0u);
+  EXPECT_TRUE(preview.Windows().empty());
+  EnsureEnded(preview);
 }
 
 }  // namespace

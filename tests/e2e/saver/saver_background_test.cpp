@@ -2,10 +2,13 @@
 // silently off when the file is missing or damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "e2e/harness/frame_rate_readout.h"
 #include "e2e/harness/harness.h"
 #include "e2e/harness/saver_fixtures.h"
 #include "support/host_window_win.h"
@@ -106,7 +109,44 @@ TEST(SaverBackground, DriftsWithBgMove) {
   EXPECT_EQ(CountPixels(later, area, kMark), 16);
 }
 
+// The frame rate that the saver's read-out settles on: the middle of the readings over a few
+// seconds once it shows a rate at all (it reads 0 until the first second of frames is over).
+// 0 when it never shows one.
+int SettledFrameRate() {
+  std::optional<int> first;
+  e2e::WaitUntil(
+      [&] {
+        first = e2e::ReadFrameRate(e2e::CaptureScreen());
+        return first.value_or(0) > 0;
+      },
+      15000);
+  if (first.value_or(0) == 0) return 0;
+  std::vector<int> readings;
+  for (int i = 0; i < 6; ++i) {
+    Sleep(500);
+    if (const auto rate = e2e::ReadFrameRate(e2e::CaptureScreen())) readings.push_back(*rate);
+  }
+  if (readings.empty()) return 0;
+  std::sort(readings.begin(), readings.end());
+  return readings[readings.size() / 2];
+}
+
+// A picture of one pixel is tiled as cheaply as a big one: frames with it come nearly as often
+// as frames without any background, measured one after the other on the same machine. A copy
+// per pixel makes each frame take many times as long.
 TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
+  int without_background = 0;
+  {
+    e2e::Sandbox sandbox;
+    WriteSettings(sandbox, {"background=0", "fps=1"});
+    e2e::Process saver(sandbox.ScrPath(), L"/s");
+    ASSERT_NE(WaitForSaverWindow(saver), nullptr);
+    without_background = SettledFrameRate();
+    e2e::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(saver.WaitForExit(5000));
+  }
+  ASSERT_GT(without_background, 0) << "the read-out shows no rate";
+
   e2e::Sandbox sandbox;
   sandbox.MakeFolder(L"pict");
   sandbox.WriteFile(L"pict\\bg.bmp", BitmapFile(1, 1, [](int, int) { return kMark; }));
@@ -123,8 +163,15 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
   EXPECT_EQ(CountPixels(shot, kClearCorner, kMark), 90 * 80);
   EXPECT_EQ(shot.At(shot.width - 1, 40), kMark);
   EXPECT_EQ(shot.At(0, shot.height - 1), kMark);
-  // The read-out still changes: frames are not held up by a picture this small.
-  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != shot.pixels; }, 5000));
+  const int with_background = SettledFrameRate();
+  std::printf("frames per second: %d without a background, %d with a 1 x 1 picture\n",
+              without_background, with_background);
+  // A whole screen of background costs about one more screen-sized copy per frame; five times
+  // leaves room for a machine whose load changes between the two runs.
+  EXPECT_GE(with_background * 5, without_background)
+      << "frames with the one-pixel picture take more than five times as long";
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(saver.WaitForExit(5000));
 }
 
 // A window of another program in front: the frames stand still, and go on when it leaves.

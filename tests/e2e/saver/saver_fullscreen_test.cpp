@@ -2,6 +2,8 @@
 // the display to 800 x 600 and flips frames; closing it gives the desktop its size back.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "e2e/harness/harness.h"
 #include "e2e/harness/saver_fixtures.h"
 #include "support/host_window_win.h"
@@ -50,37 +52,66 @@ TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
       5000));
 }
 
-// Another program taking the foreground loses the full-screen surfaces; back in front, the
-// saver restores them and goes on flipping frames, without a message.
+int CountColour(const e2e::Screenshot& shot, COLORREF colour) {
+  int count = 0;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) count += shot.At(x, y) == colour;
+  return count;
+}
+
+// The clock's centre picture, one colour that none of the built-in pictures has.
+std::string CentrePicture(COLORREF colour) {
+  return saver_e2e::BitmapFile(12, 12, [colour](int, int) { return colour; });
+}
+
+// Another program taking the foreground takes the display from the saver: its exclusive mode
+// goes, the desktop gets its own size back, and every surface made in that mode is lost.
+// Back in front, the saver restores its surfaces, and restoring them loads its pictures from
+// their files again: a centre picture changed in the meantime shows that the restore ran.
+// Frames then go on, without a message.
 TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
+  constexpr COLORREF kBefore = RGB(0, 0, 255);
+  constexpr COLORREF kAfter = RGB(255, 0, 255);
+  const int desktop_width = GetSystemMetrics(SM_CXSCREEN);
   e2e::Sandbox sandbox;
+  sandbox.MakeFolder(L"pict");
+  sandbox.WriteFile(L"pict\\0.bmp", CentrePicture(kBefore));
   saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "fps=1", "background=0"});
   e2e::MoveMouseTo(400, 300);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   // Set up before another program steps in: while the saver makes its flip chain, a loss fails
-  // the set-up itself. Until the saver's window is painted, the screen shows what was there
-  // before, which may light the read-out's corner.
+  // the set-up itself.
   HWND window = saver_e2e::WaitForSaverWindow(saver);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(e2e::WaitUntil(
       [] {
-        return AnyPixelOtherThanBlack(e2e::CaptureScreen(), {0, 0, 120, 20});
+        return GetSystemMetrics(SM_CXSCREEN) == 800 &&
+               CountColour(e2e::CaptureScreen(), kBefore) > 0;
       },
       20000));
 
+  bool display_taken = false;
   {
     test_support::ForegroundThief other;
-    test_support::PumpFor(1500);
+    display_taken = test_support::PumpUntil(
+        [&] { return GetSystemMetrics(SM_CXSCREEN) == desktop_width; }, 5000);
+    sandbox.WriteFile(L"pict\\0.bmp", CentrePicture(kAfter));
+    test_support::PumpFor(500);
     other.GiveBack(window);
   }
+  ASSERT_TRUE(display_taken) << "the saver kept its display mode: nothing was lost";
 
-  const e2e::Screenshot back_in_front = e2e::CaptureScreen();
+  e2e::Screenshot restored;
   EXPECT_TRUE(e2e::WaitUntil(
       [&] {
-        const e2e::Screenshot now = e2e::CaptureScreen();
-        return AnyPixelOtherThanBlack(now, {0, 0, 120, 20}) && now.pixels != back_in_front.pixels;
+        restored = e2e::CaptureScreen();
+        return GetSystemMetrics(SM_CXSCREEN) == 800 && CountColour(restored, kAfter) > 0 &&
+               CountColour(restored, kBefore) == 0;
       },
-      10000));
+      10000))
+      << "the restored surfaces do not show the picture as it is now";
+  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != restored.pixels; }, 10000))
+      << "no frames after the restore";
   e2e::SaveScreenshot("saver_fullscreen_restored");
   EXPECT_TRUE(saver.Running());
   for (HWND shown : saver.Windows()) {

@@ -3,6 +3,7 @@
 #include "saver/frame_composer.h"
 #include "saver/face_geometry.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -175,6 +176,21 @@ TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
   std::vector<ClockPicture> blitted;
   for (const Drawn& d : blits) blitted.push_back(d.picture);
   EXPECT_EQ(blitted, order);
+}
+
+TEST_F(FrameComposer, AnOpaqueBackgroundOverTheWholeSurfaceTakesThePlaceOfTheFill) {
+  target.sprites_cover = true;
+  flags = {.fps = false, .pictures = true, .background = true, .bg_move = false};
+  Compose();
+  ASSERT_FALSE(target.drawn.empty());
+  EXPECT_EQ(target.drawn.front(), SpritesAt(0, 0));
+  EXPECT_EQ(std::count(target.drawn.begin(), target.drawn.end(), Mark(Drawn::Fill)), 0);
+  // Without the background on, the same target is filled: nothing else would cover last frame.
+  target.drawn.clear();
+  flags.background = false;
+  Compose();
+  ASSERT_FALSE(target.drawn.empty());
+  EXPECT_EQ(target.drawn.front(), Mark(Drawn::Fill));
 }
 
 TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {

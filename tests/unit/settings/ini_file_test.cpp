@@ -1,4 +1,5 @@
-// IniFile against real files: missing files and folders, and writes that change nothing.
+// IniFile against real files: missing files and folders, files that cannot be written, and
+// writes that change nothing.
 #include "settings/ini_file.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "support/unwritable_file.h"
 
 namespace velmora {
 namespace {
@@ -54,6 +57,25 @@ TEST_F(IniFileOnDisk, AnUnchangedValueLeavesTheFileAsItWas) {
   EXPECT_TRUE(file_.WriteValue("settings", "FullScreen", "0", path));
   EXPECT_EQ(Bytes(path), bytes);
   EXPECT_EQ(fs::last_write_time(path), written_at);
+}
+
+// Writing a value the file already holds changes nothing in it, yet it is still a write.
+TEST_F(IniFileOnDisk, AFileThatCannotBeWrittenFailsEvenForAValueItHolds) {
+  const std::string path = PathOf("locked.ini");
+  const std::string bytes = "[SETTINGS]\nfullscreen=0\n";
+  std::ofstream(path, std::ios::binary) << bytes;
+  const struct {
+    const char* key;
+    const char* value;
+  } writes[] = {{"fullscreen", "0"}, {"FullScreen", "0"}, {"fullscreen", "1"}, {"fps", "1"}};
+  for (const auto& write : writes) {
+    EXPECT_FALSE(test_support::WithUnwritableFile(
+        path, [&] { return file_.WriteValue("SETTINGS", write.key, write.value, path); }))
+        << write.key << "=" << write.value;
+  }
+  EXPECT_EQ(Bytes(path), bytes);
+  // and the same file, writable again, takes the write
+  EXPECT_TRUE(file_.WriteValue("SETTINGS", "fullscreen", "0", path));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/ini_file.h"
+#include "support/unwritable_file.h"
 
 namespace velmora {
 namespace {
@@ -186,6 +187,25 @@ TEST_F(SettingsFile, KeysBeforeAFailedOneStayWrittenAndLaterOnesKeepTheirValues)
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to C:\\shown\\Velmora.ini");
   }
+}
+
+// The first key already holds the value to save, so nothing about the file's text tells the
+// save that it cannot write.
+TEST_F(SettingsFile, AFileThatCannotBeWrittenFailsAtTheFirstKeyEvenWhenItHoldsTheValues) {
+  SaveSettingsTo(store_, Path(), DefaultSettings());
+  const std::string before = Read();
+  const bool failed_at_first_key = test_support::WithUnwritableFile(Path(), [&] {
+    FailingStore store(10);  // lets every write through to the file
+    try {
+      SaveSettingsTo(store, Path(), DefaultSettings());
+      return false;
+    } catch (const std::runtime_error& error) {
+      return error.what() == "Unable to write to " + Path() &&
+             store.attempted == std::vector<std::string>{"fullscreen"};
+    }
+  });
+  EXPECT_TRUE(failed_at_first_key);
+  EXPECT_EQ(Read(), before);
 }
 
 TEST_F(SettingsFile, AnyBytesLoadWithoutFailing) {

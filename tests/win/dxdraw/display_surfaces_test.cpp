@@ -14,6 +14,7 @@
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/surface_win.h"
 #include "support/host_window_win.h"
+#include "support/message_pump_win.h"
 
 namespace {
 
@@ -29,6 +30,38 @@ class HostWindow : public test_support::HostWindow {
                                  {.extra_style = extra_style, .title = L"Display host"}) {
     SetForegroundWindow(Handle());
   }
+};
+
+// A window of another thread that takes the foreground while it lives, serving its own
+// messages, as another program's window would.
+class ForegroundThief {
+ public:
+  ForegroundThief() {
+    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, &ForegroundThief::Run, stop_, 0, nullptr);
+  }
+  ~ForegroundThief() {
+    SetEvent(stop_);
+    // The window's thread may send to this one while it goes.
+    test_support::PumpUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 5000);
+    CloseHandle(thread_);
+    CloseHandle(stop_);
+  }
+  ForegroundThief(const ForegroundThief&) = delete;
+  ForegroundThief& operator=(const ForegroundThief&) = delete;
+
+ private:
+  static DWORD WINAPI Run(void* stop) {
+    HostWindow thief(100, 100);
+    SetForegroundWindow(thief.Handle());
+    while (MsgWaitForMultipleObjects(1, &stop, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    return 0;
+  }
+  HANDLE stop_ = nullptr;
+  HANDLE thread_ = nullptr;
 };
 
 Image Filled(int width, int height, uint32_t colour) {
@@ -175,6 +208,7 @@ TEST_F(WindowedDisplay, CanvasSettingsOutliveEachTaking) {
 
 // Full screen needs a display that grants the mode: the Wine virtual desktop does.
 TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
+  const int desktop_width = GetSystemMetrics(SM_CXSCREEN);
   HostWindow host(640, 480);
   TDXDraw display(host.Handle());
   display.FullScreen = true;
@@ -192,41 +226,31 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   display.BackSurface().FillSurface(0);
   display.PresentFrame();
 
-  // Another thread's window takes the foreground: the exclusive surfaces are lost.
-  HANDLE other = CreateThread(
-      nullptr, 0,
-      [](void*) -> DWORD {
-        HostWindow thief(100, 100);
-        SetForegroundWindow(thief.Handle());
-        MSG msg;
-        const DWORD until = GetTickCount() + 1500;
-        while (GetTickCount() < until) {
-          while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-          Sleep(10);
-        }
-        return 0;
-      },
-      nullptr, 0, nullptr);
-  const DWORD until = GetTickCount() + 800;
-  MSG msg;
-  while (GetTickCount() < until) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    Sleep(10);
+  // Another thread's window takes the foreground, as another program's would: the exclusive
+  // mode goes with it, the desktop gets its own mode back, and every surface of the flip chain
+  // is lost. The window stays in front until the loss has been seen.
+  bool lost = false;
+  {
+    ForegroundThief thief;
+    lost = test_support::PumpUntil(
+        [&] { return display.BackSurface().Interface()->IsLost() == DDERR_SURFACELOST; }, 5000);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), desktop_width);
   }
-  const bool lost = display.BackSurface().Interface()->IsLost() == DDERR_SURFACELOST;
-  WaitForSingleObject(other, INFINITE);
-  CloseHandle(other);
+  ASSERT_TRUE(lost) << "the flip chain was not lost; the display is "
+                    << GetSystemMetrics(SM_CXSCREEN) << " pixels wide (" << desktop_width
+                    << " at the start)";
+  EXPECT_EQ(restores, 1);
+
+  // Back in front, the next frame's check restores them and fires the restore event again.
   SetForegroundWindow(host.Handle());
-  const DWORD settle = GetTickCount() + 500;
-  while (GetTickCount() < settle) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    Sleep(10);
-  }
-  if (!lost) GTEST_SKIP() << "this display did not lose the surfaces";
-  // The next frame's check restores them and fires the restore event again.
-  EXPECT_TRUE(display.SurfaceReady());
+  EXPECT_TRUE(test_support::PumpUntil([&] { return display.SurfaceReady(); }, 5000));
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
   EXPECT_EQ(restores, 2);
   EXPECT_NE(display.BackSurface().Interface()->IsLost(), DDERR_SURFACELOST);
+  // and the restored chain takes frames again
+  display.BackSurface().FillSurface(0xF800);
+  display.PresentFrame();
+  EXPECT_EQ(display.BackSurface().Interface()->IsLost(), DD_OK);
   display.Finalize();
 }
 

@@ -225,6 +225,28 @@ TEST(PreviewWindow, DamageIsNotRepaintedAtOnceButByTheNextTimedDraw) {
   ExpectClockFace(observed.pixels, observed.time);
 }
 
+// Far larger than any bitmap the system makes, so that the screen snapshot cannot be taken: the
+// clock is drawn all the same, and its black face fills what the screen shows of the host.
+TEST(PreviewWindow, AHostTooLargeForTheSnapshotStillGetsItsClock) {
+  const int live_before = winui::Thread::LiveCount();
+  HostWindow host(40000, 40000);
+  observed = {};
+  RunPreviewWith(host.Handle(), 700, [](HWND host_window) {
+    observed.child = FindWindowExA(host_window, nullptr, kPreviewClass, nullptr);
+    GetWindowRect(observed.child, &observed.child_rect);
+    const RECT corner = {observed.child_rect.left, observed.child_rect.top,
+                         observed.child_rect.left + 200, observed.child_rect.top + 200};
+    observed.pixels = preview_test::CaptureScreenRect(corner);
+    DestroyWindow(host_window);
+  });
+  WaitForWorkersToEnd(live_before);
+  ASSERT_NE(observed.child, nullptr);
+  EXPECT_EQ(observed.child_rect.right - observed.child_rect.left, 40000);
+  const Pixels& corner = observed.pixels;
+  ASSERT_EQ(corner.colours.size(), 200u * 200u);
+  EXPECT_EQ(std::count(corner.colours.begin(), corner.colours.end(), RGB(0, 0, 0)), 200 * 200);
+}
+
 TEST(PreviewWindow, ClosingTheChildEndsThePreviewAndLeavesTheHost) {
   const int live_before = winui::Thread::LiveCount();
   HostWindow host(152, 112);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,13 @@ using velmora::preview::PreviewCanvas;
 // What a probe saw; the worker writes some of it, hence the atomics.
 struct Probe {
   std::vector<DWORD> draw_threads;
+  int failing_draws = 0;  // the first draws that throw
   std::atomic<bool> cleaned_up{false};
   std::atomic<bool> snapshot_at_cleanup{false};
   std::atomic<bool> snapshot_after_loop{true};
   std::atomic<bool> destroyed{false};
   int area[4] = {};
+  bool snapshot_taken = false;
   int snapshot_size[2] = {};
   COLORREF snapshot_middle = CLR_INVALID;
 };
@@ -38,6 +42,8 @@ class ProbeSaver : public TSaverBasics {
     probe->area[1] = AreaTop;
     probe->area[2] = AreaWidth;
     probe->area[3] = AreaHeight;
+    probe->snapshot_taken = Snapshot != nullptr;
+    if (!Snapshot) return;
     probe->snapshot_size[0] = Snapshot->Width();
     probe->snapshot_size[1] = Snapshot->Height();
     probe->snapshot_middle = Snapshot->PixelAt(AreaWidth / 2, AreaHeight / 2);
@@ -49,7 +55,13 @@ class ProbeSaver : public TSaverBasics {
   const velmora::Rect& Dirty() const { return DirtyRect; }
 
  protected:
-  void DrawStep() override { probe_->draw_threads.push_back(GetCurrentThreadId()); }
+  void DrawStep() override {
+    probe_->draw_threads.push_back(GetCurrentThreadId());
+    if (probe_->failing_draws > 0) {
+      --probe_->failing_draws;
+      throw std::runtime_error("draw failed");
+    }
+  }
   void Cleanup() override {
     probe_->snapshot_at_cleanup = Snapshot != nullptr;
     probe_->cleaned_up = true;
@@ -88,6 +100,35 @@ class FrameRecorder : public PreviewCanvas {
   static std::string Text(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 };
 
+// The preview clock's canvas where the first frames fail: its fills throw until `failing`
+// fills have thrown, and it counts the fills that went through.
+class FailingCanvas : public NullCanvas {
+ public:
+  explicit FailingCanvas(int failing) : failing_(failing) {}
+  int painted = 0;
+  void FillRect(const velmora::Rect&, Colour) override {
+    if (failing_ > 0) {
+      --failing_;
+      throw std::runtime_error("canvas lost");
+    }
+    ++painted;
+  }
+
+ private:
+  int failing_;
+};
+
+// True once the worker waits for the main thread to serve a draw (a message sent to this
+// thread and not yet handled); nothing is served while it looks.
+bool DrawIsAskedFor(DWORD timeout_ms) {
+  const ULONGLONG until = GetTickCount64() + timeout_ms;
+  while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE)) {
+    if (GetTickCount64() >= until) return false;
+    Sleep(5);
+  }
+  return true;
+}
+
 // A window over the whole screen in one colour, so that a snapshot of the screen shows it.
 class ScreenCover {
  public:
@@ -118,9 +159,31 @@ TEST(SaverThread, AreaAndSnapshotComeFromTheRectangle) {
   EXPECT_EQ(probe.area[1], 20);
   EXPECT_EQ(probe.area[2], 100);
   EXPECT_EQ(probe.area[3], 50);
+  EXPECT_TRUE(probe.snapshot_taken);
   EXPECT_EQ(probe.snapshot_size[0], 100);
   EXPECT_EQ(probe.snapshot_size[1], 50);
   EXPECT_EQ(probe.snapshot_middle, RGB(10, 200, 30));
+}
+
+// Wine and Windows make no screen-compatible bitmap of 40000 x 40000: over 4 GB at 32 bits.
+TEST(SaverThread, AnAreaNoBitmapCanHoldGoesWithoutTheSnapshotAndStillDraws) {
+  const velmora::Rect huge = {0, 0, 40000, 40000};
+  Probe probe;
+  std::unique_ptr<ProbeSaver> probe_saver;
+  ASSERT_NO_THROW(probe_saver = std::make_unique<ProbeSaver>(&probe, nullptr, huge, 1));
+  EXPECT_EQ(probe.area[2], 40000);
+  EXPECT_FALSE(probe.snapshot_taken);
+  probe_saver.reset();
+
+  const int live_before = winui::Thread::LiveCount();
+  FrameRecorder canvas;
+  TSaverThread* saver = nullptr;
+  ASSERT_NO_THROW(saver = winui::StartThread<TSaverThread>(true, &canvas, huge));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, 2000));
+  saver->Terminate();
+  EXPECT_EQ(canvas.calls[1], "fill 0,0-40000,40000 black");
+  EXPECT_TRUE(
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
 }
 
 TEST(SaverThread, DirtyRectangleWidensSideBySide) {
@@ -205,11 +268,51 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   EXPECT_EQ(canvas.calls[1], "fill 0,0-152,112 black");
   EXPECT_EQ(canvas.calls[2], "move 94,88");
   EXPECT_EQ(canvas.calls[3], "line 94,89");
-  const size_t frames = canvas.frame_times.size();
-  // A draw asked for before the stop and served after it paints nothing.
   EXPECT_TRUE(
       test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
-  EXPECT_EQ(canvas.frame_times.size(), frames);
+}
+
+// The stop comes while the worker waits for its next draw; the main thread serves that draw
+// afterwards, when the preview's canvas may already be gone.
+TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
+  const int live_before = winui::Thread::LiveCount();
+  FrameRecorder canvas;
+  auto* saver = winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, 152, 112});
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, 2000));
+  const size_t calls = canvas.calls.size();
+  // Messages wait now: half a second after the first frame the worker asks for the next one.
+  ASSERT_TRUE(DrawIsAskedFor(2000));
+  saver->Terminate();
+  ASSERT_EQ(canvas.calls.size(), calls) << "the second draw ran before the stop";
+  // The worker gets on, and frees itself, only once its late draw has been served.
+  EXPECT_TRUE(
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+  EXPECT_EQ(canvas.calls.size(), calls);
+}
+
+// A step that throws loses its own frame; the worker lives on until it is stopped, since the
+// main thread still holds it and will make the stop request on it.
+TEST(SaverThread, ADrawThatThrowsLosesItsFrameAndTheWorkerGoesOn) {
+  Probe probe;
+  probe.failing_draws = 2;
+  NullCanvas canvas;
+  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return probe.draw_threads.size() >= 5; }, 2000));
+  ASSERT_FALSE(probe.destroyed) << "the worker ended at a failed draw";
+  saver->AddDirtyRect({0, 0, 9, 9});
+  saver->Terminate();
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(probe.cleaned_up);
+  EXPECT_FALSE(probe.snapshot_after_loop);
+
+  // The same for the preview clock on a canvas whose first frame fails.
+  const int live_before = winui::Thread::LiveCount();
+  FailingCanvas failing(1);
+  auto* clock = winui::StartThread<TSaverThread>(true, &failing, velmora::Rect{0, 0, 152, 112});
+  ASSERT_TRUE(test_support::PumpUntil([&] { return failing.painted == 1; }, 2000));
+  clock->Terminate();
+  EXPECT_TRUE(
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
 }
 
 }  // namespace

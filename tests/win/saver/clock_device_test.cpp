@@ -4,11 +4,14 @@
 #include "saver/clock_device_win.h"
 
 #include <windows.h>
+#include <ddraw.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "dxdraw/dx_error_win.h"
 #include "saver/clock_pictures.h"
 #include "saver/frame_composer.h"
 #include "support/host_window_win.h"
@@ -23,7 +26,8 @@ class ClockDeviceTest : public ::testing::Test {
     // What the saver form's initialise and restore handlers do.
     display_->Initialize();
     device_->CreateDeviceObjects();
-    device_->RestoreDeviceObjects();
+    bool background = false;
+    device_->RestoreDeviceObjects(background);
   }
   ~ClockDeviceTest() override {
     device_->InvalidateDeviceObjects();
@@ -68,3 +72,26 @@ TEST_F(ClockDeviceTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
 }
 
 }  // namespace
+
+// A background picture that decodes but cannot become a surface (too large for the display, no
+// memory): the background goes off without a word, and the clock's own pictures are made.
+TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
+  velmora::Image picture{300, 7, std::vector<uint32_t>(300 * 7, 0x3050A0)};
+  device_->SetUpBackground(picture);
+  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+    return call == "CreateSurface (300x7)" ? DDERR_OUTOFMEMORY : result;
+  });
+  bool background = true;
+  EXPECT_NO_THROW(device_->RestoreDeviceObjects(background));
+  dxdraw::SetResultFilter({});
+  EXPECT_FALSE(background);
+  // The next restore (after a lost display) does not try again: the holder has its own picture.
+  background = true;
+  device_->RestoreDeviceObjects(background);
+  EXPECT_TRUE(background);
+  EXPECT_EQ(device_->DXImageList1.Item(0).Picture.width, 1);
+  // Nothing of the picture is drawn.
+  device_->FillSurface(0);
+  device_->DrawSprites(0, 0);
+  EXPECT_EQ(Pixel(10, 3), RGB(0, 0, 0));
+}

@@ -16,6 +16,7 @@
 #include "base/unicode.h"
 #include "settings/profile_functions_win.h"
 #include "settings/settings.h"
+#include "support/unwritable_file.h"
 
 namespace velmora {
 namespace {
@@ -219,6 +220,35 @@ TEST_F(ProfileStoreAgreement, AFolderInPlaceOfTheFileCannotBeWritten) {
   }
   EXPECT_FALSE(system_.WriteValue("SETTINGS", "fps", "1", folder_ + "\\missing\\Velmora.ini"));
   EXPECT_FALSE(portable_.WriteValue("SETTINGS", "fps", "1", folder_ + "\\missing\\Velmora.ini"));
+}
+
+// A file that others hold open for reading only: both stores read it, and neither writes it,
+// not even a value that it already holds.
+TEST_F(ProfileStoreAgreement, AFileThatCannotBeWrittenFailsEvenForTheValuesItHolds) {
+  const std::string bytes = "[SETTINGS]\r\nfullscreen=0\r\ndelay=200\r\n";
+  for (ProfileStore* store : std::initializer_list<ProfileStore*>{&system_, &portable_}) {
+    const std::string path = NewFile(bytes);
+    const bool unchanged_written = test_support::WithUnwritableFile(
+        path, [&] { return store->WriteValue("SETTINGS", "fullscreen", "0", path); });
+    const bool changed_written = test_support::WithUnwritableFile(
+        path, [&] { return store->WriteValue("SETTINGS", "delay", "300", path); });
+    std::string read;
+    const bool save_failed = test_support::WithUnwritableFile(path, [&] {
+      read = store->ReadValue("SETTINGS", "delay", path);
+      try {
+        SaveSettingsTo(*store, path, DefaultSettings());
+        return false;
+      } catch (const std::runtime_error& error) {
+        return error.what() == "Unable to write to " + path;
+      }
+    });
+    const char* name = store == &system_ ? "profile functions" : "portable store";
+    EXPECT_FALSE(unchanged_written) << name;
+    EXPECT_FALSE(changed_written) << name;
+    EXPECT_TRUE(save_failed) << name;
+    EXPECT_EQ(read, "200") << name;
+    EXPECT_EQ(Bytes(path), bytes) << name;
+  }
 }
 
 TEST(SettingsFilePath, LiesBesideTheRunningModule) {

@@ -1,0 +1,70 @@
+// When a windowed present may go to the screen: one refresh of the display after the last one,
+// either by the system's own wait for the vertical blank (when it really blocks) or by a timer
+// set to the refresh period. Times are read from one monotonic clock, in nanoseconds.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace dxdraw {
+
+using Nanoseconds = std::chrono::nanoseconds;
+
+// No present ever waits longer than one frame of a 24 Hz display.
+inline constexpr Nanoseconds kLongestRefreshPeriod{1'000'000'000 / 24};
+// Nor is a refresh taken to be shorter than a millisecond.
+inline constexpr Nanoseconds kShortestRefreshPeriod{1'000'000};
+
+// One refresh of a display that reports `hertz`: 60 Hz when it reports none (the system gives 0
+// or 1 for "the hardware's default"), and within the longest and shortest periods above.
+Nanoseconds RefreshPeriod(int32_t hertz);
+
+// A reading of a counter that runs at `frequency` ticks a second, in nanoseconds; exact for any
+// reading, however large. 0 when the frequency is not positive.
+Nanoseconds CounterToNanoseconds(int64_t ticks, int64_t frequency);
+
+// Presents one period apart on a grid of deadlines. A present a little late keeps the grid, so
+// the next wait is shorter and the rate holds on average; one that is a whole period or more late
+// (a slow frame, a suspended machine, a clock that jumped forwards) starts a new grid at once.
+// A deadline more than one period ahead (a clock that jumped backwards) is pulled in.
+class PresentPacer {
+ public:
+  explicit PresentPacer(Nanoseconds period);
+
+  // How long to wait from `now` before the present; from 0 to one period. The caller waits that
+  // long and presents; the next call counts from that present's deadline.
+  Nanoseconds WaitBeforePresent(Nanoseconds now);
+  // Forgets the grid: the next present goes at once and starts a new one.
+  void Restart() { deadline_.reset(); }
+  Nanoseconds Period() const { return period_; }
+
+ private:
+  Nanoseconds period_;
+  std::optional<Nanoseconds> deadline_;
+};
+
+// Whether the system's wait for the next refresh really waits. It does not when it returns at
+// once (as some drivers and Wine do), so that presents follow each other by less than three
+// quarters of a refresh several times running; and it is not to be relied on once one wait has
+// blocked longer than the longest period (a display asleep may keep it waiting). The verdict
+// against it is final.
+class BlockingWaitJudge {
+ public:
+  explicit BlockingWaitJudge(Nanoseconds period) : period_(period) {}
+
+  // One wait that succeeded, from `start` to `end` on the pacing clock.
+  void Record(Nanoseconds start, Nanoseconds end);
+  bool Trusted() const { return trusted_; }
+
+  // Quick returns in a row that condemn the wait.
+  static constexpr int kQuickReturnsToCondemn = 3;
+
+ private:
+  Nanoseconds period_;
+  std::optional<Nanoseconds> last_end_;
+  int quick_returns_ = 0;
+  bool trusted_ = true;
+};
+
+}  // namespace dxdraw

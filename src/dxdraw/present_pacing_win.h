@@ -1,0 +1,43 @@
+// Waiting for the display's next refresh before a windowed present, without spinning: the
+// system's wait for the vertical blank, else the desktop compositor's while it composes, each
+// looked up at run time and used only while it really waits; else a high-resolution waitable
+// timer set to the display's refresh period.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+namespace dxdraw {
+
+enum class RefreshWaitKind {
+  NotYet,         // no wait so far since the display was last forgotten
+  VerticalBlank,  // the kernel's wait for the vertical blank (D3DKMT)
+  Composition,    // the desktop compositor's next composition (DwmFlush)
+  Timer,          // a waitable timer one refresh period after the last present
+};
+
+class PresentPacing {
+ public:
+  PresentPacing();
+  ~PresentPacing();
+  PresentPacing(const PresentPacing&) = delete;
+  PresentPacing& operator=(const PresentPacing&) = delete;
+
+  // Returns when the display that shows `window` is due to refresh; never waits longer than one
+  // frame of a 24 Hz display by its own timing. The display is looked up at the first call.
+  void WaitForRefresh(HWND window);
+  // Forgets the display: its rate and waits are looked up again at the next wait.
+  void Forget();
+
+  // What the waits go by now.
+  RefreshWaitKind Kind() const;
+  // Measured runs only: off, presents go as soon as they are made.
+  bool Enabled = true;
+
+ private:
+  struct Display;
+  std::unique_ptr<Display> display_;
+};
+
+}  // namespace dxdraw

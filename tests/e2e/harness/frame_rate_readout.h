@@ -1,0 +1,16 @@
+// The saver's frame-rate read-out as a person reads it off the screen: "FPS: n" in white at
+// the top-left corner.
+#pragma once
+
+#include <optional>
+
+#include "e2e/harness/harness.h"
+
+namespace e2e {
+
+// The rate that the read-out in `shot` shows; none when the corner holds no such text. The
+// text is matched pixel for pixel against the same text drawn here in the saver's font, so
+// the test process must see the same fonts and dots per inch as the saver (its own prefix).
+std::optional<int> ReadFrameRate(const Screenshot& shot);
+
+}  // namespace e2e

@@ -1,0 +1,144 @@
+// Prints, line by line, everything the clock computes that a person sees: the motion model's
+// numbers as their exact bits, every drawing of a run of full-screen frames at its position, and
+// the preview's dots and hand ends through a whole day. Each build of the program prints the same
+// lines, or the builds are not the same program; a test compares the 32- and 64-bit prints.
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "preview/preview_face.h"
+#include "saver/frame_composer.h"
+#include "support/recording_frame_target.h"
+
+namespace {
+
+using test_support::Drawn;
+using velmora::ClockPicture;
+using velmora::TimeOfDay;
+
+void PrintBits(const char* name, double value) {
+  std::printf(" %s=%016llx", name, static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
+}
+
+void PrintDrawn(const Drawn& drawn) {
+  static const char* const kKinds[] = {"fill", "sprites", "text", "blit", "present"};
+  std::printf("  %s", kKinds[drawn.kind]);
+  switch (drawn.kind) {
+    case Drawn::Blit:
+      std::printf(" picture %d at %d,%d", static_cast<int>(drawn.picture), drawn.at.x, drawn.at.y);
+      break;
+    case Drawn::Text:
+      std::printf(" \"%s\" at %d,%d", drawn.text.c_str(), drawn.at.x, drawn.at.y);
+      break;
+    case Drawn::Sprites:
+      PrintBits("x", drawn.engine_x);
+      PrintBits("y", drawn.engine_y);
+      break;
+    default:
+      break;
+  }
+  std::printf("\n");
+}
+
+void PrintModel(const velmora::ClockModel& model) {
+  std::printf("  model target %d,%d seed %u", model.TargetX, model.TargetY, model.RandomSeed);
+  PrintBits("smoothing", model.Smoothing);
+  PrintBits("cx", model.CentreX);
+  PrintBits("cy", model.CentreY);
+  std::printf("\n  chain");
+  for (const auto& point : model.NumeralPoints) {
+    PrintBits("x", point.X);
+    PrintBits("y", point.Y);
+  }
+  for (const auto& point : model.HandPoints) {
+    PrintBits("x", point.X);
+    PrintBits("y", point.Y);
+  }
+  std::printf("\n");
+}
+
+struct Run {
+  int width, height;
+  double lag;
+  bool auto_lag;
+  int amplitude;
+  bool pictures, fps, background;
+  uint32_t seed;
+};
+
+// Settings at their defaults, at their ends and in between, on the display sizes the saver meets.
+const Run kRuns[] = {
+    {800, 600, 0.8, true, 200, true, false, false, 1},
+    {800, 600, 0.8, true, 200, false, true, false, 2},
+    {1024, 768, 0.25, false, 50, true, true, true, 3},
+    {1920, 1080, 0.95, false, 1000, false, false, true, 0xDEADBEEF},
+    {640, 475, 0.5, true, 0, true, false, true, 4},
+};
+
+constexpr int kFrames = 300;
+
+void TraceFrames(const Run& run) {
+  std::printf("run %dx%d lag", run.width, run.height);
+  PrintBits("", run.lag);
+  std::printf(" auto %d amplitude %d pictures %d fps %d background %d seed %u\n", run.auto_lag,
+              run.amplitude, run.pictures, run.fps, run.background, run.seed);
+  test_support::RecordingFrameTarget target;
+  // Odd sizes, so that every halving in the placement is exercised.
+  target.sizes[ClockPicture::Centre] = {9, 11};
+  target.sizes[ClockPicture::Second] = {7, 5};
+  target.sizes[ClockPicture::Minute] = {6, 6};
+  target.sizes[ClockPicture::Hour] = {5, 9};
+  for (int i = 1; i <= 12; ++i) target.sizes[velmora::FacePicture(i)] = {21 + 2 * i, 33 - i};
+
+  velmora::SaverState state;
+  state.Model.Lag = run.lag;
+  state.Model.AutoLag = run.auto_lag;
+  state.Model.Amplitude = run.amplitude;
+  state.Model.RandomSeed = run.seed;
+  state.Model.ResetClockModel(run.width, run.height);
+  state.Flags = {run.fps, run.pictures, run.background, run.background};
+  state.FrameRate.Start(0);
+
+  const int frame_rates[] = {60, 15, 144, 1000, 1, 0};
+  for (int frame = 0; frame < kFrames; ++frame) {
+    if (frame % 40 == 0) state.Model.JumpTarget(run.width, run.height);
+    if (frame % 100 == 0) state.Model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
+    state.FrameRate.Tick(static_cast<uint32_t>(frame * 17));
+    // Seven seconds a frame: the hands go through every hour of the day over a run.
+    const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
+    const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
+    target.drawn.clear();
+    velmora::ComposeFrame(target, state, [&] { return time; });
+    std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
+    for (const Drawn& drawn : target.drawn) PrintDrawn(drawn);
+    PrintModel(state.Model);
+  }
+}
+
+void TracePreview(int width, int height) {
+  std::printf("preview %dx%d\n", width, height);
+  for (int i = 1; i <= 12; ++i) {
+    const auto dot = velmora::preview::HourDot(i, width, height);
+    std::printf("  dot %d at %d,%d\n", i, dot.x, dot.y);
+  }
+  for (int seconds = 0; seconds < 86400; seconds += 13) {
+    const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
+    const auto ends = velmora::preview::HandEndsAt(time, width, height);
+    std::printf("  %02d:%02d:%02d centre %d,%d hour %d,%d minute %d,%d second %d,%d\n", time.hour,
+                time.minute, time.second, ends.centre.x, ends.centre.y, ends.hour.x, ends.hour.y,
+                ends.minute.x, ends.minute.y, ends.second.x, ends.second.y);
+  }
+}
+
+}  // namespace
+
+int main() {
+  for (const Run& run : kRuns) TraceFrames(run);
+  // The Display Settings' little monitor, a host of odd size, and a large one.
+  TracePreview(152, 112);
+  TracePreview(101, 77);
+  TracePreview(1000, 700);
+  return 0;
+}

@@ -1,0 +1,161 @@
+// The tiled background on real DirectDraw surfaces in this process: how many blits a frame makes
+// for pictures of every size, and that the back surface then shows the picture tiled edge to
+// edge, shifted by the drift cut toward zero.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bitmap/image.h"
+#include "dxdraw/dx_draw_win.h"
+#include "dxdraw/image_list_win.h"
+#include "dxdraw/sprite_engine_win.h"
+#include "dxdraw/surface_win.h"
+#include "support/host_window_win.h"
+
+namespace {
+
+using dxdraw::TDirectDrawSurface;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+// The surface's pixels as the display shows them, read through GDI into 32-bit memory.
+std::vector<uint32_t> Pixels(TDirectDrawSurface& surface) {
+  const int width = surface.PictureWidth(), height = surface.PictureHeight();
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, surface.SurfaceCanvas(), 0, 0, SRCCOPY);
+  surface.ReleaseCanvas();
+  GdiFlush();
+  const auto* first = static_cast<const uint32_t*>(bits);
+  std::vector<uint32_t> pixels(first, first + static_cast<size_t>(width) * height);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  return pixels;
+}
+
+// Colours that differ from pixel to pixel, none black.
+velmora::Image Picture(int width, int height) {
+  velmora::Image picture{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.pixels[static_cast<size_t>(y) * width + x] =
+          (static_cast<uint32_t>(x * 37 + 64) % 256) << 16 |
+          (static_cast<uint32_t>(y * 53 + 64) % 256) << 8 |
+          (static_cast<uint32_t>(x + y) % 192 + 64);
+  return picture;
+}
+
+class BackgroundTiling : public ::testing::Test {
+ protected:
+  BackgroundTiling()
+      : host_(kWidth, kHeight, {.title = L"Background host"}),
+        display_(host_.Handle()),
+        images_(display_),
+        engine_(display_) {
+    display_.Initialize();
+  }
+  ~BackgroundTiling() override { display_.Finalize(); }
+
+  test_support::HostWindow host_;
+  dxdraw::TDXDraw display_;
+  dxdraw::TDXImageList images_;
+  dxdraw::TDXSpriteEngine engine_;
+};
+
+TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
+  struct Case {
+    int width, height;
+  };
+  // Tiny, odd, square, the surface's own size, larger, and long one way and short the other.
+  const std::vector<Case> cases = {{1, 1},     {3, 5},   {64, 64}, {kWidth, kHeight},
+                                   {400, 300}, {2, 700}, {900, 7}};
+  const std::vector<std::pair<double, double>> drifts = {
+      {0.0, 0.0}, {37.9, -12.3}, {-0.7, 0.7}, {1234.5, 987.6}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+    dxdraw::TPictureCollectionItem& item =
+        images_.Add("bg " + what, Picture(c.width, c.height), false);
+    images_.MakeSurfaces();
+    engine_.CreateBackgroundSprite(item);
+    const std::vector<uint32_t> picture = Pixels(*item.PatternSurface);
+    TDirectDrawSurface& back = display_.BackSurface();
+    bool block_made = false;
+    for (const auto& [drift_x, drift_y] : drifts) {
+      back.FillSurface(0);
+      const int64_t before = back.BlitCount();
+      const int64_t block_before = item.TileBlockSurface ? item.TileBlockSurface->BlitCount() : 0;
+      engine_.DrawSprites(drift_x, drift_y);
+      EXPECT_LE(back.BlitCount() - before, 4) << what;
+      // The block is made by doubling: a copy of the picture and then a few of itself. It holds
+      // whole copies, so it serves every drift, unless the picture is more than twice the
+      // surface's length one way: then it holds a stretch of it, which these jumps leave.
+      const int64_t into_block =
+          item.TileBlockSurface ? item.TileBlockSurface->BlitCount() - block_before : 0;
+      EXPECT_LE(into_block, 2 + std::ceil(std::log2(kWidth)) + std::ceil(std::log2(kHeight)))
+          << what;
+      const bool long_picture = c.width > 2 * kWidth || c.height > 2 * kHeight;
+      if (block_made && !long_picture) {
+        EXPECT_EQ(into_block, 0) << what << " made again";
+      }
+      block_made = block_made || into_block > 0;
+      const auto shift = [](double drift, int side) {
+        const int64_t cut = static_cast<int64_t>(std::trunc(drift)) % side;
+        return (cut + side) % side;
+      };
+      const int64_t shift_x = shift(drift_x, c.width), shift_y = shift(drift_y, c.height);
+      const std::vector<uint32_t> shown = Pixels(back);
+      int wrong = 0;
+      for (int y = 0; y < kHeight && wrong < 5; ++y) {
+        for (int x = 0; x < kWidth && wrong < 5; ++x) {
+          const int64_t px = ((x - shift_x) % c.width + c.width) % c.width;
+          const int64_t py = ((y - shift_y) % c.height + c.height) % c.height;
+          const uint32_t expected = picture[static_cast<size_t>(py * c.width + px)];
+          const uint32_t actual = shown[static_cast<size_t>(y) * kWidth + x];
+          if (actual != expected) {
+            ++wrong;
+            ADD_FAILURE() << what << " drifted " << drift_x << ", " << drift_y << " at " << x
+                          << ", " << y << ": " << std::hex << actual << " not " << expected;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(item.TileBlockSurface != nullptr, c.width < kWidth || c.height < kHeight) << what;
+  }
+}
+
+TEST_F(BackgroundTiling, TheBlockIsMadeAgainAfterThePicturesAre) {
+  dxdraw::TPictureCollectionItem& item = images_.Add("bg", Picture(3, 5), false);
+  images_.MakeSurfaces();
+  engine_.CreateBackgroundSprite(item);
+  engine_.DrawSprites(0, 0);
+  ASSERT_TRUE(item.TileBlockSurface);
+  // As after a lost display: every picture's surface is made anew, and the block with them.
+  images_.MakeSurfaces();
+  EXPECT_FALSE(item.TileBlockSurface);
+  TDirectDrawSurface& back = display_.BackSurface();
+  back.FillSurface(0);
+  engine_.DrawSprites(0.5, 0.5);
+  ASSERT_TRUE(item.TileBlockSurface);
+  const std::vector<uint32_t> shown = Pixels(back);
+  const std::vector<uint32_t> picture = Pixels(*item.PatternSurface);
+  EXPECT_EQ(shown[0], picture[0]);
+  EXPECT_EQ(shown[static_cast<size_t>(kWidth) * 7 + 4], picture[static_cast<size_t>(2 * 3 + 1)]);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The end of a mode: when the saver or the setup dialog returns, every form, control, timer,
+// idle handler and window it made is gone, destroyed in a fixed order while everything it talks
+// to still exists, and nothing is left for the program's exit (where static objects go).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modes.h"
+#include "winui/application.h"
+#include "winui/form.h"
+#include "winui/timer.h"
+
+namespace {
+
+// Visible top-level windows of this thread (the test's own windows included, which are none).
+std::vector<HWND> ThreadWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+// Posts `message` to this thread's window of `window_class` once the mode's loop runs.
+void PostOnceTheLoopRuns(const wchar_t* window_class, UINT message, WPARAM wparam) {
+  static const wchar_t* target_class = nullptr;
+  static UINT target_message = 0;
+  static WPARAM target_wparam = 0;
+  target_class = window_class;
+  target_message = message;
+  target_wparam = wparam;
+  SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    HWND window = FindWindowW(target_class, nullptr);
+    ASSERT_NE(window, nullptr);
+    PostMessageW(window, target_message, target_wparam, 0);
+  });
+}
+
+void ExpectNothingLeft() {
+  auto& application = winui::Application::Instance();
+  EXPECT_EQ(application.FormCount(), 0u);
+  EXPECT_EQ(application.IdleHandlerCount(), 0u);
+  EXPECT_EQ(winui::Timer::LiveCount(), 0u);
+  EXPECT_EQ(ThreadWindows().size(), 0u);
+}
+
+TEST(ModeTeardown, SaverClosedByAKeyLeavesNothingBehind) {
+  PostOnceTheLoopRuns(L"VelmoraForm", WM_CHAR, 'x');
+  RunSaverMode();
+  ExpectNothingLeft();
+}
+
+TEST(ModeTeardown, SetupClosedByItsCloseBoxLeavesNothingBehind) {
+  PostOnceTheLoopRuns(L"VelmoraForm", WM_CLOSE, 0);
+  RunSetupMode();
+  ExpectNothingLeft();
+}
+
+// A hidden form with a running timer that notes, as it goes, whether its timer and the
+// application's record of it are still there.
+class ProbeForm : public winui::Form {
+ public:
+  ProbeForm(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {
+    winui::FormStyle style;
+    style.style = WS_POPUP;
+    CreateFormWindow(style);
+    timer_.SetInterval(60000);
+  }
+  ~ProbeForm() override {
+    log_.push_back(name_ + ": " + std::to_string(winui::Timer::LiveCount()) + " timers, " +
+                   std::to_string(winui::Application::Instance().FormCount()) + " forms");
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+  winui::Timer timer_;
+};
+
+TEST(ApplicationShutdown, FormsGoLastMadeFirstWhileWhatTheyTalkToStillExists) {
+  std::vector<std::string> log;
+  auto& application = winui::Application::Instance();
+  application.Initialize();
+  application.CreateForm<ProbeForm>(log, "first");
+  application.CreateForm<ProbeForm>(log, "second");
+  application.Shutdown();
+  // Each form goes with its timer still registered; the other form is still there while the
+  // second goes.
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"second: 2 timers, 2 forms", "first: 1 timers, 1 forms"}));
+  ExpectNothingLeft();
+}
+
+}  // namespace

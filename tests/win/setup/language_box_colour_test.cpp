@@ -1,0 +1,111 @@
+// The language check box's blue text with the common controls of version 6 and a visual style,
+// as the program runs (its manifest asks for them): on Windows a themed check box draws its text
+// in the style's colour unless the dialog keeps the style off it. Wine's themed check boxes keep
+// the dialog's colour, and Wine draws them with the style even once it is taken off, so there
+// this test shows only that the colour reaches the text.
+#include <windows.h>
+
+#include <uxtheme.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "setup/Unit2.h"
+
+namespace {
+
+// The program's own manifest, made the active context while the dialog's controls are made,
+// so that they are the version 6 controls that the program gets.
+class ProgramManifest {
+ public:
+  ProgramManifest() {
+    const std::string path = std::string(VELMORA_SOURCE_DIR) + "/resources/velmora.manifest";
+    ACTCTXA context = {};
+    context.cbSize = sizeof(context);
+    context.lpSource = path.c_str();
+    context_ = CreateActCtxA(&context);
+    if (context_ != INVALID_HANDLE_VALUE) ActivateActCtx(context_, &cookie_);
+  }
+  ~ProgramManifest() {
+    if (context_ == INVALID_HANDLE_VALUE) return;
+    DeactivateActCtx(0, cookie_);
+    ReleaseActCtx(context_);
+  }
+  ProgramManifest(const ProgramManifest&) = delete;
+  ProgramManifest& operator=(const ProgramManifest&) = delete;
+  bool Active() const { return context_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE context_ = INVALID_HANDLE_VALUE;
+  ULONG_PTR cookie_ = 0;
+};
+
+// What the text part of a check box (right of its box) is drawn in: pixels of a clearly blue
+// colour, and pixels that are dark without being blue (text drawn in black or grey).
+struct TextInk {
+  int blue = 0;
+  int dark = 0;
+};
+
+TextInk InkOf(HWND control) {
+  RECT client;
+  GetClientRect(control, &client);
+  const int width = client.right, height = client.bottom;
+  HDC window = GetDC(control);
+  HDC memory = CreateCompatibleDC(window);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
+  GdiFlush();
+  TextInk ink;
+  const auto* pixels = static_cast<const unsigned char*>(bits);
+  // The box and its margin take the first 16 pixels.
+  for (int y = 0; y < height; ++y) {
+    for (int x = 16; x < width; ++x) {
+      const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
+      const int b = p[0], g = p[1], r = p[2];
+      if (b >= 128 && b > r + 64 && b > g + 64) {
+        ++ink.blue;
+      } else if (r + g + b < 3 * 128) {
+        ++ink.dark;
+      }
+    }
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(control, window);
+  return ink;
+}
+
+TEST(LanguageBox, TextStaysBlueUnderAVisualStyle) {
+  ProgramManifest manifest;
+  ASSERT_TRUE(manifest.Active()) << "no activation context from the program's manifest";
+  TForm2 form;
+  form.RunCreate();
+  ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
+  UpdateWindow(form.Handle());
+  // The fault shows only where check boxes are themed at all.
+  ASSERT_TRUE(IsThemeActive());
+  ASSERT_NE(GetWindowTheme(form.CheckBox2.Handle()), nullptr)
+      << "the dialog's check boxes are not themed here";
+
+  const TextInk language = InkOf(form.CheckBox5.Handle());
+  const TextInk full_screen = InkOf(form.CheckBox2.Handle());
+  EXPECT_GT(language.blue, 20);
+  EXPECT_EQ(language.dark, 0);
+  // The same reading finds the other check boxes' text in the window-text colour.
+  EXPECT_EQ(full_screen.blue, 0);
+  EXPECT_GT(full_screen.dark, 20);
+  ShowWindow(form.Handle(), SW_HIDE);
+}
+
+}  // namespace
