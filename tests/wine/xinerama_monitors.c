@@ -11,17 +11,17 @@ typedef struct {
   short x_org, y_org, width, height;
 } ScreenInfo; /* XineramaScreenInfo */
 
-int XineramaQueryExtension(void *display, int *event_base, int *error_base) {
+int XineramaQueryExtension(void* display, int* event_base, int* error_base) {
   (void)display;
   *event_base = 0;
   *error_base = 0;
   return 1;
 }
 
-ScreenInfo *XineramaQueryScreens(void *display, int *count) {
+ScreenInfo* XineramaQueryScreens(void* display, int* count) {
   enum { kMost = 512 };
-  const char *text = getenv("VELMORA_MONITORS");
-  ScreenInfo *screens = calloc(kMost, sizeof *screens);
+  const char* text = getenv("VELMORA_MONITORS");
+  ScreenInfo* screens = calloc(kMost, sizeof *screens);
   int n = 0, width, height, x, y, used;
   (void)display;
   while (screens && text && n < kMost &&
