@@ -71,36 +71,36 @@ std::vector<uint8_t> Indices(std::mt19937& random, size_t count, uint32_t colour
   return indices;
 }
 
-BitmapSpec Uncompressed(std::string name, int32_t width, int32_t height, uint16_t bits,
-                        uint32_t seed) {
-  BitmapSpec spec;
-  spec.name = std::move(name);
-  spec.width = width;
-  spec.height = height;
-  spec.bits = bits;
-  if (bits <= 8) spec.palette = RandomPalette(seed, size_t{1} << bits);
-  spec.pixels = RandomRows(seed + 1, width, height < 0 ? -height : height, bits);
-  return spec;
+BitmapRecipe Uncompressed(std::string name, int32_t width, int32_t height, uint16_t bits,
+                          uint32_t seed) {
+  BitmapRecipe recipe;
+  recipe.name = std::move(name);
+  recipe.width = width;
+  recipe.height = height;
+  recipe.bits = bits;
+  if (bits <= 8) recipe.palette = RandomPalette(seed, size_t{1} << bits);
+  recipe.pixels = RandomRows(seed + 1, width, height < 0 ? -height : height, bits);
+  return recipe;
 }
 
-BitmapSpec Compressed(std::string name, int32_t width, int32_t height, bool four_bits,
-                      const Rle& stream, uint32_t seed) {
-  BitmapSpec spec;
-  spec.name = std::move(name);
-  spec.width = width;
-  spec.height = height;
-  spec.bits = four_bits ? 4 : 8;
-  spec.compression = four_bits ? kRle4 : kRle8;
-  spec.palette = RandomPalette(seed, four_bits ? 16 : 256);
-  spec.pixels = stream.Bytes();
-  return spec;
+BitmapRecipe Compressed(std::string name, int32_t width, int32_t height, bool four_bits,
+                        const Rle& stream, uint32_t seed) {
+  BitmapRecipe recipe;
+  recipe.name = std::move(name);
+  recipe.width = width;
+  recipe.height = height;
+  recipe.bits = four_bits ? 4 : 8;
+  recipe.compression = four_bits ? kRle4 : kRle8;
+  recipe.palette = RandomPalette(seed, four_bits ? 16 : 256);
+  recipe.pixels = stream.Bytes();
+  return recipe;
 }
 
 std::string Suffix(int32_t width, int32_t height) {
   return " " + std::to_string(width) + "x" + std::to_string(height);
 }
 
-void AddUncompressed(std::vector<BitmapSpec>& set) {
+void AddUncompressed(std::vector<BitmapRecipe>& set) {
   uint32_t seed = 100;
   for (uint16_t bits : {1, 4, 8, 16, 24, 32}) {
     for (int32_t width : kOddWidths) {
@@ -114,31 +114,33 @@ void AddUncompressed(std::vector<BitmapSpec>& set) {
   // The old core header: three-byte colour table entries, 16-bit sizes.
   for (uint16_t bits : {1, 4, 8, 24}) {
     for (int32_t width : {1, 3, 33}) {
-      BitmapSpec spec = Uncompressed("core " + std::to_string(bits) + " bits" + Suffix(width, 3),
-                                     width, 3, bits, seed += 2);
-      spec.header_size = 12;
-      if (bits <= 8) spec.wine = WineAnswer::kCoreColours;
-      set.push_back(spec);
+      BitmapRecipe recipe = Uncompressed(
+          "core " + std::to_string(bits) + " bits" + Suffix(width, 3), width, 3, bits, seed += 2);
+      recipe.header_size = 12;
+      if (bits <= 8) recipe.wine = WineAnswer::kCoreColours;
+      set.push_back(recipe);
     }
   }
   for (uint16_t bits : {16, 32}) {
-    BitmapSpec spec = Uncompressed("core " + std::to_string(bits) + " bits", 3, 2, bits, seed += 2);
-    spec.header_size = 12;
-    spec.wine = WineAnswer::kTakesInvalid;  // a core header holds 1, 4, 8 or 24 bits
-    set.push_back(spec);
+    BitmapRecipe recipe =
+        Uncompressed("core " + std::to_string(bits) + " bits", 3, 2, bits, seed += 2);
+    recipe.header_size = 12;
+    recipe.wine = WineAnswer::kTakesInvalid;  // a core header holds 1, 4, 8 or 24 bits
+    set.push_back(recipe);
   }
   // Every header size, with the same 24-bit picture.
   for (uint32_t header : {16u, 41u, 52u, 56u, 64u, 108u, 124u, 200u}) {
-    BitmapSpec spec = Uncompressed("header of " + std::to_string(header) + " bytes", 5, 3, 24, 7);
-    spec.header_size = header;
-    set.push_back(spec);
+    BitmapRecipe recipe =
+        Uncompressed("header of " + std::to_string(header) + " bytes", 5, 3, 24, 7);
+    recipe.header_size = header;
+    set.push_back(recipe);
   }
-  BitmapSpec reserved = Uncompressed("colour table with its fourth byte set", 5, 3, 8, 9);
+  BitmapRecipe reserved = Uncompressed("colour table with its fourth byte set", 5, 3, 8, 9);
   for (uint32_t& entry : reserved.palette) entry |= 0xA5000000u;
   set.push_back(reserved);
 }
 
-void AddColourTables(std::vector<BitmapSpec>& set) {
+void AddColourTables(std::vector<BitmapRecipe>& set) {
   uint32_t seed = 300;
   for (uint16_t bits : {1, 4, 8}) {
     const uint32_t full = 1u << bits;
@@ -146,38 +148,39 @@ void AddColourTables(std::vector<BitmapSpec>& set) {
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     for (uint32_t entries : sizes) {
-      BitmapSpec spec = Uncompressed(
+      BitmapRecipe recipe = Uncompressed(
           std::to_string(bits) + " bits, " + std::to_string(entries) + " colours in the table", 5,
           3, bits, seed += 2);
-      spec.palette = RandomPalette(seed, entries);
-      spec.colours_used = entries;
-      set.push_back(spec);
+      recipe.palette = RandomPalette(seed, entries);
+      recipe.colours_used = entries;
+      set.push_back(recipe);
     }
   }
   for (uint16_t bits : {16, 24, 32}) {
-    BitmapSpec spec =
+    BitmapRecipe recipe =
         Uncompressed(std::to_string(bits) + " bits with a colour table", 5, 3, bits, seed += 2);
-    spec.palette = RandomPalette(seed, 5);
-    spec.colours_used = 5;
-    set.push_back(spec);
+    recipe.palette = RandomPalette(seed, 5);
+    recipe.colours_used = 5;
+    set.push_back(recipe);
   }
   for (uint32_t offset : {0u, 20u}) {
-    BitmapSpec spec = Uncompressed(
+    BitmapRecipe recipe = Uncompressed(
         "16 bits with a colour table, pixel offset " + std::to_string(offset), 5, 3, 16, seed += 2);
-    spec.palette = RandomPalette(seed, 5);
-    spec.colours_used = 5;
-    spec.pixel_offset = offset;
-    set.push_back(spec);
+    recipe.palette = RandomPalette(seed, 5);
+    recipe.colours_used = 5;
+    recipe.pixel_offset = offset;
+    set.push_back(recipe);
   }
   // More colours declared than stored: the pixels start where the offset says.
-  BitmapSpec declared = Uncompressed("8 bits, 256 colours declared, 4 stored", 5, 3, 8, seed += 2);
+  BitmapRecipe declared =
+      Uncompressed("8 bits, 256 colours declared, 4 stored", 5, 3, 8, seed += 2);
   declared.palette = RandomPalette(seed, 4);
   declared.colours_used = 256;
   declared.wine = WineAnswer::kReadsPastTheEnd;
   set.push_back(declared);
 }
 
-void AddBitFields(std::vector<BitmapSpec>& set) {
+void AddBitFields(std::vector<BitmapRecipe>& set) {
   struct Masks {
     const char* name;
     uint16_t bits;
@@ -203,13 +206,13 @@ void AddBitFields(std::vector<BitmapSpec>& set) {
   uint32_t seed = 500;
   for (const Masks& c : cases) {
     for (int32_t width : kOddWidths) {
-      BitmapSpec spec = Uncompressed(std::string("bit fields ") + c.name + " at " +
-                                         std::to_string(c.bits) + " bits" + Suffix(width, 3),
-                                     width, 3, c.bits, seed += 2);
-      spec.compression = kBitFields;
-      spec.masks = c.masks;
-      if (std::string(c.name) == "gaps inside") spec.wine = WineAnswer::kTakesInvalid;
-      set.push_back(spec);
+      BitmapRecipe recipe = Uncompressed(std::string("bit fields ") + c.name + " at " +
+                                             std::to_string(c.bits) + " bits" + Suffix(width, 3),
+                                         width, 3, c.bits, seed += 2);
+      recipe.compression = kBitFields;
+      recipe.masks = c.masks;
+      if (std::string(c.name) == "gaps inside") recipe.wine = WineAnswer::kTakesInvalid;
+      set.push_back(recipe);
     }
   }
   // The masks in each header that can hold them, with and without an alpha mask.
@@ -232,36 +235,36 @@ void AddBitFields(std::vector<BitmapSpec>& set) {
   };
   for (const Placement& p : placements) {
     for (uint16_t bits : {16, 32}) {
-      BitmapSpec spec = Uncompressed(std::string(p.name) + " at " + std::to_string(bits) + " bits",
-                                     5, 3, bits, seed += 2);
-      spec.header_size = p.header;
-      spec.compression = p.compression;
-      spec.masks = bits == 16 ? rgb565 : argb;
-      if (bits == 16) spec.masks.push_back(0);
-      spec.masks.resize(p.mask_count);
-      if (p.compression == kAlphaBitFields) spec.wine = WineAnswer::kAlphaBlank;
-      set.push_back(spec);
+      BitmapRecipe recipe = Uncompressed(
+          std::string(p.name) + " at " + std::to_string(bits) + " bits", 5, 3, bits, seed += 2);
+      recipe.header_size = p.header;
+      recipe.compression = p.compression;
+      recipe.masks = bits == 16 ? rgb565 : argb;
+      if (bits == 16) recipe.masks.push_back(0);
+      recipe.masks.resize(p.mask_count);
+      if (p.compression == kAlphaBitFields) recipe.wine = WineAnswer::kAlphaBlank;
+      set.push_back(recipe);
     }
   }
   // A V5 header's masks count only with bit fields.
-  BitmapSpec ignored = Uncompressed("V5 header, plain 16 bits, masks set", 5, 3, 16, seed += 2);
+  BitmapRecipe ignored = Uncompressed("V5 header, plain 16 bits, masks set", 5, 3, 16, seed += 2);
   ignored.header_size = 124;
   ignored.masks = {0xF800, 0x07E0, 0x001F, 0};
   set.push_back(ignored);
   for (uint16_t bits : {1, 4, 8, 24}) {
-    BitmapSpec spec =
+    BitmapRecipe recipe =
         Uncompressed("bit fields at " + std::to_string(bits) + " bits", 5, 3, bits, seed += 2);
-    spec.compression = kBitFields;
-    spec.masks = {0xFF0000, 0xFF00, 0xFF};
-    spec.wine = WineAnswer::kBlank;  // bit fields are for 16 and 32 bits
-    set.push_back(spec);
+    recipe.compression = kBitFields;
+    recipe.masks = {0xFF0000, 0xFF00, 0xFF};
+    recipe.wine = WineAnswer::kBlank;  // bit fields are for 16 and 32 bits
+    set.push_back(recipe);
   }
-  BitmapSpec top_down = Uncompressed("bit fields top-down", 5, -3, 16, seed += 2);
+  BitmapRecipe top_down = Uncompressed("bit fields top-down", 5, -3, 16, seed += 2);
   top_down.compression = kBitFields;
   top_down.masks = rgb565;
   top_down.wine = WineAnswer::kTopDownBlank;
   set.push_back(top_down);
-  BitmapSpec masks_cut = Uncompressed("bit fields, file ends inside the masks", 5, 3, 16, 3);
+  BitmapRecipe masks_cut = Uncompressed("bit fields, file ends inside the masks", 5, 3, 16, 3);
   masks_cut.compression = kBitFields;
   masks_cut.masks = rgb565;
   masks_cut.cut = 14 + 40 + 6;
@@ -293,7 +296,7 @@ Rle ExactRows(std::mt19937& random, int32_t width, int32_t height, bool four) {
   return rle;
 }
 
-void AddCompressed(std::vector<BitmapSpec>& set) {
+void AddCompressed(std::vector<BitmapRecipe>& set) {
   std::mt19937 random(700);
   uint32_t seed = 700;
   for (bool four : {false, true}) {
@@ -384,33 +387,33 @@ void AddCompressed(std::vector<BitmapSpec>& set) {
         }
       }
       if (random() % 4) rle.EndOfBitmap();
-      BitmapSpec spec =
+      BitmapRecipe recipe =
           Compressed(kind + " random stream #" + std::to_string(i) + Suffix(width, height), width,
                      height, four, rle, seed += 2);
       if (random() % 3 == 0) {  // a short table: indices past its end
-        spec.palette.resize(1 + random() % 8);
-        spec.colours_used = static_cast<uint32_t>(spec.palette.size());
+        recipe.palette.resize(1 + random() % 8);
+        recipe.colours_used = static_cast<uint32_t>(recipe.palette.size());
       }
-      if (rle.Bytes().empty()) spec.wine = WineAnswer::kBlank;
-      set.push_back(spec);
+      if (rle.Bytes().empty()) recipe.wine = WineAnswer::kBlank;
+      set.push_back(recipe);
     }
 
-    BitmapSpec top_down =
+    BitmapRecipe top_down =
         Compressed(kind + " top-down", 5, -3, four, ExactRows(random, 5, 3, four), seed += 2);
     top_down.wine = WineAnswer::kBlank;  // compressed bitmaps are bottom-up
     set.push_back(top_down);
-    BitmapSpec wrong_bits = Compressed(kind + " with the other bit count", 5, 3, four,
-                                       ExactRows(random, 5, 3, four), seed += 2);
+    BitmapRecipe wrong_bits = Compressed(kind + " with the other bit count", 5, 3, four,
+                                         ExactRows(random, 5, 3, four), seed += 2);
     wrong_bits.bits = four ? 8 : 4;
     wrong_bits.wine = WineAnswer::kBlank;  // RLE8 is for 8 bits, RLE4 for 4
     set.push_back(wrong_bits);
     for (uint16_t bits : {1, 24}) {
-      BitmapSpec other = wrong_bits;
+      BitmapRecipe other = wrong_bits;
       other.name = kind + " at " + std::to_string(bits) + " bits";
       other.bits = bits;
       set.push_back(other);
     }
-    BitmapSpec core =
+    BitmapRecipe core =
         Compressed(kind + " in a V5 header", 5, 3, four, ExactRows(random, 5, 3, four), seed += 2);
     core.header_size = 124;
     set.push_back(core);
@@ -419,32 +422,32 @@ void AddCompressed(std::vector<BitmapSpec>& set) {
     const Rle base = ExactRows(random, 5, 3, four);
     const uint32_t length = static_cast<uint32_t>(base.Bytes().size());
     for (uint32_t size : {0u, 2u, length / 2, length - 2, length + 8, 0xFFFFFFF0u}) {
-      BitmapSpec spec = Compressed(
+      BitmapRecipe recipe = Compressed(
           kind + " compressed size " + std::to_string(size) + " of " + std::to_string(length), 5, 3,
           four, base, seed += 2);
-      spec.size_image = size;
-      if (size == 0) spec.wine = WineAnswer::kBlank;
-      set.push_back(spec);
+      recipe.size_image = size;
+      if (size == 0) recipe.wine = WineAnswer::kBlank;
+      set.push_back(recipe);
     }
   }
 }
 
 // Sizes and offsets that disagree with the file, and files cut at each part.
-void AddLies(std::vector<BitmapSpec>& set) {
+void AddLies(std::vector<BitmapRecipe>& set) {
   std::mt19937 random(900);
-  BitmapSpec rgb24 = Uncompressed("24 bits", 5, 3, 24, 901);
-  BitmapSpec rgb8 = Uncompressed("8 bits", 5, 3, 8, 903);
-  BitmapSpec fields = Uncompressed("16-bit bit fields", 5, 3, 16, 905);
+  BitmapRecipe rgb24 = Uncompressed("24 bits", 5, 3, 24, 901);
+  BitmapRecipe rgb8 = Uncompressed("8 bits", 5, 3, 8, 903);
+  BitmapRecipe fields = Uncompressed("16-bit bit fields", 5, 3, 16, 905);
   fields.compression = kBitFields;
   fields.masks = {0xF800, 0x07E0, 0x001F};
-  BitmapSpec core = Uncompressed("core 24 bits", 5, 3, 24, 907);
+  BitmapRecipe core = Uncompressed("core 24 bits", 5, 3, 24, 907);
   core.header_size = 12;
-  BitmapSpec v5 = Uncompressed("V5 8 bits", 5, 3, 8, 909);
+  BitmapRecipe v5 = Uncompressed("V5 8 bits", 5, 3, 8, 909);
   v5.header_size = 124;
-  BitmapSpec rle8 = Compressed("RLE8", 5, 3, false, ExactRows(random, 5, 3, false), 911);
-  BitmapSpec rle4 = Compressed("RLE4", 5, 3, true, ExactRows(random, 5, 3, true), 913);
+  BitmapRecipe rle8 = Compressed("RLE8", 5, 3, false, ExactRows(random, 5, 3, false), 911);
+  BitmapRecipe rle4 = Compressed("RLE4", 5, 3, true, ExactRows(random, 5, 3, true), 913);
 
-  for (const BitmapSpec& base : {rgb24, rgb8, fields, core, v5, rle8, rle4}) {
+  for (const BitmapRecipe& base : {rgb24, rgb8, fields, core, v5, rle8, rle4}) {
     const bool compressed = base.compression == kRle8 || base.compression == kRle4;
     const size_t length = WriteBitmap(base).size();
     const uint32_t header_end =
@@ -456,43 +459,43 @@ void AddLies(std::vector<BitmapSpec>& set) {
                               : pixels_at + Stride(base.width, base.bits) * (base.height - 1) +
                                     (static_cast<size_t>(base.width) * base.bits + 7) / 8;
     auto variant = [&](const std::string& what) {
-      BitmapSpec spec = base;
-      spec.name = base.name + ", " + what;
-      return spec;
+      BitmapRecipe recipe = base;
+      recipe.name = base.name + ", " + what;
+      return recipe;
     };
     for (uint32_t size :
          {0u, 1u, static_cast<uint32_t>(length) - 10, static_cast<uint32_t>(length) + 1,
           static_cast<uint32_t>(length) + 4096, 0xFFFFFFFFu}) {
-      BitmapSpec spec = variant("file size " + std::to_string(size));
-      spec.file_size = size;
-      set.push_back(spec);
+      BitmapRecipe recipe = variant("file size " + std::to_string(size));
+      recipe.file_size = size;
+      set.push_back(recipe);
     }
     for (uint32_t offset : {0u, 1u, 13u, 14u, 15u, 17u, 18u, 20u, 14u + base.header_size - 1,
                             header_end, pixels_at - 1, pixels_at + 1, static_cast<uint32_t>(length),
                             static_cast<uint32_t>(length) + 100, 0xFFFFFFFFu}) {
-      BitmapSpec spec =
+      BitmapRecipe recipe =
           variant("pixel offset " + std::to_string(offset) + " for " + std::to_string(pixels_at));
-      spec.pixel_offset = offset;
+      recipe.pixel_offset = offset;
       // 0 and 14 say that the pixels follow the colour table; an offset inside the file header,
       // or one far past the end, is not one.
       if ((offset > 0 && offset < 14) || offset > length + 4000)
-        spec.wine = WineAnswer::kTakesInvalid;
+        recipe.wine = WineAnswer::kTakesInvalid;
       else if (offset > 14 && (compressed ? offset > length : offset + needed - pixels_at > length))
-        spec.wine = WineAnswer::kReadsPastTheEnd;
-      set.push_back(spec);
+        recipe.wine = WineAnswer::kReadsPastTheEnd;
+      set.push_back(recipe);
     }
-    BitmapSpec gap = variant("8 bytes between the table and the pixels");
+    BitmapRecipe gap = variant("8 bytes between the table and the pixels");
     gap.gap = 8;
     set.push_back(gap);
-    BitmapSpec gap_ignored = variant("8 bytes of gap the offset does not count");
+    BitmapRecipe gap_ignored = variant("8 bytes of gap the offset does not count");
     gap_ignored.gap = 8;
     gap_ignored.pixel_offset = pixels_at;
     set.push_back(gap_ignored);
     if (!compressed) {
       for (uint32_t size : {0u, 1u, 0xFFFFFFF0u}) {
-        BitmapSpec spec = variant("image size " + std::to_string(size));
-        spec.size_image = size;
-        set.push_back(spec);
+        BitmapRecipe recipe = variant("image size " + std::to_string(size));
+        recipe.size_image = size;
+        set.push_back(recipe);
       }
     }
     for (size_t cut :
@@ -500,53 +503,53 @@ void AddLies(std::vector<BitmapSpec>& set) {
           size_t{header_end}, size_t{header_end + 5}, size_t{pixels_at}, size_t{pixels_at + 1},
           length / 2 + pixels_at / 2, length - 2, length - 1}) {
       if (cut >= length) continue;
-      BitmapSpec spec =
+      BitmapRecipe recipe =
           variant("cut to " + std::to_string(cut) + " of " + std::to_string(length) + " bytes");
-      spec.cut = cut;
+      recipe.cut = cut;
       // Wine refuses a file too short for its headers' first fields, like the reader; a
       // compressed stream cut short keeps what it drew.
-      if (cut > 20 && cut < needed) spec.wine = WineAnswer::kReadsPastTheEnd;
-      set.push_back(spec);
+      if (cut > 20 && cut < needed) recipe.wine = WineAnswer::kReadsPastTheEnd;
+      set.push_back(recipe);
     }
   }
   // Only the last row's padding missing.
-  BitmapSpec padding = Uncompressed("24 bits 5x3, last row's padding missing", 5, 3, 24, 915);
+  BitmapRecipe padding = Uncompressed("24 bits 5x3, last row's padding missing", 5, 3, 24, 915);
   padding.cut = WriteBitmap(padding).size() - 1;
   set.push_back(padding);
 }
 
-void AddRefusals(std::vector<BitmapSpec>& set) {
-  const BitmapSpec base = Uncompressed("24 bits", 5, 3, 24, 1001);
+void AddRefusals(std::vector<BitmapRecipe>& set) {
+  const BitmapRecipe base = Uncompressed("24 bits", 5, 3, 24, 1001);
   auto variant = [&](const std::string& what) {
-    BitmapSpec spec = base;
-    spec.name = what;
-    return spec;
+    BitmapRecipe recipe = base;
+    recipe.name = what;
+    return recipe;
   };
   for (uint16_t planes : {0, 2}) {
-    BitmapSpec spec = variant(std::to_string(planes) + " planes");
-    spec.planes = planes;
-    set.push_back(spec);
+    BitmapRecipe recipe = variant(std::to_string(planes) + " planes");
+    recipe.planes = planes;
+    set.push_back(recipe);
   }
   for (uint16_t bits : {0, 2, 7, 48, 64}) {
-    BitmapSpec spec = variant(std::to_string(bits) + " bits per pixel");
-    spec.bits = bits;
-    set.push_back(spec);
+    BitmapRecipe recipe = variant(std::to_string(bits) + " bits per pixel");
+    recipe.bits = bits;
+    set.push_back(recipe);
   }
   for (int32_t width : {0, -5}) {
-    BitmapSpec spec = variant("width " + std::to_string(width));
-    spec.width = width;
-    set.push_back(spec);
+    BitmapRecipe recipe = variant("width " + std::to_string(width));
+    recipe.width = width;
+    set.push_back(recipe);
   }
-  BitmapSpec no_height = variant("height 0");
+  BitmapRecipe no_height = variant("height 0");
   no_height.height = 0;
   set.push_back(no_height);
   for (uint32_t compression : {4u, 5u, 7u, 11u, 0xFFFFFFFFu}) {
-    BitmapSpec spec = variant("compression " + std::to_string(compression));
-    spec.compression = compression;
-    spec.wine = WineAnswer::kBlank;
-    set.push_back(spec);
+    BitmapRecipe recipe = variant("compression " + std::to_string(compression));
+    recipe.compression = compression;
+    recipe.wine = WineAnswer::kBlank;
+    set.push_back(recipe);
   }
-  BitmapSpec core_width = variant("core header, width 0");
+  BitmapRecipe core_width = variant("core header, width 0");
   core_width.header_size = 12;
   core_width.width = 0;
   set.push_back(core_width);
@@ -572,66 +575,66 @@ std::vector<uint32_t> RandomPalette(uint32_t seed, size_t entries) {
   return palette;
 }
 
-std::vector<uint8_t> WriteBitmap(const BitmapSpec& spec) {
-  const bool core = spec.header_size == 12;
+std::vector<uint8_t> WriteBitmap(const BitmapRecipe& recipe) {
+  const bool core = recipe.header_size == 12;
   const size_t header_end =
-      14 + spec.header_size + (spec.header_size == 40 ? spec.masks.size() * 4 : 0);
+      14 + recipe.header_size + (recipe.header_size == 40 ? recipe.masks.size() * 4 : 0);
   const size_t entry_size = core ? 3 : 4;
-  const size_t pixels_at = header_end + spec.palette.size() * entry_size + spec.gap;
-  std::vector<uint8_t> bytes(std::max<size_t>(pixels_at + spec.pixels.size(), 14 + 16));
+  const size_t pixels_at = header_end + recipe.palette.size() * entry_size + recipe.gap;
+  std::vector<uint8_t> bytes(std::max<size_t>(pixels_at + recipe.pixels.size(), 14 + 16));
   bytes[0] = 'B';
   bytes[1] = 'M';
-  Put32(bytes, 2, spec.file_size.value_or(static_cast<uint32_t>(bytes.size())));
-  Put32(bytes, 10, spec.pixel_offset.value_or(static_cast<uint32_t>(pixels_at)));
-  Put32(bytes, 14, spec.header_size);
+  Put32(bytes, 2, recipe.file_size.value_or(static_cast<uint32_t>(bytes.size())));
+  Put32(bytes, 10, recipe.pixel_offset.value_or(static_cast<uint32_t>(pixels_at)));
+  Put32(bytes, 14, recipe.header_size);
   if (core) {
-    Put16(bytes, 18, static_cast<uint32_t>(spec.width));
-    Put16(bytes, 20, static_cast<uint32_t>(spec.height));
-    Put16(bytes, 22, spec.planes);
-    Put16(bytes, 24, spec.bits);
-  } else if (spec.header_size >= 16) {
-    Put32(bytes, 18, static_cast<uint32_t>(spec.width));
-    Put32(bytes, 22, static_cast<uint32_t>(spec.height));
-    Put16(bytes, 26, spec.planes);
-    Put16(bytes, 28, spec.bits);
+    Put16(bytes, 18, static_cast<uint32_t>(recipe.width));
+    Put16(bytes, 20, static_cast<uint32_t>(recipe.height));
+    Put16(bytes, 22, recipe.planes);
+    Put16(bytes, 24, recipe.bits);
+  } else if (recipe.header_size >= 16) {
+    Put32(bytes, 18, static_cast<uint32_t>(recipe.width));
+    Put32(bytes, 22, static_cast<uint32_t>(recipe.height));
+    Put16(bytes, 26, recipe.planes);
+    Put16(bytes, 28, recipe.bits);
   }
-  if (spec.header_size >= 40) {
-    Put32(bytes, 30, spec.compression);
-    Put32(bytes, 34, spec.size_image.value_or(static_cast<uint32_t>(spec.pixels.size())));
-    Put32(bytes, 46, spec.colours_used);
+  if (recipe.header_size >= 40) {
+    Put32(bytes, 30, recipe.compression);
+    Put32(bytes, 34, recipe.size_image.value_or(static_cast<uint32_t>(recipe.pixels.size())));
+    Put32(bytes, 46, recipe.colours_used);
   }
-  if (spec.header_size >= 108) Put32(bytes, 14 + 56, kSrgb);
-  if (spec.header_size == 124) Put32(bytes, 14 + 108, 4);  // LCS_GM_IMAGES
+  if (recipe.header_size >= 108) Put32(bytes, 14 + 56, kSrgb);
+  if (recipe.header_size == 124) Put32(bytes, 14 + 108, 4);  // LCS_GM_IMAGES
   const size_t masks_at = 14 + 40;
-  const size_t mask_room = spec.header_size == 40  ? spec.masks.size()
-                           : spec.header_size > 40 ? (spec.header_size - 40) / 4
-                                                   : 0;
-  for (size_t i = 0; i < spec.masks.size() && i < mask_room && i < 4; ++i)
-    Put32(bytes, masks_at + i * 4, spec.masks[i]);
-  for (size_t i = 0; i < spec.palette.size(); ++i) {
+  const size_t mask_room = recipe.header_size == 40  ? recipe.masks.size()
+                           : recipe.header_size > 40 ? (recipe.header_size - 40) / 4
+                                                     : 0;
+  for (size_t i = 0; i < recipe.masks.size() && i < mask_room && i < 4; ++i)
+    Put32(bytes, masks_at + i * 4, recipe.masks[i]);
+  for (size_t i = 0; i < recipe.palette.size(); ++i) {
     const size_t at = header_end + i * entry_size;
     for (size_t k = 0; k < entry_size; ++k)
-      bytes[at + k] = static_cast<uint8_t>(spec.palette[i] >> (8 * k));
+      bytes[at + k] = static_cast<uint8_t>(recipe.palette[i] >> (8 * k));
   }
-  std::fill(bytes.begin() + static_cast<ptrdiff_t>(pixels_at - spec.gap),
+  std::fill(bytes.begin() + static_cast<ptrdiff_t>(pixels_at - recipe.gap),
             bytes.begin() + static_cast<ptrdiff_t>(pixels_at), 0xCD);
-  std::copy(spec.pixels.begin(), spec.pixels.end(),
+  std::copy(recipe.pixels.begin(), recipe.pixels.end(),
             bytes.begin() + static_cast<ptrdiff_t>(pixels_at));
-  if (spec.cut && *spec.cut < bytes.size()) bytes.resize(*spec.cut);
+  if (recipe.cut && *recipe.cut < bytes.size()) bytes.resize(*recipe.cut);
   return bytes;
 }
 
-BitmapSpec WineTwin(const BitmapSpec& spec) {
-  BitmapSpec twin = spec;
+BitmapRecipe WineTwin(const BitmapRecipe& recipe) {
+  BitmapRecipe twin = recipe;
   twin.wine = WineAnswer::kSame;
-  switch (spec.wine) {
+  switch (recipe.wine) {
     case WineAnswer::kTopDownBlank: {
-      twin.height = -spec.height;
-      const size_t stride = Stride(spec.width, spec.bits);
-      const size_t rows = spec.pixels.size() / stride;
+      twin.height = -recipe.height;
+      const size_t stride = Stride(recipe.width, recipe.bits);
+      const size_t rows = recipe.pixels.size() / stride;
       for (size_t row = 0; row < rows; ++row) {
-        std::copy_n(spec.pixels.begin() + static_cast<ptrdiff_t>((rows - 1 - row) * stride), stride,
-                    twin.pixels.begin() + static_cast<ptrdiff_t>(row * stride));
+        std::copy_n(recipe.pixels.begin() + static_cast<ptrdiff_t>((rows - 1 - row) * stride),
+                    stride, twin.pixels.begin() + static_cast<ptrdiff_t>(row * stride));
       }
       break;
     }
@@ -647,8 +650,8 @@ BitmapSpec WineTwin(const BitmapSpec& spec) {
   return twin;
 }
 
-std::vector<BitmapSpec> LoaderSamples() {
-  std::vector<BitmapSpec> set;
+std::vector<BitmapRecipe> LoaderSamples() {
+  std::vector<BitmapRecipe> set;
   AddUncompressed(set);
   AddColourTables(set);
   AddBitFields(set);

@@ -31,7 +31,7 @@ enum class WineAnswer {
 };
 
 // Every field of a bitmap file; unset sizes and offsets are written as a careful writer would.
-struct BitmapSpec {
+struct BitmapRecipe {
   std::string name;
   uint32_t header_size = 40;  // 12 (core), 40, 52, 56, 64, 108, 124, or anything else
   int32_t width = 1;
@@ -51,11 +51,11 @@ struct BitmapSpec {
   WineAnswer wine = WineAnswer::kSame;
 };
 
-std::vector<uint8_t> WriteBitmap(const BitmapSpec& spec);
+std::vector<uint8_t> WriteBitmap(const BitmapRecipe& recipe);
 
 // The same picture in the form Wine reads right, for the answers that name one: bottom-up rows,
 // plain bit fields, an info header.
-BitmapSpec WineTwin(const BitmapSpec& spec);
+BitmapRecipe WineTwin(const BitmapRecipe& recipe);
 
 // Bytes per stored row of an uncompressed bitmap.
 uint32_t Stride(int32_t width, uint16_t bits);
@@ -66,6 +66,6 @@ std::vector<uint32_t> RandomPalette(uint32_t seed, size_t entries);
 
 // Every format at odd widths, each escape of the compressed formats, headers and tables of every
 // size, files cut short, sizes and offsets that lie: a few hundred files in all.
-std::vector<BitmapSpec> LoaderSamples();
+std::vector<BitmapRecipe> LoaderSamples();
 
 }  // namespace velmora::samples

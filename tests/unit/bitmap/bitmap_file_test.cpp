@@ -14,72 +14,72 @@
 namespace velmora {
 namespace {
 
-using samples::BitmapSpec;
+using samples::BitmapRecipe;
 using samples::WriteBitmap;
 
 constexpr uint64_t kLimit = 1 << 20;
 
 // 2 x 2, 24 bits, bottom-up: bottom row blue, green; top row red, white.
-BitmapSpec TwoByTwo() {
-  BitmapSpec spec;
-  spec.width = spec.height = 2;
-  spec.pixels = {0xFF, 0, 0,    0,    0xFF, 0,    0, 0,  // bottom row, padded to 8 bytes
-                 0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
-  return spec;
+BitmapRecipe TwoByTwo() {
+  BitmapRecipe recipe;
+  recipe.width = recipe.height = 2;
+  recipe.pixels = {0xFF, 0, 0,    0,    0xFF, 0,    0, 0,  // bottom row, padded to 8 bytes
+                   0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
+  return recipe;
 }
 
 // Pixels of a decoded file, or nothing when it is refused.
-std::optional<std::vector<uint32_t>> Decoded(const BitmapSpec& spec, uint64_t limit = kLimit) {
+std::optional<std::vector<uint32_t>> Decoded(const BitmapRecipe& recipe, uint64_t limit = kLimit) {
   try {
-    return DecodeBitmapFile(WriteBitmap(spec), limit).pixels;
+    return DecodeBitmapFile(WriteBitmap(recipe), limit).pixels;
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
 }
 
 TEST(BitmapFile, DecodesEachSupportedFormat) {
-  const BitmapSpec rgb24 = TwoByTwo();
+  const BitmapRecipe rgb24 = TwoByTwo();
 
-  BitmapSpec top_down = rgb24;
+  BitmapRecipe top_down = rgb24;
   top_down.height = -2;  // rows stored top first
 
-  BitmapSpec paletted4 = rgb24;
+  BitmapRecipe paletted4 = rgb24;
   paletted4.bits = 4;
   paletted4.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
   paletted4.colours_used = 4;
   paletted4.pixels = {0x30, 0, 0, 0, 0x12, 0, 0, 0};  // bottom: blue, black; top: red, green
 
-  BitmapSpec mono = rgb24;
+  BitmapRecipe mono = rgb24;
   mono.bits = 1;
   mono.palette = {0x000000, 0xFFFFFF};
   mono.pixels = {0b0100'0000, 0, 0, 0, 0b1000'0000, 0, 0, 0};
 
-  BitmapSpec rgb555 = rgb24;
+  BitmapRecipe rgb555 = rgb24;
   rgb555.bits = 16;
   rgb555.pixels = {0x1F, 0x00, 0xE0, 0x03, 0x00, 0x7C, 0xFF, 0x7F};
 
-  BitmapSpec fields565 = rgb555;
+  BitmapRecipe fields565 = rgb555;
   fields565.compression = samples::kBitFields;
   fields565.masks = {0xF800, 0x07E0, 0x001F};
   fields565.pixels = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};
 
-  BitmapSpec alpha_fields = fields565;  // the fourth mask, alpha, is not drawn
+  BitmapRecipe alpha_fields = fields565;  // the fourth mask, alpha, is not drawn
   alpha_fields.compression = samples::kAlphaBitFields;
   alpha_fields.masks.push_back(0);
 
-  BitmapSpec v5_fields = fields565;  // the masks inside the header
+  BitmapRecipe v5_fields = fields565;  // the masks inside the header
   v5_fields.header_size = 124;
 
-  BitmapSpec rgb32 = rgb24;
+  BitmapRecipe rgb32 = rgb24;
   rgb32.bits = 32;
   rgb32.pixels = {0xFF, 0, 0, 0xAA, 0, 0xFF, 0, 0xAA, 0, 0, 0xFF, 0xAA, 0xFF, 0xFF, 0xFF, 0xAA};
 
-  BitmapSpec core = mono;
+  BitmapRecipe core = mono;
   core.header_size = 12;
 
   struct Case {
     std::string name;
-    BitmapSpec file;
+    BitmapRecipe file;
     std::vector<uint32_t> top_down_pixels;
   };
   const std::vector<uint32_t> picture = {0xFF0000, 0xFFFFFF, 0x0000FF, 0x00FF00};
@@ -106,10 +106,10 @@ TEST(BitmapFile, DecodesEachSupportedFormat) {
 // Colour channels narrower than 8 bits go to the top of the byte and repeat once below; wider
 // ones keep their top 8 bits.
 TEST(BitmapFile, WidensAndNarrowsColourChannels) {
-  BitmapSpec spec;
-  spec.width = 2;
-  spec.bits = 32;
-  spec.compression = samples::kBitFields;
+  BitmapRecipe recipe;
+  recipe.width = 2;
+  recipe.bits = 32;
+  recipe.compression = samples::kBitFields;
   struct Case {
     const char* name;
     std::vector<uint32_t> masks;
@@ -127,26 +127,26 @@ TEST(BitmapFile, WidensAndNarrowsColourChannels) {
       {"no masks", {0, 0, 0}, 0xFFFFFFFF, 0x12345678, {0, 0}},
   };
   for (const Case& c : cases) {
-    spec.masks = c.masks;
-    spec.pixels.assign(8, 0);
+    recipe.masks = c.masks;
+    recipe.pixels.assign(8, 0);
     for (int i = 0; i < 4; ++i) {
-      spec.pixels[i] = static_cast<uint8_t>(c.left >> (8 * i));
-      spec.pixels[4 + i] = static_cast<uint8_t>(c.right >> (8 * i));
+      recipe.pixels[i] = static_cast<uint8_t>(c.left >> (8 * i));
+      recipe.pixels[4 + i] = static_cast<uint8_t>(c.right >> (8 * i));
     }
-    EXPECT_EQ(Decoded(spec), c.pixels) << c.name;
+    EXPECT_EQ(Decoded(recipe), c.pixels) << c.name;
   }
 }
 
 // Sizes and offsets the headers state, taken as the system's loader takes them.
 TEST(BitmapFile, ReadsTheColourTableAndPixelsWhereTheHeadersSay) {
   // 3 x 1 at 8 bits: indices 0, 1, 2; three bytes of pixels and one of padding.
-  BitmapSpec base;
+  BitmapRecipe base;
   base.width = 3;
   base.bits = 8;
   base.palette = {0x111111, 0x222222, 0x333333};
   base.colours_used = 3;
   base.pixels = {0, 1, 2, 0xEE};
-  using Edit = std::function<void(BitmapSpec&)>;
+  using Edit = std::function<void(BitmapRecipe&)>;
   struct Case {
     std::string name;
     Edit edit;
@@ -154,100 +154,100 @@ TEST(BitmapFile, ReadsTheColourTableAndPixelsWhereTheHeadersSay) {
   };
   const std::optional<std::vector<uint32_t>> refused;
   const std::vector<Case> cases = {
-      {"as written", [](BitmapSpec&) {}, std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
-      {"index past a short table is black", [](BitmapSpec& s) { s.pixels[2] = 200; },
+      {"as written", [](BitmapRecipe&) {}, std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
+      {"index past a short table is black", [](BitmapRecipe& s) { s.pixels[2] = 200; },
        std::vector<uint32_t>{0x111111, 0x222222, 0}},
       {"longer table than 8 bits reach: the first 256 count",
-       [](BitmapSpec& s) {
+       [](BitmapRecipe& s) {
          s.palette.resize(300, 0x444444);
          s.colours_used = 300;
        },
        std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
-      {"colour table past the end of the file", [](BitmapSpec& s) { s.colours_used = 256; },
+      {"colour table past the end of the file", [](BitmapRecipe& s) { s.colours_used = 256; },
        refused},
-      {"offset 0: pixels follow the table", [](BitmapSpec& s) { s.pixel_offset = 0; },
+      {"offset 0: pixels follow the table", [](BitmapRecipe& s) { s.pixel_offset = 0; },
        std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
-      {"offset 14: pixels follow the table", [](BitmapSpec& s) { s.pixel_offset = 14; },
+      {"offset 14: pixels follow the table", [](BitmapRecipe& s) { s.pixel_offset = 14; },
        std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
-      {"offset into the file header", [](BitmapSpec& s) { s.pixel_offset = 13; }, refused},
+      {"offset into the file header", [](BitmapRecipe& s) { s.pixel_offset = 13; }, refused},
       {"offset into the colour table is taken as it is",
-       [](BitmapSpec& s) { s.pixel_offset = 14 + 40 + 4; },  // entry 1's bytes: 0x22 0x22 0x22
+       [](BitmapRecipe& s) { s.pixel_offset = 14 + 40 + 4; },  // entry 1's bytes: 0x22 0x22 0x22
        std::vector<uint32_t>{0, 0, 0}},
-      {"gap before the pixels", [](BitmapSpec& s) { s.gap = 6; },
+      {"gap before the pixels", [](BitmapRecipe& s) { s.gap = 6; },
        std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
       {"sizes that lie are ignored",
-       [](BitmapSpec& s) {
+       [](BitmapRecipe& s) {
          s.file_size = 0xFFFFFFFF;
          s.size_image = 1;
        },
        std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
-      {"last row's padding missing", [](BitmapSpec& s) { s.cut = WriteBitmap(s).size() - 1; },
+      {"last row's padding missing", [](BitmapRecipe& s) { s.cut = WriteBitmap(s).size() - 1; },
        std::vector<uint32_t>{0x111111, 0x222222, 0x333333}},
-      {"last pixel missing", [](BitmapSpec& s) { s.cut = WriteBitmap(s).size() - 2; }, refused},
-      {"offset past the end", [](BitmapSpec& s) { s.pixel_offset = 5000; }, refused},
+      {"last pixel missing", [](BitmapRecipe& s) { s.cut = WriteBitmap(s).size() - 2; }, refused},
+      {"offset past the end", [](BitmapRecipe& s) { s.pixel_offset = 5000; }, refused},
   };
   for (const Case& c : cases) {
-    BitmapSpec spec = base;
-    c.edit(spec);
-    EXPECT_EQ(Decoded(spec), c.pixels) << c.name;
+    BitmapRecipe recipe = base;
+    c.edit(recipe);
+    EXPECT_EQ(Decoded(recipe), c.pixels) << c.name;
   }
 }
 
 TEST(BitmapFile, RefusesDamagedAndHostileFiles) {
-  using Edit = std::function<void(BitmapSpec&)>;
+  using Edit = std::function<void(BitmapRecipe&)>;
   struct Case {
     std::string name;
     Edit edit;
   };
   const std::vector<Case> cases = {
-      {"empty", [](BitmapSpec& s) { s.cut = 0; }},
-      {"truncated header", [](BitmapSpec& s) { s.cut = 30; }},
-      {"truncated pixels", [](BitmapSpec& s) { s.cut = WriteBitmap(s).size() - 3; }},
-      {"unknown header size", [](BitmapSpec& s) { s.header_size = 41; }},
-      {"52-byte header", [](BitmapSpec& s) { s.header_size = 52; }},
-      {"OS/2 2.x header", [](BitmapSpec& s) { s.header_size = 64; }},
-      {"zero width", [](BitmapSpec& s) { s.width = 0; }},
-      {"negative width", [](BitmapSpec& s) { s.width = -2; }},
-      {"zero height", [](BitmapSpec& s) { s.height = 0; }},
-      {"most negative height", [](BitmapSpec& s) { s.height = INT32_MIN; }},
+      {"empty", [](BitmapRecipe& s) { s.cut = 0; }},
+      {"truncated header", [](BitmapRecipe& s) { s.cut = 30; }},
+      {"truncated pixels", [](BitmapRecipe& s) { s.cut = WriteBitmap(s).size() - 3; }},
+      {"unknown header size", [](BitmapRecipe& s) { s.header_size = 41; }},
+      {"52-byte header", [](BitmapRecipe& s) { s.header_size = 52; }},
+      {"OS/2 2.x header", [](BitmapRecipe& s) { s.header_size = 64; }},
+      {"zero width", [](BitmapRecipe& s) { s.width = 0; }},
+      {"negative width", [](BitmapRecipe& s) { s.width = -2; }},
+      {"zero height", [](BitmapRecipe& s) { s.height = 0; }},
+      {"most negative height", [](BitmapRecipe& s) { s.height = INT32_MIN; }},
       {"100000 x 100000",
-       [](BitmapSpec& s) {
+       [](BitmapRecipe& s) {
          s.width = 100000;
          s.height = 100000;
        }},
-      {"wide enough to overflow 32-bit stride maths", [](BitmapSpec& s) { s.width = INT32_MAX; }},
-      {"two planes", [](BitmapSpec& s) { s.planes = 2; }},
-      {"7 bits per pixel", [](BitmapSpec& s) { s.bits = 7; }},
+      {"wide enough to overflow 32-bit stride maths", [](BitmapRecipe& s) { s.width = INT32_MAX; }},
+      {"two planes", [](BitmapRecipe& s) { s.planes = 2; }},
+      {"7 bits per pixel", [](BitmapRecipe& s) { s.bits = 7; }},
       {"16 bits in a core header",
-       [](BitmapSpec& s) {
+       [](BitmapRecipe& s) {
          s.header_size = 12;
          s.bits = 16;
        }},
-      {"RLE8 at 24 bits", [](BitmapSpec& s) { s.compression = samples::kRle8; }},
+      {"RLE8 at 24 bits", [](BitmapRecipe& s) { s.compression = samples::kRle8; }},
       {"RLE4 at 8 bits",
-       [](BitmapSpec& s) {
+       [](BitmapRecipe& s) {
          s.compression = samples::kRle4;
          s.bits = 8;
        }},
-      {"JPEG inside", [](BitmapSpec& s) { s.compression = 4; }},
+      {"JPEG inside", [](BitmapRecipe& s) { s.compression = 4; }},
       {"bit fields at 24 bits",
-       [](BitmapSpec& s) {
+       [](BitmapRecipe& s) {
          s.compression = samples::kBitFields;
          s.masks = {0xFF0000, 0xFF00, 0xFF};
        }},
       {"a mask with a gap",
-       [](BitmapSpec& s) {
+       [](BitmapRecipe& s) {
          s.bits = 32;
          s.compression = samples::kBitFields;
          s.masks = {0xFF00FF, 0xFF00, 0};
        }},
-      {"pixel offset past the end", [](BitmapSpec& s) { s.pixel_offset = 0xFFFFFFF0u; }},
-      {"pixel offset inside the file header", [](BitmapSpec& s) { s.pixel_offset = 1; }},
+      {"pixel offset past the end", [](BitmapRecipe& s) { s.pixel_offset = 0xFFFFFFF0u; }},
+      {"pixel offset inside the file header", [](BitmapRecipe& s) { s.pixel_offset = 1; }},
   };
   for (const Case& c : cases) {
-    BitmapSpec spec = TwoByTwo();
-    c.edit(spec);
-    EXPECT_EQ(Decoded(spec), std::nullopt) << c.name;
+    BitmapRecipe recipe = TwoByTwo();
+    c.edit(recipe);
+    EXPECT_EQ(Decoded(recipe), std::nullopt) << c.name;
   }
   const std::vector<uint8_t> not_a_bitmap = {'G', 'I', 'F', '8', '9', 'a'};
   EXPECT_THROW(DecodeBitmapFile(not_a_bitmap, kLimit), std::runtime_error);
@@ -257,7 +257,7 @@ TEST(BitmapFile, RefusesDamagedAndHostileFiles) {
 }
 
 TEST(BitmapFile, RefusesPicturesLargerThanTheCallersLimit) {
-  BitmapSpec rle;  // a few bytes that describe 60000 x 60000 pixels
+  BitmapRecipe rle;  // a few bytes that describe 60000 x 60000 pixels
   rle.width = rle.height = 60000;
   rle.bits = 8;
   rle.compression = samples::kRle8;
@@ -270,18 +270,18 @@ TEST(BitmapFile, RefusesPicturesLargerThanTheCallersLimit) {
   ASSERT_TRUE(Decoded(rle, 1024 * 1024));
   EXPECT_EQ(Decoded(rle, 1024 * 1024)->size(), 1024u * 1024u);
 
-  BitmapSpec uncompressed = TwoByTwo();
+  BitmapRecipe uncompressed = TwoByTwo();
   EXPECT_EQ(Decoded(uncompressed, 3), std::nullopt);
   EXPECT_TRUE(Decoded(uncompressed, 4));
 }
 
 TEST(BitmapFile, PackedBitmapHasItsPixelsAfterTheColourTable) {
-  BitmapSpec spec;
-  spec.bits = 4;
-  spec.palette = {0x000000, 0x00FF00};
-  spec.colours_used = 2;
-  spec.pixels = {0x10, 0, 0, 0};
-  std::vector<uint8_t> bytes = WriteBitmap(spec);
+  BitmapRecipe recipe;
+  recipe.bits = 4;
+  recipe.palette = {0x000000, 0x00FF00};
+  recipe.colours_used = 2;
+  recipe.pixels = {0x10, 0, 0, 0};
+  std::vector<uint8_t> bytes = WriteBitmap(recipe);
   bytes.erase(bytes.begin(), bytes.begin() + 14);
   EXPECT_EQ(DecodePackedBitmap(bytes, kLimit).pixels, std::vector<uint32_t>{0x00FF00});
   bytes.resize(bytes.size() - 4);

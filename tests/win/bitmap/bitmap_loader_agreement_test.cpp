@@ -41,7 +41,7 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-using samples::BitmapSpec;
+using samples::BitmapRecipe;
 using samples::WineAnswer;
 
 // Large enough for every sample: the limit is not what is compared here.
@@ -203,13 +203,13 @@ Loaded LoadWithReader(const std::vector<uint8_t>& bytes, std::string* why = null
 // Wine holds every 16-bit picture as 5-5-5, whatever its masks: a 5-6-5 green loses its lowest
 // bit there. The reader keeps every bit, so for such files its pixels are rounded the same way
 // before they are compared.
-bool WineRoundsTo555(const BitmapSpec& spec) {
+bool WineRoundsTo555(const BitmapRecipe& recipe) {
   const bool fields =
-      spec.compression == samples::kBitFields || spec.compression == samples::kAlphaBitFields;
+      recipe.compression == samples::kBitFields || recipe.compression == samples::kAlphaBitFields;
   const std::vector<uint32_t> rgb555 = {0x7C00, 0x03E0, 0x001F};
-  return spec.bits == 16 && fields &&
-         !std::equal(rgb555.begin(), rgb555.end(), spec.masks.begin(),
-                     spec.masks.begin() + std::min<size_t>(spec.masks.size(), 3));
+  return recipe.bits == 16 && fields &&
+         !std::equal(rgb555.begin(), rgb555.end(), recipe.masks.begin(),
+                     recipe.masks.begin() + std::min<size_t>(recipe.masks.size(), 3));
 }
 
 Loaded RoundedTo555(Loaded loaded) {
@@ -262,11 +262,11 @@ class BitmapLoaderAgreement : public ::testing::Test {
 };
 
 TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
-  const std::vector<BitmapSpec> set = samples::LoaderSamples();
+  const std::vector<BitmapRecipe> set = samples::LoaderSamples();
   // Each sample, then the twin of each sample whose answer names one.
   std::vector<std::vector<uint8_t>> files;
   std::map<size_t, size_t> twin_of;
-  for (const BitmapSpec& spec : set) files.push_back(samples::WriteBitmap(spec));
+  for (const BitmapRecipe& recipe : set) files.push_back(samples::WriteBitmap(recipe));
   for (size_t i = 0; i < set.size(); ++i) {
     const WineAnswer answer = set[i].wine;
     if (answer == WineAnswer::kTopDownBlank || answer == WineAnswer::kAlphaBlank ||
@@ -282,14 +282,14 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
   std::map<WineAnswer, int> answers;
   int agree = 0, both_refuse = 0;
   for (size_t i = 0; i < set.size(); ++i) {
-    const BitmapSpec& spec = set[i];
+    const BitmapRecipe& recipe = set[i];
     std::string why;
     const Loaded reader = LoadWithReader(files[i], &why);
     const bool faults = faulted.count(i) > 0;
     const Loaded wine = faults ? Loaded{} : system.at(i);
-    const Loaded compared = WineRoundsTo555(spec) ? RoundedTo555(reader) : reader;
+    const Loaded compared = WineRoundsTo555(recipe) ? RoundedTo555(reader) : reader;
     std::string wrong;
-    switch (spec.wine) {
+    switch (recipe.wine) {
       case WineAnswer::kSame:
         if (faults)
           wrong = "Wine's loader faulted";
@@ -312,7 +312,7 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
         std::vector<uint8_t> padded = files[i];
         padded.resize(padded.size() + 4096, 0);
         Loaded zeros = LoadWithReader(padded);
-        if (WineRoundsTo555(spec)) zeros = RoundedTo555(zeros);
+        if (WineRoundsTo555(recipe)) zeros = RoundedTo555(zeros);
         if (reader.shown)
           wrong = "the reader shows a file that lacks bytes";
         else if (faults || !(wine == zeros))
@@ -326,19 +326,19 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
         const Loaded twin_wine = faulted.count(twin) ? Loaded{} : system.at(twin);
         if (!(twin_wine == compared))
           wrong = "the reader differs from Wine on the twin";
-        else if (spec.wine != WineAnswer::kCoreColours && !wine.Uniform())
+        else if (recipe.wine != WineAnswer::kCoreColours && !wine.Uniform())
           wrong = "Wine does not answer blank";
         break;
       }
     }
     if (!wrong.empty()) {
-      ADD_FAILURE() << spec.name << ": " << wrong << ": system "
+      ADD_FAILURE() << recipe.name << ": " << wrong << ": system "
                     << (faults ? "faulted" : Describe(wine)) << ", reader " << Describe(reader)
                     << (why.empty() ? "" : " (" + why + ")") << Difference(wine, compared);
       continue;
     }
-    ++answers[spec.wine];
-    if (spec.wine == WineAnswer::kSame) {
+    ++answers[recipe.wine];
+    if (recipe.wine == WineAnswer::kSame) {
       ++agree;
       if (!reader.shown) ++both_refuse;
     }

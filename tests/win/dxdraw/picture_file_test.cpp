@@ -42,15 +42,15 @@ class PictureFile : public ::testing::Test {
 
 // A compressed picture of the given size in a few bytes: one run, then the end of the bitmap.
 std::vector<uint8_t> TinyCompressed(int32_t width, int32_t height) {
-  samples::BitmapSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.bits = 8;
-  spec.compression = samples::kRle8;
-  spec.palette = {0x000000, 0x00FF00};
-  spec.colours_used = 2;
-  spec.pixels = {3, 1, 0, 1};
-  return samples::WriteBitmap(spec);
+  samples::BitmapRecipe recipe;
+  recipe.width = width;
+  recipe.height = height;
+  recipe.bits = 8;
+  recipe.compression = samples::kRle8;
+  recipe.palette = {0x000000, 0x00FF00};
+  recipe.colours_used = 2;
+  recipe.pixels = {3, 1, 0, 1};
+  return samples::WriteBitmap(recipe);
 }
 
 TEST_F(PictureFile, TakesFourScreensOfPictureAndNoMore) {
@@ -72,12 +72,12 @@ TEST_F(PictureFile, TakesFourScreensOfPictureAndNoMore) {
 }
 
 TEST_F(PictureFile, DoesNotReadAFileLargerThanTheLargestPictureNeeds) {
-  samples::BitmapSpec spec;
-  spec.width = spec.height = 4;
-  spec.bits = 32;
-  spec.pixels.assign(4 * 4 * 4, 0x7F);
-  spec.gap = 65536;  // a picture of 16 pixels, a file of 64 KiB
-  const std::wstring path = Write(L"padded.bmp", samples::WriteBitmap(spec));
+  samples::BitmapRecipe recipe;
+  recipe.width = recipe.height = 4;
+  recipe.bits = 32;
+  recipe.pixels.assign(4 * 4 * 4, 0x7F);
+  recipe.gap = 65536;  // a picture of 16 pixels, a file of 64 KiB
+  const std::wstring path = Write(L"padded.bmp", samples::WriteBitmap(recipe));
   EXPECT_EQ(dxdraw::ReadPictureFile(path, 16 * 1024).At(0, 0), 0x7F7F7Fu);
   EXPECT_THROW(dxdraw::ReadPictureFile(path, 16), std::runtime_error);
   EXPECT_THROW(dxdraw::ReadPictureFile((folder_ / L"missing.bmp").wstring()), std::runtime_error);
