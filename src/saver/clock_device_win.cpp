@@ -8,14 +8,20 @@
 #include "bitmap/picture_limit.h"
 
 namespace velmora {
+namespace {
+
+Image BuiltinImage(BuiltinPicture item) {
+  return DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels);
+}
+
+}  // namespace
 
 ClockDevice::ClockDevice(dxdraw::TDXDraw& display)
     : DXImageList1(display), DXSpriteEngine(display), display_(display) {
   // Item 0 holds the background picture and is drawn opaque; the dots leave black out.
   for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
                               BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
-    DXImageList1.Add(std::string(BuiltinPictureName(item)),
-                     DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels),
+    DXImageList1.Add(std::string(BuiltinPictureName(item)), BuiltinImage(item),
                      item != BuiltinPicture::BackgroundHolder);
   }
 }
@@ -48,8 +54,7 @@ void ClockDevice::RestoreDeviceObjects(bool& background) {
     background = false;
     DXSpriteEngine.RemoveSprites();
     // The holder's own picture again: the one that failed would only fail at every restore.
-    DXImageList1.Item(holder).Picture = DecodePackedBitmap(
-        BuiltinPictureBytes(BuiltinPicture::BackgroundHolder), kLargestBuiltinPicturePixels);
+    DXImageList1.Item(holder).Picture = BuiltinImage(BuiltinPicture::BackgroundHolder);
   }
 }
 

@@ -1,4 +1,5 @@
-// The cover window: placing it, painting it black, and its input.
+// The cover window: placing it, and its input. The form layer paints it black and hides the
+// pointer over it, as its style says.
 #include "saver/monitor_cover_win.h"
 
 #include <windowsx.h>
@@ -17,6 +18,7 @@ MonitorCover::MonitorCover(const Rect& area, const CoverInputHandlers& handlers)
   style.client_width = area.Width();
   style.client_height = area.Height();
   style.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  style.hide_pointer = true;
   CreateFormWindow(style);
 }
 
@@ -49,19 +51,6 @@ LRESULT MonitorCover::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) 
       ClientToScreen(Handle(), &origin);
       if (handlers_.OnMouseMove)
         handlers_.OnMouseMove({origin.x, origin.y}, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
-      return 0;
-    }
-    case WM_SETCURSOR:
-      if (LOWORD(lparam) == HTCLIENT) {
-        SetCursor(nullptr);
-        return TRUE;
-      }
-      break;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(Handle(), &paint);
-      FillRect(paint.hdc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-      EndPaint(Handle(), &paint);
       return 0;
     }
   }

@@ -81,6 +81,10 @@ LRESULT Form::DefaultHandling(UINT message, WPARAM wparam, LPARAM lparam) {
              style_.background ? style_.background : GetSysColorBrush(COLOR_BTNFACE));
     return 1;
   }
+  if (message == WM_SETCURSOR && style_.hide_pointer && LOWORD(lparam) == HTCLIENT) {
+    SetCursor(nullptr);
+    return TRUE;
+  }
   return DefWindowProcW(Handle(), message, wparam, lparam);
 }
 

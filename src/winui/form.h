@@ -21,7 +21,7 @@ struct FormStyle {
   // Made at its client size, maximised when first shown: until then it reports its design size.
   bool maximized = false;
   HBRUSH background = nullptr;  // nullptr: COLOR_BTNFACE
-  HCURSOR cursor = nullptr;     // nullptr: the arrow
+  bool hide_pointer = false;    // no pointer over the client area; otherwise the arrow
 };
 
 class Form : public WindowObject {
