@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr wchar_t kDirect3DKey[] = L"Software\\Wine\\Direct3D";
-
 double Seconds(const FILETIME& time) {
   return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) |
                              time.dwLowDateTime) /
@@ -54,12 +52,6 @@ double Now() {
   LARGE_INTEGER counter;
   QueryPerformanceCounter(&counter);
   return static_cast<double>(counter.QuadPart) / frequency;
-}
-
-// Wine's drawing thread hands Direct3D work to a second thread that spins while it waits.
-void SetDrawingThread(bool on) {
-  const DWORD value = on ? 1 : 0;
-  RegSetKeyValueW(HKEY_CURRENT_USER, kDirect3DKey, L"csmt", REG_DWORD, &value, sizeof(value));
 }
 
 // Runs this program again with `arguments` and gives what it printed.
@@ -398,7 +390,7 @@ int Parent(double seconds, bool gdi) {
               gdi ? "Wine's GDI" : "the default", seconds);
   std::printf("%-44s %9s %12s %8s\n", "windowed saver", "frames/s", "CPU ms/frame", "CPU %");
   for (const bool drawing_thread : {true, false}) {
-    SetDrawingThread(drawing_thread);
+    test_support::SetWineDrawingThread(drawing_thread);
     Figures paced, unpaced;
     int paced_by = 0;
     constexpr int kRounds = 3;
@@ -433,14 +425,14 @@ int Parent(double seconds, bool gdi) {
   }
 
   // Frames: drawing only, without a second thread that spins.
-  SetDrawingThread(false);
+  test_support::SetWineDrawingThread(false);
   char frames_arguments[32];
   std::snprintf(frames_arguments, sizeof(frames_arguments), "--frames %.3f",
                 std::min(5.0, seconds));
   std::printf("%s", RunChild(frames_arguments).c_str());
   std::fflush(stdout);
 
-  SetDrawingThread(true);
+  test_support::SetWineDrawingThread(true);
   std::vector<double> saver_starts, bare_starts, reached[3];
   for (int round = 0; round < 5; ++round) {
     for (const bool saver : {true, false}) {

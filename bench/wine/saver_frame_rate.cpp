@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   double seconds = 5;
   // Wine's Direct3D hands drawing to a worker thread that spins while it waits, so the process's
   // CPU time would count spinning that depends on how busy the machine is. One thread draws here.
-  test_support::TurnOffWineDrawingThread();
+  test_support::SetWineDrawingThread(false);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--gdi") == 0) {
       test_support::UseWineGdiRenderer();

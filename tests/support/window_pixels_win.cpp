@@ -1,5 +1,5 @@
 // Read-back of window and screen pixels through a 32-bit DIB section, and BMP output.
-#include "win/preview/window_pixels.h"
+#include "support/window_pixels_win.h"
 
 #include <shellapi.h>
 
@@ -8,7 +8,7 @@
 
 #include "support/bitmap_writer.h"
 
-namespace preview_test {
+namespace test_support {
 namespace {
 
 Pixels CopyFrom(HDC source, int left, int top, int width, int height) {
@@ -60,6 +60,10 @@ std::wstring ScreenshotFolder() {
 
 }  // namespace
 
+Pixels CaptureDC(HDC source, int width, int height) {
+  return CopyFrom(source, 0, 0, width, height);
+}
+
 Pixels CaptureClientArea(HWND window) {
   RECT client = {};
   GetClientRect(window, &client);
@@ -92,4 +96,4 @@ void SaveBitmap(const std::string& name, const Pixels& pixels) {
       pixels.width, pixels.height, rgb);
 }
 
-}  // namespace preview_test
+}  // namespace test_support

@@ -1,4 +1,5 @@
-// Reading back what was drawn in a window of this process, and writing it as a BMP file.
+// Reading back what was drawn in a window, a device context or on the screen, and writing it as
+// a BMP file.
 #pragma once
 
 #include <windows.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace preview_test {
+namespace test_support {
 
 struct Pixels {
   int width = 0;
@@ -15,6 +16,8 @@ struct Pixels {
   COLORREF At(int x, int y) const { return colours[static_cast<size_t>(y) * width + x]; }
 };
 
+// width x height pixels from the top-left corner of a device context.
+Pixels CaptureDC(HDC source, int width, int height);
 // The client area of `window`, from its own device context.
 Pixels CaptureClientArea(HWND window);
 // A rectangle of the screen as a person sees it.
@@ -24,4 +27,4 @@ Pixels CaptureScreenRect(const RECT& rect);
 // else "screenshots" beside the test executable.
 void SaveBitmap(const std::string& name, const Pixels& pixels);
 
-}  // namespace preview_test
+}  // namespace test_support

@@ -15,9 +15,9 @@ void UseWineGdiRenderer() {
   RegSetKeyValueW(HKEY_CURRENT_USER, kDirect3DKey, L"renderer", REG_SZ, renderer, sizeof(renderer));
 }
 
-void TurnOffWineDrawingThread() {
-  const DWORD off = 0;
-  RegSetKeyValueW(HKEY_CURRENT_USER, kDirect3DKey, L"csmt", REG_DWORD, &off, sizeof(off));
+void SetWineDrawingThread(bool on) {
+  const DWORD value = on ? 1 : 0;
+  RegSetKeyValueW(HKEY_CURRENT_USER, kDirect3DKey, L"csmt", REG_DWORD, &value, sizeof(value));
 }
 
 }  // namespace test_support

@@ -10,7 +10,7 @@ namespace test_support {
 
 void UseWineGdiRenderer();
 // Wine's Direct3D hands drawing to a worker thread that spins while it waits; measured runs turn
-// it off so that CPU time counts drawing, not spinning.
-void TurnOffWineDrawingThread();
+// it off so that CPU time counts drawing, not spinning, or compare runs with and without it.
+void SetWineDrawingThread(bool on);
 
 }  // namespace test_support

@@ -114,7 +114,6 @@ std::optional<int> ReadFrameRate(const Screenshot& shot) {
       const Mask candidate = renderer.Draw(text + digit, &candidate_advance);
       if (SameBefore(corner, candidate, candidate_advance)) {
         text += digit;
-        advance = candidate_advance;
         drawn = candidate;
         extended = true;
       }

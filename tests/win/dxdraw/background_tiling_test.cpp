@@ -17,6 +17,7 @@
 #include "dxdraw/sprite_engine_win.h"
 #include "dxdraw/surface_win.h"
 #include "support/host_window_win.h"
+#include "support/window_pixels_win.h"
 
 namespace {
 
@@ -25,28 +26,12 @@ using dxdraw::TDirectDrawSurface;
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-// The surface's pixels as the display shows them, read through GDI into 32-bit memory.
+// The surface's pixels as the display shows them, read through GDI, rows from the top.
 std::vector<uint32_t> Pixels(TDirectDrawSurface& surface) {
-  const int width = surface.PictureWidth(), height = surface.PictureHeight();
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC memory = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, surface.SurfaceCanvas(), 0, 0, SRCCOPY);
+  const test_support::Pixels read = test_support::CaptureDC(
+      surface.SurfaceCanvas(), surface.PictureWidth(), surface.PictureHeight());
   surface.ReleaseCanvas();
-  GdiFlush();
-  const auto* first = static_cast<const uint32_t*>(bits);
-  std::vector<uint32_t> pixels(first, first + static_cast<size_t>(width) * height);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  DeleteObject(bitmap);
-  return pixels;
+  return {read.colours.begin(), read.colours.end()};
 }
 
 // Colours that differ from pixel to pixel, none black.

@@ -144,8 +144,7 @@ TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren)
   TDirectDrawSurface& back = display.BackSurface();
   const DWORD until = GetTickCount() + 1500;
   while (GetTickCount() < until) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    test_support::PumpWaitingMessages();
     RECT all = {0, 0, 320, 240};
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     FillRect(back.SurfaceCanvas(), &all, red);

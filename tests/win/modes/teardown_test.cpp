@@ -15,7 +15,7 @@
 
 namespace {
 
-// Visible top-level windows of this thread (the test's own windows included, which are none).
+// Top-level windows of this thread, shown or not (the test's own included, which are none).
 std::vector<HWND> ThreadWindows() {
   std::vector<HWND> windows;
   EnumThreadWindows(

@@ -12,12 +12,12 @@
 #include "preview/preview_face.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
-#include "win/preview/window_pixels.h"
+#include "support/window_pixels_win.h"
 #include "winui/thread.h"
 
 namespace {
 
-using preview_test::Pixels;
+using test_support::Pixels;
 using velmora::Point;
 using velmora::TimeOfDay;
 
@@ -166,12 +166,12 @@ TEST(PreviewWindow, CoversTheHostAndDrawsTheClockForTheTime) {
     observed.style = GetWindowLongPtrA(child, GWL_STYLE);
     GetWindowRect(child, &observed.child_rect);
     GetWindowRect(host_window, &observed.host_rect);
-    observed.pixels = preview_test::CaptureClientArea(child);
+    observed.pixels = test_support::CaptureClientArea(child);
     SYSTEMTIME now;
     GetLocalTime(&now);
     observed.time = {now.wHour, now.wMinute, now.wSecond};
-    preview_test::SaveBitmap("preview_in_process",
-                             preview_test::CaptureScreenRect(observed.host_rect));
+    test_support::SaveBitmap("preview_in_process",
+                             test_support::CaptureScreenRect(observed.host_rect));
     DestroyWindow(host_window);
   });
   WaitForWorkersToEnd(live_before);
@@ -206,10 +206,10 @@ TEST(PreviewWindow, DamageIsNotRepaintedAtOnceButByTheNextTimedDraw) {
     ReleaseDC(child, dc);
     InvalidateRect(child, nullptr, TRUE);
     UpdateWindow(child);  // the paint request is handled here, before anything else can run
-    observed.pixels_after_paint = preview_test::CaptureClientArea(child);
+    observed.pixels_after_paint = test_support::CaptureClientArea(child);
     SetTimer(host_window, 3, 700, [](HWND window, UINT, UINT_PTR id, DWORD) {
       KillTimer(window, id);
-      observed.pixels = preview_test::CaptureClientArea(observed.child);
+      observed.pixels = test_support::CaptureClientArea(observed.child);
       SYSTEMTIME now;
       GetLocalTime(&now);
       observed.time = {now.wHour, now.wMinute, now.wSecond};
@@ -236,7 +236,7 @@ TEST(PreviewWindow, AHostTooLargeForTheSnapshotStillGetsItsClock) {
     GetWindowRect(observed.child, &observed.child_rect);
     const RECT corner = {observed.child_rect.left, observed.child_rect.top,
                          observed.child_rect.left + 200, observed.child_rect.top + 200};
-    observed.pixels = preview_test::CaptureScreenRect(corner);
+    observed.pixels = test_support::CaptureScreenRect(corner);
     DestroyWindow(host_window);
   });
   WaitForWorkersToEnd(live_before);

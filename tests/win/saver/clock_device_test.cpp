@@ -71,8 +71,6 @@ TEST_F(ClockDeviceTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
   for (int y = 100; y < 116; ++y) EXPECT_EQ(Pixel(398, y), RGB(0, 0, 0));
 }
 
-}  // namespace
-
 // A background picture that decodes but cannot become a surface (too large for the display, no
 // memory): the background goes off without a word, and the clock's own pictures are made.
 TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
@@ -95,3 +93,5 @@ TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   device_->DrawSprites(0, 0);
   EXPECT_EQ(Pixel(10, 3), RGB(0, 0, 0));
 }
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "setup/Unit2.h"
+#include "support/window_pixels_win.h"
 
 namespace {
 
@@ -49,29 +50,13 @@ struct TextInk {
 };
 
 TextInk InkOf(HWND control) {
-  RECT client;
-  GetClientRect(control, &client);
-  const int width = client.right, height = client.bottom;
-  HDC window = GetDC(control);
-  HDC memory = CreateCompatibleDC(window);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
-  GdiFlush();
+  const test_support::Pixels pixels = test_support::CaptureClientArea(control);
   TextInk ink;
-  const auto* pixels = static_cast<const unsigned char*>(bits);
   // The box and its margin take the first 16 pixels.
-  for (int y = 0; y < height; ++y) {
-    for (int x = 16; x < width; ++x) {
-      const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
-      const int b = p[0], g = p[1], r = p[2];
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 16; x < pixels.width; ++x) {
+      const COLORREF colour = pixels.At(x, y);
+      const int b = GetBValue(colour), g = GetGValue(colour), r = GetRValue(colour);
       if (b >= 128 && b > r + 64 && b > g + 64) {
         ++ink.blue;
       } else if (r + g + b < 3 * 128) {
@@ -79,10 +64,6 @@ TextInk InkOf(HWND control) {
       }
     }
   }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(control, window);
   return ink;
 }
 
