@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/harness/harness.h"
+#include "e2e/harness/preview_fixtures.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
 #include "e2e_win32/win32_run.h"
@@ -20,29 +21,10 @@ TEST(PreviewWin32, ChildOverTheHostASecondCopyLeavesAndTheEndFollowsTheHost) {
   HostWindow host(152, 112);
   e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
   win32_e2e::Announce(preview, "/p");
-  HWND child = nullptr;
-  PumpUntil(
-      [&] {
-        child = FindWindowExA(host.Handle(), nullptr, "Zarvic2ScreenSaverPreview", nullptr);
-        return child && (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE);
-      },
-      kStartMs);
+  const HWND child = preview_e2e::WaitForChild(host.Handle(), kStartMs);
   ASSERT_NE(child, nullptr);
-
   EXPECT_EQ(e2e::ClassNameOf(child), L"Zarvic2ScreenSaverPreview");
-  char caption[64] = {};
-  GetWindowTextA(child, caption, sizeof caption);
-  EXPECT_STREQ(caption, "Tolvane");
-  const LONG_PTR wanted = WS_CHILD | WS_VISIBLE | WS_DISABLED;
-  EXPECT_EQ(GetWindowLongPtrA(child, GWL_STYLE) & wanted, wanted);
-  EXPECT_EQ(GetParent(child), host.Handle());
-  RECT child_area = {}, host_area = {};
-  GetWindowRect(child, &child_area);
-  GetWindowRect(host.Handle(), &host_area);
-  EXPECT_EQ(child_area.left, host_area.left);
-  EXPECT_EQ(child_area.top, host_area.top);
-  EXPECT_EQ(child_area.right - child_area.left, 152);
-  EXPECT_EQ(child_area.bottom - child_area.top, 112);
+  preview_e2e::ExpectChildOver(child, host.Handle(), 152, 112);
 
   // The instance guard: the saver started now leaves as soon as it has started, showing nothing.
   {

@@ -38,13 +38,16 @@ TEST(SaverWin32, ShowsTheClockWhereTheTimePutsItAndClosesOnAKeyAClickAndAMove) {
   const ClosingInput inputs[] = {
       {"key", [] { e2e::TypeCharacter(L'q'); }},
       {"click", [] { e2e::ClickMouse(500, 400); }},
-      {"move", [] { e2e::MoveMouseTo(511, 400); }},
+      {"move",
+       [] {
+         saver_e2e::MoveFromRest({500, 400}, 511, 400);
+       }},
   };
   for (const ClosingInput& input : inputs) {
     SCOPED_TRACE(input.name);
     e2e::Sandbox sandbox;
     saver_e2e::WriteSettings(sandbox, clock_e2e::RestingSettings());
-    // The window's first mouse move is where the pointer already is.
+    // Where the pointer rests when the saver starts.
     e2e::MoveMouseTo(500, 400);
     e2e::Process saver(sandbox.ScrPath(), L"/s");
     win32_e2e::Announce(saver, "/s");

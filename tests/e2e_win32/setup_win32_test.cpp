@@ -14,15 +14,7 @@ using win32_e2e::kExitMs;
 using win32_e2e::kSettleMs;
 using win32_e2e::kStartMs;
 
-// Where the controls sit in the dialog's client area at 96 dpi.
-constexpr POINT kLanguageBox = {20, 16};
-constexpr POINT kFullScreenBox = {20, 32};
-constexpr POINT kOkButton = {396, 19};
-constexpr POINT kCancelButton = {396, 48};
-
-constexpr char kDefaultFile[] =
-    "[SETTINGS]\nfullscreen=0\nfps=0\npictures=1\nrussian=0\nbackground=1\nbg_move=0\nauto=1\n"
-    "delay=200\namplitude=50\nlag=80\n";
+using namespace e2e::setup_dialog;
 
 // Starts the dialog, checks it with `check`, confirms it with Enter and returns the file then.
 template <class Check>
@@ -41,9 +33,7 @@ std::string ConfirmedWithEnter(const e2e::Sandbox& sandbox, Check check) {
   e2e::PressKey(VK_RETURN);
   EXPECT_TRUE(process.WaitForExit(kExitMs)) << "the dialog did not close";
   EXPECT_EQ(process.ExitCode(), 0u);
-  std::string saved = sandbox.ReadFile(L"Velmora.ini").value_or("<no file>");
-  std::erase(saved, '\r');
-  return saved;
+  return WithoutCarriageReturns(sandbox.ReadFile(L"Velmora.ini").value_or("<no file>"));
 }
 
 TEST(SetupWin32, EnterSavesTheTenKeysInOrderAndTheNextStartIsInRussianFromTheSetting) {

@@ -251,14 +251,27 @@ void MoveMouseOnDesktop(int x, int y) {
   SendInputs({move});
 }
 
-void ClickMouse(int x, int y, bool right_button) {
-  MoveMouseTo(x, y);
+namespace {
+
+void ClickButton(bool right_button) {
   INPUT down = {};
   down.type = INPUT_MOUSE;
   down.mi.dwFlags = right_button ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
   INPUT up = down;
   up.mi.dwFlags = right_button ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
   SendInputs({down, up});
+}
+
+}  // namespace
+
+void ClickMouse(int x, int y, bool right_button) {
+  MoveMouseTo(x, y);
+  ClickButton(right_button);
+}
+
+void ClickMouseOnDesktop(int x, int y, bool right_button) {
+  MoveMouseOnDesktop(x, y);
+  ClickButton(right_button);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms) {

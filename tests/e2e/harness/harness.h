@@ -76,6 +76,7 @@ void MoveMouseTo(int x, int y);
 // The same anywhere on the virtual screen, which spans every monitor (x and y may be negative).
 void MoveMouseOnDesktop(int x, int y);
 void ClickMouse(int x, int y, bool right_button = false);
+void ClickMouseOnDesktop(int x, int y, bool right_button = false);
 
 // Waits while `condition` is false, polling; true when it became true in time.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms);

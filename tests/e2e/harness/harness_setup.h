@@ -10,6 +10,36 @@
 
 namespace e2e {
 
+// The dialog's controls and files, for the tests of either build.
+namespace setup_dialog {
+
+// Where the controls sit in the dialog's client area at 96 dpi.
+inline constexpr POINT kLanguageBox = {20, 16};
+inline constexpr POINT kFullScreenBox = {20, 32};
+inline constexpr POINT kShowFpsBox = {20, 48};
+inline constexpr POINT kPicturesBox = {20, 64};
+inline constexpr POINT kBackgroundBox = {20, 80};
+inline constexpr POINT kMovementBox = {20, 96};
+inline constexpr POINT kAutoBox = {270, 16};
+inline constexpr POINT kDelayField = {270, 38};
+inline constexpr POINT kAmplitudeField = {270, 64};
+inline constexpr POINT kLagField = {270, 90};
+inline constexpr POINT kOkButton = {396, 19};
+inline constexpr POINT kCancelButton = {396, 48};
+inline constexpr POINT kHelpButton = {396, 77};
+
+// What a save of the default settings writes, line ends aside.
+inline constexpr char kDefaultFile[] =
+    "[SETTINGS]\nfullscreen=0\nfps=0\npictures=1\nrussian=0\nbackground=1\nbg_move=0\nauto=1\n"
+    "delay=200\namplitude=50\nlag=80\n";
+
+inline std::string WithoutCarriageReturns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+}  // namespace setup_dialog
+
 // The program's visible top-level form (not a message box), or nullptr on time-out.
 HWND WaitForForm(const Process& process, DWORD timeout_ms);
 // A message box of the process (dialog class "#32770"), or nullptr on time-out.

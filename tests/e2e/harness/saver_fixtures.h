@@ -77,12 +77,13 @@ inline HWND WaitForSaverWindow(const e2e::Process& saver, DWORD timeout_ms = 150
 // the window reads its X events, which may be after a test's move, and moves queued back to
 // back merge into one. So a one-pixel nudge across the move comes first, then a key that types
 // nothing (Shift) keeps the two moves apart in the queue, then the move itself. Needs the
-// saver to have the keyboard (WaitForSaverWindow).
-inline void MoveFromRest(POINT rest, int x, int y) {
+// saver to have the keyboard (WaitForSaverWindow). `move` places the pointer: on the primary
+// screen, or anywhere on the desk with e2e::MoveMouseOnDesktop.
+inline void MoveFromRest(POINT rest, int x, int y, void (*move)(int, int) = e2e::MoveMouseTo) {
   const bool across_is_vertical = x != rest.x;
-  e2e::MoveMouseTo(rest.x + (across_is_vertical ? 0 : 1), rest.y + (across_is_vertical ? 1 : 0));
+  move(rest.x + (across_is_vertical ? 0 : 1), rest.y + (across_is_vertical ? 1 : 0));
   e2e::PressKey(VK_SHIFT);
-  e2e::MoveMouseTo(x, y);
+  move(x, y);
 }
 
 }  // namespace saver_e2e

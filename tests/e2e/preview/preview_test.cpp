@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/harness/harness.h"
+#include "e2e/harness/preview_fixtures.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
 
@@ -19,24 +20,11 @@ using test_support::PumpUntil;
 // messages the test's own thread serves while it waits.
 using HostWindow = test_support::PreviewHostWindow;
 
-// The preview's child window inside `host`, if there is one.
-HWND PreviewChildOf(HWND host) {
-  return FindWindowExA(host, nullptr, "Zarvic2ScreenSaverPreview", nullptr);
-}
-
 // Process start-up under Wine takes a good part of a second by itself.
 constexpr DWORD kStartMs = 10000;
 
-// The child is found as soon as it exists; it is shown only as its creation completes.
 HWND WaitForChild(const HostWindow& host) {
-  HWND child = nullptr;
-  PumpUntil(
-      [&] {
-        child = PreviewChildOf(host.Handle());
-        return child && (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE);
-      },
-      kStartMs);
-  return child;
+  return preview_e2e::WaitForChild(host.Handle(), kStartMs);
 }
 
 // Only one copy may run at a time, so each preview is seen out before the next test.
@@ -59,20 +47,7 @@ TEST(Preview, ChildCoversTheHostWindowAndGoesWithIt) {
     HWND child = WaitForChild(host);
     ASSERT_NE(child, nullptr);
 
-    char text_buffer[64] = {};
-    GetWindowTextA(child, text_buffer, sizeof text_buffer);
-    EXPECT_STREQ(text_buffer, "Tolvane");
-    const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
-    const LONG_PTR wanted = WS_CHILD | WS_VISIBLE | WS_DISABLED;
-    EXPECT_EQ(style & wanted, wanted);
-    EXPECT_EQ(GetParent(child), host.Handle());
-    RECT child_rect = {}, host_rect = {};
-    GetWindowRect(child, &child_rect);
-    GetWindowRect(host.Handle(), &host_rect);
-    EXPECT_EQ(child_rect.left, host_rect.left);
-    EXPECT_EQ(child_rect.top, host_rect.top);
-    EXPECT_EQ(child_rect.right - child_rect.left, 152);
-    EXPECT_EQ(child_rect.bottom - child_rect.top, 112);
+    preview_e2e::ExpectChildOver(child, host.Handle(), 152, 112);
 
     // A while of running first: the worker is mid-pause or waiting for a draw at the end.
     PumpUntil([] { return false; }, 1200);
@@ -151,7 +126,8 @@ TEST(Preview, HostOfAnotherProcessThatDiesEndsThePreview) {
       sandbox.ScrPath(),
       L"/p " + std::to_wstring(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(host))));
   HWND child = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (child = PreviewChildOf(host)) != nullptr; }, kStartMs));
+  ASSERT_TRUE(
+      PumpUntil([&] { return (child = preview_e2e::PreviewChildOf(host)) != nullptr; }, kStartMs));
   PumpUntil([] { return false; }, 1200);
   ASSERT_TRUE(preview.Running());
   other.Kill();

@@ -72,20 +72,7 @@ SaverWindows WaitForWindows(const e2e::Process& saver) {
 
 // A move from `rest` to (x, y) anywhere on the desk, as saver_e2e::MoveFromRest gives it.
 void MoveOnDesktopFromRest(POINT rest, int x, int y) {
-  const bool across_is_vertical = x != rest.x;
-  e2e::MoveMouseOnDesktop(rest.x + (across_is_vertical ? 0 : 1),
-                          rest.y + (across_is_vertical ? 1 : 0));
-  e2e::PressKey(VK_SHIFT);
-  e2e::MoveMouseOnDesktop(x, y);
-}
-
-void ClickOnDesktop(int x, int y, DWORD down, DWORD up) {
-  e2e::MoveMouseOnDesktop(x, y);
-  INPUT clicks[2] = {};
-  clicks[0].type = clicks[1].type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = down;
-  clicks[1].mi.dwFlags = up;
-  SendInput(2, clicks, sizeof(INPUT));
+  saver_e2e::MoveFromRest(rest, x, y, e2e::MoveMouseOnDesktop);
 }
 
 class SaverMonitors : public ::testing::Test {
@@ -194,12 +181,10 @@ TEST_F(SaverMonitors, InputOnACoverClosesTheSaver) {
       {
           {"left button on the left cover",
            {-400, 400},
-           [](POINT at) { ClickOnDesktop(at.x, at.y, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }},
+           [](POINT at) { e2e::ClickMouseOnDesktop(at.x, at.y); }},
           {"right button on the right cover",
            {1300, 500},
-           [](POINT at) {
-             ClickOnDesktop(at.x, at.y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-           }},
+           [](POINT at) { e2e::ClickMouseOnDesktop(at.x, at.y, true); }},
           {"move of 11 pixels on the left cover",
            {-400, 400},
            [](POINT at) { MoveOnDesktopFromRest(at, at.x + 11, at.y); }},
@@ -248,7 +233,7 @@ TEST_F(SaverMonitors, FullScreenRefusedStillCoversAndCloses) {
   EXPECT_EQ(e2e::MessageBoxText(box), L"Display mode cannot be changed (800x600 16bit)");
   EXPECT_TRUE(e2e::WaitUntil([] { return AllBlack(kLeft) && AllBlack(kRight); }, 5000));
   e2e::SaveScreenshotOfArea("saver_monitors_fullscreen_refused", e2e::VirtualScreen());
-  ClickOnDesktop(rest.x, rest.y, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  e2e::ClickMouseOnDesktop(rest.x, rest.y);
   EXPECT_TRUE(saver.WaitForExit(5000));
 }
 

@@ -11,29 +11,7 @@
 
 namespace {
 
-// Where the controls sit in the dialog's client area at 96 dpi.
-constexpr POINT kLanguageBox = {20, 16};
-constexpr POINT kFullScreenBox = {20, 32};
-constexpr POINT kShowFpsBox = {20, 48};
-constexpr POINT kPicturesBox = {20, 64};
-constexpr POINT kBackgroundBox = {20, 80};
-constexpr POINT kMovementBox = {20, 96};
-constexpr POINT kAutoBox = {270, 16};
-constexpr POINT kDelayField = {270, 38};
-constexpr POINT kAmplitudeField = {270, 64};
-constexpr POINT kLagField = {270, 90};
-constexpr POINT kOkButton = {396, 19};
-constexpr POINT kCancelButton = {396, 48};
-constexpr POINT kHelpButton = {396, 77};
-
-constexpr char kDefaultFile[] =
-    "[SETTINGS]\nfullscreen=0\nfps=0\npictures=1\nrussian=0\nbackground=1\nbg_move=0\nauto=1\n"
-    "delay=200\namplitude=50\nlag=80\n";
-
-std::string WithoutCarriageReturns(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
+using namespace e2e::setup_dialog;
 
 // The value of `key` in a file's text, or "<none>".
 std::string ValueOf(const std::string& file, const std::string& key) {
