@@ -1,7 +1,8 @@
 // Measured run: what the saver costs the machine, in one table.
 //   1. The windowed saver at the desktop's size for a while: frames per second and the process's
-//      CPU time, with its presents paced to the display and without (as before pacing), each
-//      with Wine's drawing thread on (as the saver runs) and off.
+//      CPU time, as it runs (paced to the display, filling and copying only what changed), and
+//      as before: drawing and copying whole frames, paced and not; with Wine's drawing thread on
+//      (as the saver runs) and off.
 //   2. The clock's frame against a bare fill-and-present loop on the same surfaces: CPU per
 //      frame, with text numerals and with picture numerals, and the frame's parts on their own.
 //   3. The clock's frame with background pictures of several sizes, and with none.
@@ -138,10 +139,12 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
   return figures;
 }
 
-// Child: the whole saver frame for `seconds`, paced or not; prints frames, seconds, CPU seconds.
-int WindowedChild(double seconds, bool paced) {
+// Child: the saver's frames for `seconds`, paced or not, drawn whole or where they changed;
+// prints frames, seconds, CPU seconds and what paced them.
+int WindowedChild(double seconds, bool paced, bool whole) {
   TForm1* form = WindowedSaver();
   form->DXDraw1->Pacing.Enabled = paced;
+  form->Device->DrawWhole = whole;
   form->State.Flags.fps = true;
   const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
   std::printf("%ld %.6f %.6f %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
@@ -200,8 +203,11 @@ int FramesChild(double seconds) {
     display.PresentFrame();
   };
   auto& dot = device.SecondSurface();
-  const auto saver_frame = [&](bool pictures) {
+  // The saver's frame without a background, as it runs or drawn and copied whole.
+  const auto saver_frame = [&](bool pictures, bool whole) {
     flags.pictures = pictures;
+    flags.background = false;
+    device.DrawWhole = whole;
     form->DXTimer1Timer(0);
   };
   std::printf("surface %d x %d\n", display.SurfaceWidth(), display.SurfaceHeight());
@@ -243,22 +249,28 @@ int FramesChild(double seconds) {
          });
        },
        {}},
-      {"saver frame, text numerals", [&] { saver_frame(false); }, {}},
-      {"saver frame, picture numerals", [&] { saver_frame(true); }, {}},
+      {"saver frame, text numerals", [&] { saver_frame(false, false); }, {}},
+      {"saver frame, picture numerals", [&] { saver_frame(true, false); }, {}},
+      {"  the same drawn and copied whole, text", [&] { saver_frame(false, true); }, {}},
+      {"  the same drawn and copied whole, pictures", [&] { saver_frame(true, true); }, {}},
   };
   TakeTurns(frames, seconds);
   for (const Run& run : frames) PrintRun(run, frames[0]);
+  device.DrawWhole = false;
 
   flags.pictures = false;
   const velmora::Image sizes[] = {Background(1, 1), Background(3, 5), Background(64, 64),
                                   Background(display.SurfaceWidth(), display.SurfaceHeight())};
+  flags.bg_move = true;
   std::vector<Run> backgrounds = {{"saver frame, no background", nullptr, {}},
                                   {"saver frame, background 1 x 1", nullptr, {}},
                                   {"saver frame, background 3 x 5", nullptr, {}},
                                   {"saver frame, background 64 x 64", nullptr, {}},
-                                  {"saver frame, background of the surface's size", nullptr, {}}};
+                                  {"saver frame, background of the surface's size", nullptr, {}},
+                                  {"  the same resting (not drifting)", nullptr, {}}};
   for (size_t i = 0; i < backgrounds.size(); ++i) {
-    const velmora::Image* picture = i == 0 ? nullptr : &sizes[i - 1];
+    const velmora::Image* picture = i == 0 ? nullptr : &sizes[std::min<size_t>(i - 1, 3)];
+    const bool drifting = i < backgrounds.size() - 1;
     backgrounds[i].frame = [&, picture, first = true]() mutable {
       // Changing the picture makes its surfaces; that is done before the round's frames count.
       if (first || flags.background != (picture != nullptr) ||
@@ -267,6 +279,7 @@ int FramesChild(double seconds) {
         use_background(picture);
         first = false;
       }
+      flags.bg_move = drifting;
       form->DXTimer1Timer(0);
     };
   }
@@ -389,40 +402,42 @@ int Parent(double seconds, bool gdi) {
               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
               gdi ? "Wine's GDI" : "the default", seconds);
   std::printf("%-44s %9s %12s %8s\n", "windowed saver", "frames/s", "CPU ms/frame", "CPU %");
-  for (const bool drawing_thread : {true, false}) {
-    test_support::SetWineDrawingThread(drawing_thread);
-    Figures paced, unpaced;
+  struct Windowed {
+    const char* name;
+    bool drawing_thread, paced, whole;
+    Figures total;
     int paced_by = 0;
-    constexpr int kRounds = 3;
-    char arguments[64];
-    for (int round = 0; round < kRounds; ++round) {
-      for (const bool pacing : {false, true}) {
-        std::snprintf(arguments, sizeof(arguments), "--windowed %.3f %s", seconds / kRounds,
-                      pacing ? "paced" : "unpaced");
-        Figures part;
-        int kind = 0;
-        if (std::sscanf(RunChild(arguments).c_str(), "%ld %lf %lf %d", &part.frames, &part.seconds,
-                        &part.cpu_seconds, &kind) != 4)
-          std::fprintf(stderr, "saver_costs: a windowed run printed nothing\n");
-        if (pacing) paced_by = kind;
-        Figures& total = pacing ? paced : unpaced;
-        total.frames += part.frames;
-        total.seconds += part.seconds;
-        total.cpu_seconds += part.cpu_seconds;
-      }
+  };
+  std::vector<Windowed> windowed = {
+      {"as it runs: paced, copying what changed", true, true, false, {}},
+      {"before: paced, whole frames", true, true, true, {}},
+      {"before pacing: unpaced, whole frames", true, false, true, {}},
+      {"as it runs, Wine's drawing thread off", false, true, false, {}},
+  };
+  constexpr int kRounds = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    for (Windowed& run : windowed) {
+      test_support::SetWineDrawingThread(run.drawing_thread);
+      char arguments[64];
+      std::snprintf(arguments, sizeof(arguments), "--windowed %.3f %s %s", seconds / kRounds,
+                    run.paced ? "paced" : "unpaced", run.whole ? "whole" : "changed");
+      Figures part;
+      if (std::sscanf(RunChild(arguments).c_str(), "%ld %lf %lf %d", &part.frames, &part.seconds,
+                      &part.cpu_seconds, &run.paced_by) != 4)
+        std::fprintf(stderr, "saver_costs: a windowed run printed nothing\n");
+      run.total.frames += part.frames;
+      run.total.seconds += part.seconds;
+      run.total.cpu_seconds += part.cpu_seconds;
     }
-    for (const bool pacing : {false, true}) {
-      const Figures& figures = pacing ? paced : unpaced;
-      std::string name = pacing ? "paced" : "unpaced (before)";
-      name += drawing_thread ? ", Wine's drawing thread on" : ", drawing thread off";
-      std::printf("%-44s %9.1f %12.3f %8.1f\n", name.c_str(), figures.FramesPerSecond(),
-                  figures.CpuMsPerFrame(), 100 * figures.CpuShare());
-    }
-    static const char* const kKinds[] = {"nothing yet", "the vertical blank (D3DKMT)",
-                                         "the compositor (DwmFlush)", "a waitable timer"};
-    std::printf("  paced by %s\n", kKinds[std::clamp(paced_by, 0, 3)]);
-    std::fflush(stdout);
   }
+  static const char* const kKinds[] = {"nothing yet", "the vertical blank (D3DKMT)",
+                                       "the compositor (DwmFlush)", "a waitable timer"};
+  for (const Windowed& run : windowed) {
+    std::printf("%-44s %9.1f %12.3f %8.1f\n", run.name, run.total.FramesPerSecond(),
+                run.total.CpuMsPerFrame(), 100 * run.total.CpuShare());
+  }
+  std::printf("  paced by %s\n", kKinds[std::clamp(windowed[0].paced_by, 0, 3)]);
+  std::fflush(stdout);
 
   // Frames: drawing only, without a second thread that spins.
   test_support::SetWineDrawingThread(false);
@@ -460,8 +475,9 @@ int Parent(double seconds, bool gdi) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && std::strcmp(argv[1], "--windowed") == 0)
-    return WindowedChild(std::atof(argv[2]), std::strcmp(argv[3], "paced") == 0);
+  if (argc >= 5 && std::strcmp(argv[1], "--windowed") == 0)
+    return WindowedChild(std::atof(argv[2]), std::strcmp(argv[3], "paced") == 0,
+                         std::strcmp(argv[4], "whole") == 0);
   if (argc >= 3 && std::strcmp(argv[1], "--frames") == 0) return FramesChild(std::atof(argv[2]));
   if (argc >= 3 && std::strcmp(argv[1], "--start") == 0)
     return std::strcmp(argv[2], "saver") == 0 ? SaverStartChild() : BareStartChild();

@@ -188,6 +188,7 @@ void TDXDraw::ReleaseDevice() {
   }
   device_ = nullptr;
   exclusive_ = false;
+  shown_at_.reset();
   Pacing.Forget();
 }
 
@@ -207,6 +208,7 @@ void TDXDraw::RestoreLostSurfaces() {
 }
 
 void TDXDraw::FireRestored() {
+  shown_at_.reset();
   if (OnRestoreSurface) OnRestoreSurface();
 }
 
@@ -217,6 +219,14 @@ bool TDXDraw::SurfaceReady() {
 }
 
 void TDXDraw::PresentFrame() {
+  Present(nullptr);
+}
+
+void TDXDraw::PresentChanged(const std::vector<velmora::Rect>& changed) {
+  Present(&changed);
+}
+
+void TDXDraw::Present(const std::vector<velmora::Rect>* changed) {
   if (!SurfaceReady()) return;
   back_.ReleaseCanvas();
   if (FullScreen) {
@@ -236,9 +246,29 @@ void TDXDraw::PresentFrame() {
   GetClientRect(Handle(), &screen);
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
   if (screen.right <= screen.left || screen.bottom <= screen.top) return;
-  const HRESULT result = CallResult(
-      "Blt (present)",
-      primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr));
+  // Only a copy one to one can be cut into parts; a stretched one is copied whole.
+  const bool in_parts = changed && shown_at_ && EqualRect(&*shown_at_, &screen) &&
+                        screen.right - screen.left == back_.PictureWidth() &&
+                        screen.bottom - screen.top == back_.PictureHeight();
+  shown_at_.reset();
+  HRESULT result = DD_OK;
+  if (in_parts) {
+    for (const velmora::Rect& part : *changed) {
+      RECT from = {std::max(part.left, 0), std::max(part.top, 0),
+                   std::min(part.right, back_.PictureWidth()),
+                   std::min(part.bottom, back_.PictureHeight())};
+      if (from.right <= from.left || from.bottom <= from.top) continue;
+      RECT to = from;
+      OffsetRect(&to, screen.left, screen.top);
+      result = CallResult("Blt (present)", primary_.Interface()->Blt(&to, back_.Interface(), &from,
+                                                                     DDBLT_WAIT, nullptr));
+      if (FAILED(result)) break;
+    }
+  } else {
+    result = CallResult("Blt (present)", primary_.Interface()->Blt(&screen, back_.Interface(),
+                                                                   nullptr, DDBLT_WAIT, nullptr));
+  }
+  if (SUCCEEDED(result)) shown_at_ = screen;
   if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Blt (present)");
 }
 
@@ -253,6 +283,8 @@ LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
+      // Uncovered: the next present copies the whole frame.
+      shown_at_.reset();
       PAINTSTRUCT paint;
       BeginPaint(Handle(), &paint);
       EndPaint(Handle(), &paint);

@@ -8,7 +8,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "base/geometry.h"
 #include "dxdraw/display_mode.h"
 #include "dxdraw/present_pacing_win.h"
 #include "dxdraw/surface_win.h"
@@ -54,6 +57,11 @@ class TDXDraw : public winui::WindowObject {
   // Full screen: flips while the form is active. Windowed: copies when the display is due to
   // refresh (Pacing).
   void PresentFrame();
+  // The same, but a windowed present copies only `changed`, the parts of the back surface that
+  // changed since the last present, while the screen still shows that present. The whole is
+  // copied after anything that may have changed the screen under it (a first present, the
+  // window painted over or moved, surfaces restored, a present that failed).
+  void PresentChanged(const std::vector<velmora::Rect>& changed);
 
   TDirectDrawSurface& BackSurface() { return back_; }
   IDirectDraw7* DrawDevice() const { return device_; }
@@ -72,6 +80,7 @@ class TDXDraw : public winui::WindowObject {
   void RestoreLostSurfaces();
   void FireRestored();
   void ReleaseDevice();
+  void Present(const std::vector<velmora::Rect>* changed);
 
   IDirectDraw7* device_ = nullptr;
   IDirectDrawClipper* clipper_ = nullptr;
@@ -80,6 +89,8 @@ class TDXDraw : public winui::WindowObject {
   bool initialized_ = false;
   bool exclusive_ = false;
   DisplayMode mode_{};
+  // Where the last windowed present went on the screen, while the screen still shows it whole.
+  std::optional<RECT> shown_at_;
 };
 
 }  // namespace dxdraw

@@ -1,11 +1,22 @@
 // Drawing the background sprite from its picture, or from a block of whole copies of it.
 #include "dxdraw/sprite_engine_win.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace dxdraw {
 
-void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double engine_y) {
+namespace {
+
+velmora::Rect Intersection(const velmora::Rect& a, const velmora::Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double engine_y,
+                             const std::vector<velmora::Rect>* within) {
   if (!Image.PatternSurface || Image.PatternSurface->Empty() || target.Empty()) return;
   TDirectDrawSurface& picture = *Image.PatternSurface;
   const int32_t picture_width = picture.PictureWidth(), picture_height = picture.PictureHeight();
@@ -32,9 +43,30 @@ void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double
                        copy.from == TileCopy::From::Picture ? picture : *block, false);
   }
   for (const TileCopy& copy : frame.onto_surface) {
-    target.BlitSurface(copy.to, copy.source,
-                       copy.from == TileCopy::From::Picture ? picture : *block, Image.Transparent);
+    TDirectDrawSurface& source = copy.from == TileCopy::From::Picture ? picture : *block;
+    if (!within) {
+      target.BlitSurface(copy.to, copy.source, source, Image.Transparent);
+      continue;
+    }
+    const velmora::Rect lands =
+        velmora::RectAt(copy.to.x, copy.to.y, copy.source.Width(), copy.source.Height());
+    for (const velmora::Rect& area : *within) {
+      const velmora::Rect part = Intersection(lands, area);
+      if (part.right <= part.left || part.bottom <= part.top) continue;
+      const int32_t dx = part.left - copy.to.x, dy = part.top - copy.to.y;
+      target.BlitSurface(
+          {part.left, part.top},
+          velmora::RectAt(copy.source.left + dx, copy.source.top + dy, part.Width(), part.Height()),
+          source, Image.Transparent);
+    }
   }
+}
+
+FrameBase TBackgroundSprite::BaseAt(double engine_x, double engine_y) const {
+  const TDirectDrawSurface* picture = Image.PatternSurface.get();
+  if (!picture || picture->PictureWidth() <= 0 || picture->PictureHeight() <= 0) return {true};
+  return {true, FirstTilePosition(engine_x, picture->PictureWidth()),
+          FirstTilePosition(engine_y, picture->PictureHeight())};
 }
 
 bool TBackgroundSprite::CoversOpaquely() const {
@@ -50,6 +82,16 @@ TBackgroundSprite& TDXSpriteEngine::CreateBackgroundSprite(TPictureCollectionIte
 void TDXSpriteEngine::DrawSprites(double engine_x, double engine_y) {
   if (!display_.Initialized() || !background_) return;
   background_->Draw(display_.BackSurface(), engine_x, engine_y);
+}
+
+void TDXSpriteEngine::DrawSprites(double engine_x, double engine_y,
+                                  const std::vector<velmora::Rect>& within) {
+  if (!display_.Initialized() || !background_) return;
+  background_->Draw(display_.BackSurface(), engine_x, engine_y, &within);
+}
+
+FrameBase TDXSpriteEngine::BaseAt(double engine_x, double engine_y) const {
+  return background_ ? background_->BaseAt(engine_x, engine_y) : FrameBase{};
 }
 
 bool TDXSpriteEngine::CoversBackSurface() const {

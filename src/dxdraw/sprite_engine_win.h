@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include <vector>
+
+#include "dxdraw/changed_area.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/image_list_win.h"
 #include "dxdraw/tiling.h"
@@ -22,7 +25,11 @@ class TBackgroundSprite {
   // the picture's size; opaque unless the item is transparent. A picture smaller than the target
   // is drawn from a block of whole copies of it (the item's TileBlockSurface, made here), so any
   // picture takes at most four blits.
-  void Draw(TDirectDrawSurface& target, double engine_x, double engine_y);
+  // With `within`, only the parts of the target inside those rectangles are drawn.
+  void Draw(TDirectDrawSurface& target, double engine_x, double engine_y,
+            const std::vector<velmora::Rect>* within = nullptr);
+  // What a draw at these offsets lays over the whole target: equal for equal pixels.
+  FrameBase BaseAt(double engine_x, double engine_y) const;
   // True when a draw covers the whole target with opaque pixels.
   bool CoversOpaquely() const;
 
@@ -40,6 +47,11 @@ class TDXSpriteEngine {
   // Draws the sprites onto BackSurface, shifted by the scroll offsets, while the display is
   // initialised.
   void DrawSprites(double engine_x, double engine_y);
+  // The same, but only inside `within` (rectangles of BackSurface): where the sprites are to be
+  // laid again over what was drawn on them.
+  void DrawSprites(double engine_x, double engine_y, const std::vector<velmora::Rect>& within);
+  // What DrawSprites at these offsets lays over BackSurface; meaningful while it covers it.
+  FrameBase BaseAt(double engine_x, double engine_y) const;
   // True when DrawSprites now would cover the whole of BackSurface with opaque pixels, so that
   // what lay there before cannot show.
   bool CoversBackSurface() const;

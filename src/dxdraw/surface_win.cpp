@@ -4,6 +4,8 @@
 
 #include <ddraw.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -109,6 +111,18 @@ void TDirectDrawSurface::FillSurface(uint32_t colour) {
           "Blt (fill)");
 }
 
+void TDirectDrawSurface::FillRect(const Rect& area, uint32_t colour) {
+  if (!surface_) return;
+  RECT cut = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width_),
+              std::min(area.bottom, height_)};
+  if (cut.right <= cut.left || cut.bottom <= cut.top) return;
+  ReleaseCanvas();
+  DDBLTFX fx = {};
+  fx.dwSize = sizeof(fx);
+  fx.dwFillColor = colour;
+  CheckDD(surface_->Blt(&cut, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx), "Blt (fill)");
+}
+
 void TDirectDrawSurface::BlitSurface(velmora::Point at, const Rect& source, TDirectDrawSurface& src,
                                      bool transparent) {
   if (!surface_ || !src.surface_) return;
@@ -157,9 +171,14 @@ void TDirectDrawSurface::ReleaseCanvas() {
   canvas_ = nullptr;
 }
 
-void TDirectDrawSurface::WriteText(velmora::Point at, std::wstring_view text) {
+Rect TDirectDrawSurface::WriteText(velmora::Point at, std::wstring_view text) {
   HDC dc = SurfaceCanvas();
-  TextOutW(dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
+  const int length = static_cast<int>(text.size());
+  TextOutW(dc, at.x, at.y, text.data(), length);
+  SIZE extent = {};
+  GetTextExtentPoint32W(dc, text.data(), length, &extent);
+  const int32_t margin = std::max<int32_t>(std::abs(font_height_), extent.cy) / 2 + 1;
+  return {at.x - margin, at.y - margin, at.x + extent.cx + margin, at.y + extent.cy + margin};
 }
 
 }  // namespace dxdraw

@@ -45,6 +45,8 @@ class TDirectDrawSurface {
 
   // Fills the whole surface with a value in the surface's pixel format (0: black).
   void FillSurface(uint32_t colour);
+  // Fills the part of `area` that lies on the surface.
+  void FillRect(const velmora::Rect& area, uint32_t colour);
   // Copies `source` of `src` to `at` here, clipped to both; transparent skips key pixels. Either
   // surface's canvas is let go first.
   void BlitSurface(velmora::Point at, const velmora::Rect& source, TDirectDrawSurface& src,
@@ -55,8 +57,10 @@ class TDirectDrawSurface {
   HDC SurfaceCanvas();
   void ReleaseCanvas();
   CanvasStyle& Style() { return style_; }
-  // Writes on the canvas (taking it if needed) with the text's top-left corner at `at`.
-  void WriteText(velmora::Point at, std::wstring_view text);
+  // Writes on the canvas (taking it if needed) with the text's top-left corner at `at`. Gives
+  // the area the text may have changed, not cut to the surface: the text's extent with a margin
+  // of half the font's height around it, for glyphs that reach out of their cells.
+  velmora::Rect WriteText(velmora::Point at, std::wstring_view text);
 
   velmora::Rect PictureRect() const { return {0, 0, width_, height_}; }
   int32_t PictureWidth() const { return width_; }

@@ -27,6 +27,7 @@ ClockDevice::ClockDevice(dxdraw::TDXDraw& display)
 }
 
 void ClockDevice::SetUpBackground(Image picture) {
+  changed_.Forget();
   dxdraw::TPictureCollectionItem& holder =
       DXImageList1.Item(static_cast<size_t>(BuiltinPicture::BackgroundHolder));
   holder.Picture = std::move(picture);
@@ -34,6 +35,7 @@ void ClockDevice::SetUpBackground(Image picture) {
 }
 
 void ClockDevice::CreateDeviceObjects() {
+  changed_.Reset(display_.SurfaceWidth(), display_.SurfaceHeight());
   for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(display_);
   // Every frame's text: white, 10 points, without a background box.
   dxdraw::CanvasStyle& canvas = display_.BackSurface().Style();
@@ -43,6 +45,7 @@ void ClockDevice::CreateDeviceObjects() {
 }
 
 void ClockDevice::RestoreDeviceObjects(bool& background) {
+  changed_.Forget();
   const auto holder = static_cast<size_t>(BuiltinPicture::BackgroundHolder);
   for (size_t index = 0; index < DXImageList1.Count(); ++index) {
     if (index != holder) DXImageList1.MakeSurface(index);
@@ -74,11 +77,23 @@ bool ClockDevice::SurfaceReady() {
 }
 
 void ClockDevice::FillSurface(uint32_t value) {
-  display_.BackSurface().FillSurface(value);
+  dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+  if (!TracksChanges() || value != 0) {
+    back.FillSurface(value);
+    changed_.DrewEverywhere();
+    return;
+  }
+  for (const Rect& area : changed_.LayBase({})) back.FillRect(area, 0);
 }
 
 void ClockDevice::DrawSprites(double engine_x, double engine_y) {
-  DXSpriteEngine.DrawSprites(engine_x, engine_y);
+  if (!TracksChanges() || !DXSpriteEngine.CoversBackSurface()) {
+    DXSpriteEngine.DrawSprites(engine_x, engine_y);
+    changed_.DrewEverywhere();
+    return;
+  }
+  DXSpriteEngine.DrawSprites(engine_x, engine_y,
+                             changed_.LayBase(DXSpriteEngine.BaseAt(engine_x, engine_y)));
 }
 
 bool ClockDevice::SpritesCoverSurface() {
@@ -86,11 +101,12 @@ bool ClockDevice::SpritesCoverSurface() {
 }
 
 void ClockDevice::WriteText(Point at, std::string_view text) {
-  display_.BackSurface().WriteText(at, Widen(text));
+  changed_.Drew(display_.BackSurface().WriteText(at, Widen(text)));
 }
 
 void ClockDevice::BlitPicture(ClockPicture picture, Point at) {
   dxdraw::TDirectDrawSurface& source = Surface(picture);
+  changed_.Drew(RectAt(at.x, at.y, source.PictureWidth(), source.PictureHeight()));
   display_.BackSurface().BlitSurface(at, source.PictureRect(), source, true);
 }
 
@@ -99,7 +115,11 @@ Rect ClockDevice::PictureRect(ClockPicture picture) {
 }
 
 void ClockDevice::PresentFrame() {
-  display_.PresentFrame();
+  if (TracksChanges()) {
+    display_.PresentChanged(changed_.TakeChanged());
+  } else {
+    display_.PresentFrame();
+  }
 }
 
 void ClockDevice::LoadSurfaceFile(ClockPicture picture, const std::wstring& path) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "dxdraw/changed_area.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/image_list_win.h"
 #include "dxdraw/sprite_engine_win.h"
@@ -43,6 +44,10 @@ class ClockDevice final : public FrameTarget, public PictureLoader {
   dxdraw::TDirectDrawSurface& HourSurface() { return Surface(ClockPicture::Hour); }
   dxdraw::TDirectDrawSurface& FaceSurfaces(int index) { return Surface(FacePicture(index)); }
 
+  // Draws and presents every windowed frame whole, as a flip chain is: for comparing against
+  // frames drawn and copied only where they changed.
+  bool DrawWhole = false;
+
   dxdraw::TDXImageList DXImageList1;
   dxdraw::TDXSpriteEngine DXSpriteEngine;
 
@@ -61,7 +66,12 @@ class ClockDevice final : public FrameTarget, public PictureLoader {
   void LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) override;
 
  private:
+  // A windowed display fills, lays the background and copies to the screen only what changed;
+  // a full-screen flip chain shows a buffer holding an older frame, and is drawn whole.
+  bool TracksChanges() const { return !DrawWhole && !display_.FullScreen; }
+
   dxdraw::TDXDraw& display_;
+  dxdraw::ChangedArea changed_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
 };
 

@@ -9,6 +9,10 @@
 namespace test_support {
 
 void UseWineGdiRenderer();
+// Whether a window's device context shows what DirectDraw presented in it: on Windows, and under
+// Wine's GDI renderer when it was set before this process started (Wine's default renderer
+// presents past the window's pixels that GDI reads).
+bool PresentsReachWindowPixels();
 // Wine's Direct3D hands drawing to a worker thread that spins while it waits; measured runs turn
 // it off so that CPU time counts drawing, not spinning, or compare runs with and without it.
 void SetWineDrawingThread(bool on);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "saver/clock_pictures.h"
 #include "saver/frame_composer.h"
 #include "support/host_window_win.h"
+#include "support/window_pixels_win.h"
+#include "support/wine_renderer_win.h"
 
 namespace {
 
@@ -92,6 +95,93 @@ TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   device_->FillSurface(0);
   device_->DrawSprites(0, 0);
   EXPECT_EQ(Pixel(10, 3), RGB(0, 0, 0));
+}
+
+// A windowed frame fills, lays its background and copies to the screen only what changed since
+// the last one. Frame by frame, over black, a resting and a drifting background, with the
+// read-out and text numerals on and off and a restore between, its back surface must equal one
+// drawn whole, and its window must show its back surface.
+class WindowedChangesTest : public ::testing::Test {
+ protected:
+  struct Clock {
+    Clock(int left, bool whole)
+        : host(kWidth, kHeight, {.left = left, .top = 0}),
+          display(std::make_unique<dxdraw::TDXDraw>(host.Handle())),
+          device(std::make_unique<velmora::ClockDevice>(*display)) {
+      device->DrawWhole = whole;
+      display->Pacing.Enabled = false;
+      device->SetUpBackground(Background());
+      display->Initialize();
+      device->CreateDeviceObjects();
+      Restore();
+      state.Model.Lag = 0.8;
+      state.Model.Amplitude = 50;
+      state.Model.ResetClockModel(kWidth, kHeight);
+    }
+    ~Clock() {
+      device->InvalidateDeviceObjects();
+      display->Finalize();
+    }
+    // What the form does when the display's surfaces come back.
+    void Restore() {
+      bool background = true;
+      device->RestoreDeviceObjects(background);
+      velmora::RestoreClockPictures(*device, L"Z:\\no\\such\\folder\\", state.Flags.pictures);
+    }
+    test_support::Pixels Back() {
+      const test_support::Pixels pixels =
+          test_support::CaptureDC(display->BackSurface().SurfaceCanvas(), kWidth, kHeight);
+      display->BackSurface().ReleaseCanvas();
+      return pixels;
+    }
+
+    test_support::HostWindow host;
+    std::unique_ptr<dxdraw::TDXDraw> display;
+    std::unique_ptr<velmora::ClockDevice> device;
+    velmora::SaverState state;
+  };
+
+  static constexpr int kWidth = 480, kHeight = 360;
+
+  static velmora::Image Background() {
+    velmora::Image picture{7, 5, std::vector<uint32_t>(35)};
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+      picture.pixels[i] = 0x203040 + static_cast<uint32_t>(i) * 0x010305;
+    return picture;
+  }
+};
+
+TEST_F(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow) {
+  // The window's pixels are checked where they show the presents (the test "win_gdi_renderer").
+  const bool window_shows_presents = test_support::PresentsReachWindowPixels();
+  if (!window_shows_presents) std::puts("Wine's default renderer: the window is not read back");
+  Clock tracked(0, false), whole(kWidth + 20, true);
+  int frame = 0;
+  for (int phase = 0; phase < 6; ++phase) {
+    for (Clock* clock : {&tracked, &whole}) {
+      velmora::SaverFlags& flags = clock->state.Flags;
+      flags.background = phase >= 2;
+      flags.bg_move = phase == 3 || phase == 5;
+      flags.fps = phase % 2 == 1;
+      // Lost and restored surfaces: the next frame is known nowhere.
+      if (phase == 4) clock->Restore();
+    }
+    ASSERT_FALSE(tracked.state.Flags.pictures);  // numerals as text, whose extent is measured
+    for (int i = 0; i < 25; ++i, ++frame) {
+      for (Clock* clock : {&tracked, &whole}) {
+        if (frame % 8 == 0) clock->state.Model.JumpTarget(kWidth, kHeight);
+        ASSERT_TRUE(velmora::ComposeFrame(*clock->device, clock->state, [] {
+          return velmora::TimeOfDay{10, 10, 30};
+        }));
+      }
+      const test_support::Pixels back = tracked.Back();
+      ASSERT_EQ(back.colours, whole.Back().colours) << "frame " << frame;
+      if (window_shows_presents) {
+        ASSERT_EQ(test_support::CaptureClientArea(tracked.display->Handle()).colours, back.colours)
+            << "frame " << frame;
+      }
+    }
+  }
 }
 
 }  // namespace
