@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "dxdraw/dx_error_win.h"
+#include "dxdraw/window_copy_win.h"
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
 
@@ -144,6 +145,10 @@ void TDXDraw::InitializeWindowed(HWND top) {
   CheckDD(device_->CreateClipper(0, &clipper_, nullptr), "CreateClipper");
   CheckDD(clipper_->SetHWnd(0, top), "SetHWnd");
   CheckDD(primary->SetClipper(clipper_), "SetClipper");
+  DDCAPS hardware = {};
+  hardware.dwSize = sizeof(hardware);
+  CopyThroughGdi =
+      SUCCEEDED(device_->GetCaps(&hardware, nullptr)) && !(hardware.dwCaps & DDCAPS_3D);
 
   RECT client = {};
   GetClientRect(Handle(), &client);
@@ -247,11 +252,22 @@ void TDXDraw::Present(const std::vector<velmora::Rect>* changed) {
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
   if (screen.right <= screen.left || screen.bottom <= screen.top) return;
   // Only a copy one to one can be cut into parts; a stretched one is copied whole.
-  const bool in_parts = changed && shown_at_ && EqualRect(&*shown_at_, &screen) &&
-                        screen.right - screen.left == back_.PictureWidth() &&
-                        screen.bottom - screen.top == back_.PictureHeight();
+  const bool one_to_one = screen.right - screen.left == back_.PictureWidth() &&
+                          screen.bottom - screen.top == back_.PictureHeight();
+  const bool in_parts = changed && shown_at_ && EqualRect(&*shown_at_, &screen) && one_to_one;
   shown_at_.reset();
-  HRESULT result = DD_OK;
+  const std::vector<velmora::Rect> whole = {back_.PictureRect()};
+  HRESULT result = S_FALSE;
+  if (one_to_one && CopyThroughGdi) {
+    result = CopyToWindow(*back_.Interface(), Handle(), in_parts ? *changed : whole);
+    if (result != S_FALSE) {
+      if (SUCCEEDED(result)) shown_at_ = screen;
+      if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Lock (present)");
+      return;
+    }
+  }
+  // Through the primary surface: stretched, or in a format GDI cannot read.
+  result = DD_OK;
   if (in_parts) {
     for (const velmora::Rect& part : *changed) {
       RECT from = {std::max(part.left, 0), std::max(part.top, 0),

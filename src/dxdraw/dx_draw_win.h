@@ -36,6 +36,13 @@ class TDXDraw : public winui::WindowObject {
   bool HideCursor = false;
   // How a windowed present waits for the display's refresh.
   PresentPacing Pacing;
+  // Windowed presents copy the back surface's memory into the window through GDI, not through
+  // the primary surface. Chosen when the display is made: where DirectDraw has no 3D hardware,
+  // its own copy to a window is drawn by the processor through GDI as well, and costs a copy of
+  // the whole primary however little changed (so under Wine's GDI renderer); with 3D hardware,
+  // its copy is the one sure to reach the screen (Wine's OpenGL renderer shows the window's
+  // GDI pixels under its own drawing). Tests may switch it once the display is made.
+  bool CopyThroughGdi = false;
 
   std::function<void()> OnInitialize;
   std::function<void()> OnFinalize;

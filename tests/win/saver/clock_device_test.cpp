@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dxdraw/dx_error_win.h"
@@ -101,10 +102,11 @@ TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
 // the last one. Frame by frame, over black, a resting and a drifting background, with the
 // read-out and text numerals on and off and a restore between, its back surface must equal one
 // drawn whole, and its window must show its back surface.
-class WindowedChangesTest : public ::testing::Test {
+// Run with both ways of copying to the window: through GDI and through the primary surface.
+class WindowedChangesTest : public ::testing::TestWithParam<bool> {
  protected:
   struct Clock {
-    Clock(int left, bool whole)
+    Clock(int left, bool whole, bool through_gdi)
         : host(kWidth, kHeight, {.left = left, .top = 0}),
           display(std::make_unique<dxdraw::TDXDraw>(host.Handle())),
           device(std::make_unique<velmora::ClockDevice>(*display)) {
@@ -112,6 +114,7 @@ class WindowedChangesTest : public ::testing::Test {
       display->Pacing.Enabled = false;
       device->SetUpBackground(Background());
       display->Initialize();
+      display->CopyThroughGdi = through_gdi;
       device->CreateDeviceObjects();
       Restore();
       state.Model.Lag = 0.8;
@@ -151,11 +154,11 @@ class WindowedChangesTest : public ::testing::Test {
   }
 };
 
-TEST_F(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow) {
+TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow) {
   // The window's pixels are checked where they show the presents (the test "win_gdi_renderer").
   const bool window_shows_presents = test_support::PresentsReachWindowPixels();
   if (!window_shows_presents) std::puts("Wine's default renderer: the window is not read back");
-  Clock tracked(0, false), whole(kWidth + 20, true);
+  Clock tracked(0, false, GetParam()), whole(kWidth + 20, true, GetParam());
   int frame = 0;
   for (int phase = 0; phase < 6; ++phase) {
     for (Clock* clock : {&tracked, &whole}) {
@@ -183,5 +186,10 @@ TEST_F(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(CopiedThrough, WindowedChangesTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Gdi" : "PrimarySurface");
+                         });
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
   ASSERT_TRUE(Run(
       [] {
         dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
-          return call == "Blt (present)" ? E_FAIL : result;
+          // Whichever way the display copies its frames to the window.
+          return call == "Lock (present)" || call == "Blt (present)" ? E_FAIL : result;
         });
       },
       [&] {
@@ -193,7 +194,7 @@ TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
       }));
   const std::vector<std::wstring> texts = boxes.Texts();
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_NE(texts[0].find(L"Blt (present) failed"), std::wstring::npos);
+  EXPECT_NE(texts[0].find(L"(present) failed"), std::wstring::npos);
   EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
 }
 
