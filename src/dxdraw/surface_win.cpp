@@ -12,6 +12,7 @@
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
 #include "dxdraw/picture_file_win.h"
+#include "dxdraw/text_area.h"
 
 namespace dxdraw {
 
@@ -137,13 +138,15 @@ HDC TDirectDrawSurface::SurfaceCanvas() {
 void TDirectDrawSurface::ApplyCanvasStyle() {
   // Making a font is slow; it is made again only when its settings change.
   const int height = -MulDiv(style_.font_points, GetDeviceCaps(canvas_, LOGPIXELSY), 72);
-  if (!font_ || height != font_height_ || style_.font_face != font_face_) {
+  if (!font_ || height != font_height_ || style_.font_face != font_face_ ||
+      style_.font_quality != font_quality_) {
     if (font_) DeleteObject(font_);
     font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, style_.font_quality,
                         DEFAULT_PITCH | FF_DONTCARE, style_.font_face.c_str());
     font_height_ = height;
     font_face_ = style_.font_face;
+    font_quality_ = style_.font_quality;
   }
   if (font_) SelectObject(canvas_, font_);
   SetTextColor(canvas_, style_.font_colour);
@@ -157,9 +160,17 @@ void TDirectDrawSurface::ReleaseCanvas() {
   canvas_ = nullptr;
 }
 
-void TDirectDrawSurface::WriteText(velmora::Point at, std::wstring_view text) {
+Rect TDirectDrawSurface::WriteText(velmora::Point at, std::wstring_view text) {
   HDC dc = SurfaceCanvas();
   TextOutW(dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
+  const SIZE extent = TextExtent(text);
+  return TextArea(at, extent.cx, extent.cy);
+}
+
+SIZE TDirectDrawSurface::TextExtent(std::wstring_view text) {
+  SIZE extent = {};
+  GetTextExtentPoint32W(SurfaceCanvas(), text.data(), static_cast<int>(text.size()), &extent);
+  return extent;
 }
 
 }  // namespace dxdraw
