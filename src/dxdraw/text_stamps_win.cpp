@@ -26,9 +26,13 @@ bool CheckStamp(TDirectDrawSurface& stamp) {
           "Lock (stamp)");
   const DDPIXELFORMAT& format = desc.ddpfPixelFormat;
   const int bytes = static_cast<int>(format.dwRGBBitCount) / 8;
+  if (bytes < 1 || bytes > 4) {
+    surface->Unlock(nullptr);
+    return false;
+  }
   // Bits outside the colour masks (a 32-bit format's unused byte) are no part of the colour.
   uint32_t mask = format.dwRBitMask | format.dwGBitMask | format.dwBBitMask;
-  if (mask == 0) mask = bytes >= 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
+  if (mask == 0) mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
   const int width = stamp.PictureWidth(), height = stamp.PictureHeight();
   auto* const rows = static_cast<uint8_t*>(desc.lpSurface);
   const auto pixel = [&](int x, int y) {
@@ -38,7 +42,7 @@ bool CheckStamp(TDirectDrawSurface& stamp) {
   };
   const uint32_t ink = pixel(0, 0);
   std::memset(rows, 0, static_cast<size_t>(bytes));
-  bool exact = bytes >= 1 && bytes <= 4 && ink != 0;
+  bool exact = ink != 0;
   for (int y = 0; exact && y < height; ++y) {
     const bool edge_row = y == 0 || y == height - 1;
     for (int x = 0; exact && x < width; ++x) {
