@@ -1,6 +1,7 @@
 // The clock's text through its display objects, wired to the display as the saver's form wires
-// them: each new back surface (the display made again, full screen or windowed, or restored after
-// a loss) gets text with the same pixels as the canvas writes, never a stamp of the one before.
+// them: a display made again (windowed, full screen in another pixel format) gets text with the
+// same pixels as the canvas writes, never a stamp made on the display before, and so does a flip
+// chain restored after a loss.
 #include <windows.h>
 #include <ddraw.h>
 
