@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "saver/Unit1.h"
+#include "dxdraw/text_stamps_win.h"
 #include "setup/Unit2.h"
 #include "support/message_pump_win.h"
 #include "support/wine_renderer_win.h"
@@ -203,6 +204,7 @@ int FramesChild(double seconds) {
     display.PresentFrame();
   };
   auto& dot = device.SecondSurface();
+  dxdraw::TextStamps stamps(display);
   // The saver's frame without a background, as it runs or drawn and copied whole.
   const auto saver_frame = [&](bool pictures, bool whole) {
     flags.pictures = pictures;
@@ -238,6 +240,14 @@ int FramesChild(double seconds) {
            back.ReleaseCanvas();
            for (int i = 0; i < 12; ++i) back.WriteText({300 + 8 * i, 100 + 30 * i}, L"VIII");
            back.ReleaseCanvas();
+         });
+       },
+       {}},
+      {"  + the same text from stamps",
+       [&] {
+         fill_and_present([&] {
+           stamps.Write({0, 0}, L"FPS: 0");
+           for (int i = 0; i < 12; ++i) stamps.Write({300 + 8 * i, 100 + 30 * i}, L"VIII");
          });
        },
        {}},

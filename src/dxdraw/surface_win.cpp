@@ -14,6 +14,7 @@
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
 #include "dxdraw/picture_file_win.h"
+#include "dxdraw/text_area.h"
 
 namespace dxdraw {
 
@@ -151,13 +152,15 @@ HDC TDirectDrawSurface::SurfaceCanvas() {
 void TDirectDrawSurface::ApplyCanvasStyle() {
   // Making a font is slow; it is made again only when its settings change.
   const int height = -MulDiv(style_.font_points, GetDeviceCaps(canvas_, LOGPIXELSY), 72);
-  if (!font_ || height != font_height_ || style_.font_face != font_face_) {
+  if (!font_ || height != font_height_ || style_.font_face != font_face_ ||
+      style_.font_quality != font_quality_) {
     if (font_) DeleteObject(font_);
     font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, style_.font_quality,
                         DEFAULT_PITCH | FF_DONTCARE, style_.font_face.c_str());
     font_height_ = height;
     font_face_ = style_.font_face;
+    font_quality_ = style_.font_quality;
   }
   if (font_) SelectObject(canvas_, font_);
   SetTextColor(canvas_, style_.font_colour);
@@ -173,12 +176,15 @@ void TDirectDrawSurface::ReleaseCanvas() {
 
 Rect TDirectDrawSurface::WriteText(velmora::Point at, std::wstring_view text) {
   HDC dc = SurfaceCanvas();
-  const int length = static_cast<int>(text.size());
-  TextOutW(dc, at.x, at.y, text.data(), length);
+  TextOutW(dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
+  const SIZE extent = TextExtent(text);
+  return TextArea(at, extent.cx, extent.cy);
+}
+
+SIZE TDirectDrawSurface::TextExtent(std::wstring_view text) {
   SIZE extent = {};
-  GetTextExtentPoint32W(dc, text.data(), length, &extent);
-  const int32_t margin = std::max<int32_t>(std::abs(font_height_), extent.cy) / 2 + 1;
-  return {at.x - margin, at.y - margin, at.x + extent.cx + margin, at.y + extent.cy + margin};
+  GetTextExtentPoint32W(SurfaceCanvas(), text.data(), static_cast<int>(text.size()), &extent);
+  return extent;
 }
 
 }  // namespace dxdraw

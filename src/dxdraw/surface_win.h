@@ -23,6 +23,9 @@ struct CanvasStyle {
   int font_points = 8;
   std::wstring font_face = L"MS Sans Serif";
   bool brush_clear = false;  // text without a background box
+  // CreateFont's quality: the default leaves smoothing to the system's settings.
+  BYTE font_quality = DEFAULT_QUALITY;
+  friend bool operator==(const CanvasStyle&, const CanvasStyle&) = default;
 };
 
 class TDirectDrawSurface {
@@ -57,10 +60,11 @@ class TDirectDrawSurface {
   HDC SurfaceCanvas();
   void ReleaseCanvas();
   CanvasStyle& Style() { return style_; }
-  // Writes on the canvas (taking it if needed) with the text's top-left corner at `at`. Gives
-  // the area the text may have changed, not cut to the surface: the text's extent with a margin
-  // of half the font's height around it, for glyphs that reach out of their cells.
+  // Writes on the canvas (taking it if needed) with the text's top-left corner at `at`. Gives the
+  // area the text may have changed, as TextArea makes it: not clipped to the surface.
   velmora::Rect WriteText(velmora::Point at, std::wstring_view text);
+  // The text's width and height in the canvas font (taking the canvas if needed).
+  SIZE TextExtent(std::wstring_view text);
 
   velmora::Rect PictureRect() const { return {0, 0, width_, height_}; }
   int32_t PictureWidth() const { return width_; }
@@ -88,6 +92,7 @@ class TDirectDrawSurface {
   HDC canvas_ = nullptr;
   HFONT font_ = nullptr;
   int font_height_ = 0;
+  BYTE font_quality_ = DEFAULT_QUALITY;
   std::wstring font_face_;
   CanvasStyle style_;
 };

@@ -1,6 +1,7 @@
 // The saver's display objects on the DirectDraw layer.
 #include "saver/clock_device_win.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "base/unicode.h"
@@ -17,7 +18,7 @@ Image BuiltinImage(BuiltinPicture item) {
 }  // namespace
 
 ClockDevice::ClockDevice(dxdraw::TDXDraw& display)
-    : DXImageList1(display), DXSpriteEngine(display), display_(display) {
+    : DXImageList1(display), DXSpriteEngine(display), display_(display), text_stamps_(display) {
   // Item 0 holds the background picture and is drawn opaque; the dots leave black out.
   for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
                               BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
@@ -46,6 +47,8 @@ void ClockDevice::CreateDeviceObjects() {
 
 void ClockDevice::RestoreDeviceObjects(bool& background) {
   changed_.Forget();
+  // Stamps made for the back surface before it was made again or restored.
+  text_stamps_.Forget();
   const auto holder = static_cast<size_t>(BuiltinPicture::BackgroundHolder);
   for (size_t index = 0; index < DXImageList1.Count(); ++index) {
     if (index != holder) DXImageList1.MakeSurface(index);
@@ -62,6 +65,7 @@ void ClockDevice::RestoreDeviceObjects(bool& background) {
 }
 
 void ClockDevice::InvalidateDeviceObjects() {
+  text_stamps_.Forget();
   for (auto& surface : surfaces_) surface.reset();
   DXImageList1.FreeSurfaces();
 }
@@ -101,7 +105,11 @@ bool ClockDevice::SpritesCoverSurface() {
 }
 
 void ClockDevice::WriteText(Point at, std::string_view text) {
-  changed_.Drew(display_.BackSurface().WriteText(at, Widen(text)));
+  const std::wstring wide = Widen(text);
+  // Taking the canvas and writing through it costs more than a frame's blits; the canvas is
+  // used only for text a stamp cannot give exactly.
+  const std::optional<Rect> stamped = text_stamps_.Write(at, wide);
+  changed_.Drew(stamped ? *stamped : display_.BackSurface().WriteText(at, wide));
 }
 
 void ClockDevice::BlitPicture(ClockPicture picture, Point at) {

@@ -13,6 +13,7 @@
 #include "dxdraw/image_list_win.h"
 #include "dxdraw/sprite_engine_win.h"
 #include "dxdraw/surface_win.h"
+#include "dxdraw/text_stamps_win.h"
 #include "saver/clock_pictures.h"
 #include "saver/frame_target.h"
 
@@ -73,6 +74,8 @@ class ClockDevice final : public FrameTarget, public PictureLoader {
   dxdraw::TDXDraw& display_;
   dxdraw::ChangedArea changed_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
+  // The frame's text (numerals, read-out), blitted rather than written on the canvas.
+  dxdraw::TextStamps text_stamps_;
 };
 
 }  // namespace velmora

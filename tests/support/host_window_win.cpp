@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "support/message_pump_win.h"
+
 namespace test_support {
 namespace {
 
@@ -88,6 +90,29 @@ void ForegroundThief::GiveBack(HWND owner) {
   if (!owner) return;
   ShowWindow(owner, SW_RESTORE);
   SetForegroundWindow(owner);
+}
+
+OtherThreadForegroundThief::OtherThreadForegroundThief() {
+  stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  thread_ = CreateThread(nullptr, 0, &OtherThreadForegroundThief::Run, stop_, 0, nullptr);
+}
+
+OtherThreadForegroundThief::~OtherThreadForegroundThief() {
+  SetEvent(stop_);
+  // The window's thread may send to this one while it goes.
+  PumpUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 5000);
+  CloseHandle(thread_);
+  CloseHandle(stop_);
+}
+
+DWORD WINAPI OtherThreadForegroundThief::Run(void* stop) {
+  HostWindow thief(100, 100, {.title = L"Other program"});
+  SetForegroundWindow(thief.Handle());
+  while (MsgWaitForMultipleObjects(1, &stop, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  return 0;
 }
 
 }  // namespace test_support

@@ -57,4 +57,21 @@ class ForegroundThief {
   HostWindow window_;
 };
 
+// A window of another thread that takes the foreground while it lives, serving its own
+// messages: this application loses its activation as it would to another program, and with it
+// a full-screen display its exclusive mode.
+class OtherThreadForegroundThief {
+ public:
+  OtherThreadForegroundThief();
+  // Waits for the window's thread to end, serving this thread's messages meanwhile.
+  ~OtherThreadForegroundThief();
+  OtherThreadForegroundThief(const OtherThreadForegroundThief&) = delete;
+  OtherThreadForegroundThief& operator=(const OtherThreadForegroundThief&) = delete;
+
+ private:
+  static DWORD WINAPI Run(void* stop);
+  HANDLE stop_ = nullptr;
+  HANDLE thread_ = nullptr;
+};
+
 }  // namespace test_support

@@ -32,38 +32,6 @@ class HostWindow : public test_support::HostWindow {
   }
 };
 
-// A window of another thread that takes the foreground while it lives, serving its own
-// messages, as another program's window would.
-class ForegroundThief {
- public:
-  ForegroundThief() {
-    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, &ForegroundThief::Run, stop_, 0, nullptr);
-  }
-  ~ForegroundThief() {
-    SetEvent(stop_);
-    // The window's thread may send to this one while it goes.
-    test_support::PumpUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 5000);
-    CloseHandle(thread_);
-    CloseHandle(stop_);
-  }
-  ForegroundThief(const ForegroundThief&) = delete;
-  ForegroundThief& operator=(const ForegroundThief&) = delete;
-
- private:
-  static DWORD WINAPI Run(void* stop) {
-    HostWindow thief(100, 100);
-    SetForegroundWindow(thief.Handle());
-    while (MsgWaitForMultipleObjects(1, &stop, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
-      MSG message;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    }
-    return 0;
-  }
-  HANDLE stop_ = nullptr;
-  HANDLE thread_ = nullptr;
-};
-
 Image Filled(int width, int height, uint32_t colour) {
   return Image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, colour)};
 }
@@ -230,7 +198,7 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   // is lost. The window stays in front until the loss has been seen.
   bool lost = false;
   {
-    ForegroundThief thief;
+    test_support::OtherThreadForegroundThief thief;
     lost = test_support::PumpUntil(
         [&] { return display.BackSurface().Interface()->IsLost() == DDERR_SURFACELOST; }, 5000);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), desktop_width);

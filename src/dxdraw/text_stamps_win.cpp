@@ -1,0 +1,134 @@
+// Stamps of text on the DirectDraw layer: drawn with the surface's own text writing, checked by
+// reading their pixels back once, blitted with colour key 0.
+#include "dxdraw/text_stamps_win.h"
+
+#include <ddraw.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "dxdraw/dx_draw_win.h"
+#include "dxdraw/dx_error_win.h"
+#include "dxdraw/text_area.h"
+
+namespace dxdraw {
+namespace {
+
+// Reads the stamp's pixels. The top-left corner holds the text colour as the surface stores it;
+// it is cleared here. The stamp is exact when that colour is not the key (0) and every other
+// pixel is either 0 or that colour, with none of the text on the stamp's outer rows and columns
+// (where glyphs running further would have been cut).
+bool CheckStamp(TDirectDrawSurface& stamp) {
+  IDirectDrawSurface7* surface = stamp.Interface();
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  CheckDD(surface->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_SURFACEMEMORYPTR, nullptr),
+          "Lock (stamp)");
+  const DDPIXELFORMAT& format = desc.ddpfPixelFormat;
+  const int bytes = static_cast<int>(format.dwRGBBitCount) / 8;
+  if (bytes < 1 || bytes > 4) {
+    surface->Unlock(nullptr);
+    return false;
+  }
+  // Bits outside the colour masks (a 32-bit format's unused byte) are no part of the colour.
+  uint32_t mask = format.dwRBitMask | format.dwGBitMask | format.dwBBitMask;
+  if (mask == 0) mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
+  const int width = stamp.PictureWidth(), height = stamp.PictureHeight();
+  auto* const rows = static_cast<uint8_t*>(desc.lpSurface);
+  const auto pixel = [&](int x, int y) {
+    uint32_t value = 0;
+    std::memcpy(&value, rows + static_cast<ptrdiff_t>(y) * desc.lPitch + x * bytes, bytes);
+    return value & mask;
+  };
+  const uint32_t ink = pixel(0, 0);
+  std::memset(rows, 0, static_cast<size_t>(bytes));
+  bool exact = ink != 0;
+  for (int y = 0; exact && y < height; ++y) {
+    const bool edge_row = y == 0 || y == height - 1;
+    for (int x = 0; exact && x < width; ++x) {
+      const uint32_t value = pixel(x, y);
+      if (value == 0) continue;
+      exact = value == ink && !edge_row && x != 0 && x != width - 1;
+    }
+  }
+  surface->Unlock(nullptr);
+  return exact;
+}
+
+}  // namespace
+
+TextStamps::TextStamps(TDXDraw& display) : display_(display) {}
+
+TextStamps::~TextStamps() = default;
+
+void TextStamps::Forget() {
+  stamps_.clear();
+  measure_.reset();
+  inexact_ = false;
+}
+
+std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_view text) {
+  TDirectDrawSurface& back = display_.BackSurface();
+  if (back.Empty()) return std::nullopt;
+  if (!(back.Style() == style_)) {
+    Forget();
+    style_ = back.Style();
+  }
+  if (inexact_ || !style_.brush_clear || style_.font_colour == RGB(0, 0, 0)) return std::nullopt;
+  Stamp* stamp = Find(text);
+  if (!stamp) stamp = Make(text);
+  if (!stamp) return std::nullopt;
+  stamp->last_use = ++uses_;
+  const velmora::Rect area = TextArea(at, stamp->extent.x, stamp->extent.y);
+  back.BlitSurface({area.left, area.top}, stamp->surface->PictureRect(), *stamp->surface, true);
+  return area;
+}
+
+TextStamps::Stamp* TextStamps::Find(std::wstring_view text) {
+  for (Stamp& stamp : stamps_) {
+    if (stamp.text == text) return &stamp;
+  }
+  return nullptr;
+}
+
+bool TextStamps::Holds(std::wstring_view text) const {
+  return std::any_of(stamps_.begin(), stamps_.end(),
+                     [&](const Stamp& stamp) { return stamp.text == text; });
+}
+
+TextStamps::Stamp* TextStamps::Make(std::wstring_view text) {
+  TDirectDrawSurface& back = display_.BackSurface();
+  if (!measure_) {
+    auto measure = std::make_unique<TDirectDrawSurface>(display_);
+    measure->MakeBlank(1, 1, back);
+    measure->Style() = style_;
+    measure_ = std::move(measure);
+  }
+  const SIZE extent = measure_->TextExtent(text);
+  measure_->ReleaseCanvas();
+  // The stamp is the text's whole area; the text sits at the margin.
+  const velmora::Rect area = TextArea({0, 0}, extent.cx, extent.cy);
+  auto surface = std::make_unique<TDirectDrawSurface>(display_);
+  surface->MakeBlank(area.Width(), area.Height(), back);
+  surface->Style() = style_;
+  // The text colour as the surface stores it, in a corner the text does not reach.
+  SetPixelV(surface->SurfaceCanvas(), 0, 0, style_.font_colour);
+  surface->WriteText({-area.left, -area.top}, text);
+  surface->ReleaseCanvas();
+  if (!CheckStamp(*surface)) {
+    // Smoothed text (or text too wide for its margin) would not come out the same: this style
+    // is written on the canvas until it changes.
+    inexact_ = true;
+    stamps_.clear();
+    return nullptr;
+  }
+  if (stamps_.size() >= kCapacity) {
+    stamps_.erase(
+        std::min_element(stamps_.begin(), stamps_.end(),
+                         [](const Stamp& a, const Stamp& b) { return a.last_use < b.last_use; }));
+  }
+  stamps_.push_back({std::wstring(text), std::move(surface), {extent.cx, extent.cy}, 0});
+  return &stamps_.back();
+}
+
+}  // namespace dxdraw

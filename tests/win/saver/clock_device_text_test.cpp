@@ -1,0 +1,96 @@
+// The clock's text through its display objects, wired to the display as the saver's form wires
+// them: a display made again (windowed, full screen in another pixel format) gets text with the
+// same pixels as the canvas writes, never a stamp made on the display before, and so does a flip
+// chain restored after a loss.
+#include <windows.h>
+#include <ddraw.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dxdraw/dx_draw_win.h"
+#include "saver/clock_device_win.h"
+#include "support/host_window_win.h"
+#include "support/message_pump_win.h"
+#include "support/window_pixels_win.h"
+
+namespace {
+
+class ClockDeviceText : public ::testing::Test {
+ protected:
+  ClockDeviceText()
+      : host_(320, 240, {.title = L"Clock text host"}),
+        display_(host_.Handle()),
+        device_(display_) {
+    SetForegroundWindow(host_.Handle());
+    display_.OnInitialize = [this] { device_.CreateDeviceObjects(); };
+    display_.OnFinalize = [this] { device_.InvalidateDeviceObjects(); };
+    display_.OnRestoreSurface = [this] {
+      bool background = false;
+      device_.RestoreDeviceObjects(background);
+    };
+  }
+  ~ClockDeviceText() override { display_.Finalize(); }
+
+  std::vector<COLORREF> Read() {
+    dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+    const test_support::Pixels read =
+        test_support::CaptureDC(back.SurfaceCanvas(), back.PictureWidth(), back.PictureHeight());
+    back.ReleaseCanvas();
+    return read.colours;
+  }
+
+  // The frame's text written by the device, then on the canvas: the same pixels, some white.
+  void ExpectTextAsCanvas(const std::string& what) {
+    // Whole fills of the surface itself: the canvas's text below is written past the device,
+    // which a fill through it (of only what it drew) would leave behind.
+    dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+    for (const char* text : {"XII", "FPS: 60"}) {
+      back.FillSurface(0);
+      device_.WriteText({40, 30}, text);
+      const std::vector<COLORREF> drawn = Read();
+      back.FillSurface(0);
+      back.WriteText({40, 30}, std::wstring(text, text + strlen(text)));
+      const std::vector<COLORREF> written = Read();
+      EXPECT_TRUE(drawn == written) << what << ": " << text;
+      int white = 0;
+      for (COLORREF pixel : written) white += pixel == RGB(255, 255, 255);
+      EXPECT_GT(white, 5) << what << ": " << text;
+    }
+  }
+
+  test_support::HostWindow host_;
+  dxdraw::TDXDraw display_;
+  velmora::ClockDevice device_;
+};
+
+TEST_F(ClockDeviceText, EveryNewBackSurfaceGetsFreshText) {
+  display_.Initialize();
+  ExpectTextAsCanvas("windowed");
+  display_.Finalize();
+
+  // Full screen in 16 bits: another device, another pixel format.
+  display_.FullScreen = true;
+  display_.Initialize();
+  ExpectTextAsCanvas("full screen");
+  // Another window in front takes the exclusive mode, and the flip chain is lost with it; back
+  // in front, the next frame's check restores it.
+  {
+    test_support::OtherThreadForegroundThief thief;
+    ASSERT_TRUE(test_support::PumpUntil(
+        [&] { return display_.BackSurface().Interface()->IsLost() == DDERR_SURFACELOST; }, 5000))
+        << "the flip chain was not lost";
+  }
+  SetForegroundWindow(host_.Handle());
+  ASSERT_TRUE(test_support::PumpUntil([&] { return display_.SurfaceReady(); }, 5000));
+  ExpectTextAsCanvas("full screen, restored");
+  display_.Finalize();
+
+  display_.FullScreen = false;
+  display_.Initialize();
+  ExpectTextAsCanvas("windowed again");
+}
+
+}  // namespace
