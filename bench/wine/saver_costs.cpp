@@ -271,27 +271,32 @@ int FramesChild(double seconds) {
   flags.pictures = false;
   const velmora::Image sizes[] = {Background(1, 1), Background(3, 5), Background(64, 64),
                                   Background(display.SurfaceWidth(), display.SurfaceHeight())};
-  flags.bg_move = true;
-  std::vector<Run> backgrounds = {{"saver frame, no background", nullptr, {}},
-                                  {"saver frame, background 1 x 1", nullptr, {}},
-                                  {"saver frame, background 3 x 5", nullptr, {}},
-                                  {"saver frame, background 64 x 64", nullptr, {}},
-                                  {"saver frame, background of the surface's size", nullptr, {}},
-                                  {"  the same resting (not drifting)", nullptr, {}}};
-  for (size_t i = 0; i < backgrounds.size(); ++i) {
-    const velmora::Image* picture = i == 0 ? nullptr : &sizes[std::min<size_t>(i - 1, 3)];
-    const bool drifting = i < backgrounds.size() - 1;
-    backgrounds[i].frame = [&, picture, first = true]() mutable {
-      // Changing the picture makes its surfaces; that is done before the round's frames count.
-      if (first || flags.background != (picture != nullptr) ||
-          (picture && device.DXImageList1.Item(0).Picture.width != picture->width) ||
-          (picture && device.DXImageList1.Item(0).Picture.height != picture->height)) {
-        use_background(picture);
-        first = false;
-      }
-      flags.bg_move = drifting;
-      form->DXTimer1Timer(0);
-    };
+  // Each size resting, as the saver's settings have it unless asked, and drifting.
+  const char* const size_names[] = {"1 x 1", "3 x 5", "64 x 64", "of the surface's size"};
+  std::vector<std::string> names = {"saver frame, no background"};
+  for (const bool drifting : {false, true}) {
+    for (const char* size : size_names)
+      names.push_back(std::string("background ") + size + (drifting ? ", drifting" : ", resting"));
+  }
+  std::vector<Run> backgrounds;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const velmora::Image* picture = i == 0 ? nullptr : &sizes[(i - 1) % 4];
+    const bool drifting = i > 4;
+    backgrounds.push_back(
+        {names[i].c_str(),
+         [&, picture, drifting, first = true]() mutable {
+           // Changing the picture makes its surfaces; that is done before the
+           // round's frames count.
+           if (first || flags.background != (picture != nullptr) ||
+               (picture && device.DXImageList1.Item(0).Picture.width != picture->width) ||
+               (picture && device.DXImageList1.Item(0).Picture.height != picture->height)) {
+             use_background(picture);
+             first = false;
+           }
+           flags.bg_move = drifting;
+           form->DXTimer1Timer(0);
+         },
+         {}});
   }
   TakeTurns(backgrounds, seconds);
   std::printf("%-44s %9s %12s %8s\n", "background (unpaced, best of 5 rounds)", "frames/s",
