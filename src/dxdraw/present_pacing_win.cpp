@@ -3,9 +3,11 @@
 // (present_pacing.cpp).
 #include "dxdraw/present_pacing_win.h"
 
+#include <memory>
 #include <string>
 
 #include "dxdraw/present_pacing.h"
+#include "dxdraw/refresh_waiter.h"
 
 namespace dxdraw {
 namespace {
@@ -69,6 +71,72 @@ int32_t RefreshRate(const std::wstring& device) {
   return static_cast<int32_t>(mode.dmDisplayFrequency);
 }
 
+// The kernel's adapter that the vertical blank is waited on, open while a waiter may still wait
+// on it: the waiter's thread owns it with the display, and closes it if it ends last.
+struct KernelAdapter {
+  KernelAdapter(WaitForVerticalBlankFn wait, CloseAdapterFn close,
+                const WaitForVerticalBlankArgs& args)
+      : wait_for_vertical_blank(wait), close_adapter(close), vertical_blank(args) {}
+  KernelAdapter(const KernelAdapter&) = delete;
+  KernelAdapter& operator=(const KernelAdapter&) = delete;
+  ~KernelAdapter() {
+    const CloseAdapterArgs close = {vertical_blank.adapter};
+    close_adapter(&close);
+  }
+
+  const WaitForVerticalBlankFn wait_for_vertical_blank;
+  const CloseAdapterFn close_adapter;
+  const WaitForVerticalBlankArgs vertical_blank;
+};
+
+// The compositor's library, loaded while a waiter may still call into it.
+struct Compositor {
+  Compositor(HMODULE dwmapi, DwmFlushFn flush) : dwmapi(dwmapi), flush(flush) {}
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+  ~Compositor() { FreeLibrary(dwmapi); }
+
+  const HMODULE dwmapi;
+  const DwmFlushFn flush;
+};
+
+// The display's adapter and the kernel's wait on its vertical blank; null where either is
+// missing.
+std::shared_ptr<KernelAdapter> OpenKernelAdapter(const std::wstring& device) {
+  HMODULE gdi32 = GetModuleHandleW(L"gdi32.dll");
+  const auto open_adapter = Lookup<OpenAdapterFromHdcFn>(gdi32, "D3DKMTOpenAdapterFromHdc");
+  const auto wait = Lookup<WaitForVerticalBlankFn>(gdi32, "D3DKMTWaitForVerticalBlankEvent");
+  const auto close = Lookup<CloseAdapterFn>(gdi32, "D3DKMTCloseAdapter");
+  if (!open_adapter || !wait || !close || device.empty()) return nullptr;
+  HDC dc = CreateDCW(device.c_str(), nullptr, nullptr, nullptr);
+  if (!dc) return nullptr;
+  OpenAdapterFromHdcArgs open = {};
+  open.dc = dc;
+  const bool opened = open_adapter(&open) == 0;
+  DeleteDC(dc);
+  if (!opened) return nullptr;
+  return std::make_shared<KernelAdapter>(wait, close,
+                                         WaitForVerticalBlankArgs{open.adapter, 0, open.source});
+}
+
+// The compositor's wait, while it composes the desktop; null otherwise.
+std::shared_ptr<Compositor> LoadCompositor() {
+  // From the system folder only: a dwmapi.dll beside the program is not taken.
+  wchar_t system[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  HMODULE dwmapi = LoadLibraryW((std::wstring(system, length) + L"\\dwmapi.dll").c_str());
+  if (!dwmapi) return nullptr;
+  const auto composing = Lookup<DwmIsCompositionEnabledFn>(dwmapi, "DwmIsCompositionEnabled");
+  const auto flush = Lookup<DwmFlushFn>(dwmapi, "DwmFlush");
+  BOOL composed = FALSE;
+  if (!composing || !flush || FAILED(composing(&composed)) || !composed) {
+    FreeLibrary(dwmapi);
+    return nullptr;
+  }
+  return std::make_shared<Compositor>(dwmapi, flush);
+}
+
 }  // namespace
 
 // One display's waits, from its first present until it is forgotten.
@@ -80,54 +148,28 @@ struct PresentPacing::Display {
   Display& operator=(const Display&) = delete;
 
   void Wait();
-  // The system's own wait; false when there is none or it failed (a display asleep refuses it).
-  bool SystemWait();
   void TimerWait(Nanoseconds wait);
   RefreshWaitKind Kind() const;
 
   PresentPacer pacer;
-  BlockingWaitJudge judge;
-
-  WaitForVerticalBlankFn wait_for_vertical_blank = nullptr;
-  CloseAdapterFn close_adapter = nullptr;
-  bool adapter_open = false;
-  WaitForVerticalBlankArgs vertical_blank = {};
-
-  HMODULE dwmapi = nullptr;
-  DwmFlushFn flush = nullptr;
+  // The system's wait, on its own thread; null when the system has none.
+  std::unique_ptr<RefreshWaiter> waiter;
+  RefreshWaitKind system_kind = RefreshWaitKind::Timer;
 
   HANDLE timer = nullptr;
 };
 
 PresentPacing::Display::Display(const std::wstring& device)
-    : pacer(RefreshPeriod(RefreshRate(device))), judge(pacer.Period()) {
-  HMODULE gdi32 = GetModuleHandleW(L"gdi32.dll");
-  const auto open_adapter = Lookup<OpenAdapterFromHdcFn>(gdi32, "D3DKMTOpenAdapterFromHdc");
-  wait_for_vertical_blank =
-      Lookup<WaitForVerticalBlankFn>(gdi32, "D3DKMTWaitForVerticalBlankEvent");
-  close_adapter = Lookup<CloseAdapterFn>(gdi32, "D3DKMTCloseAdapter");
-  if (open_adapter && wait_for_vertical_blank && close_adapter && !device.empty()) {
-    if (HDC dc = CreateDCW(device.c_str(), nullptr, nullptr, nullptr)) {
-      OpenAdapterFromHdcArgs open = {};
-      open.dc = dc;
-      if (open_adapter(&open) == 0) {
-        adapter_open = true;
-        vertical_blank = {open.adapter, 0, open.source};
-      }
-      DeleteDC(dc);
-    }
-  }
-  if (!adapter_open) {
-    wait_for_vertical_blank = nullptr;
-    // From the system folder only: a dwmapi.dll beside the program is not taken.
-    wchar_t system[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
-    if (length > 0 && length < MAX_PATH)
-      dwmapi = LoadLibraryW((std::wstring(system, length) + L"\\dwmapi.dll").c_str());
-    const auto composing = Lookup<DwmIsCompositionEnabledFn>(dwmapi, "DwmIsCompositionEnabled");
-    BOOL composed = FALSE;
-    if (composing && SUCCEEDED(composing(&composed)) && composed)
-      flush = Lookup<DwmFlushFn>(dwmapi, "DwmFlush");
+    : pacer(RefreshPeriod(RefreshRate(device))) {
+  if (auto adapter = OpenKernelAdapter(device)) {
+    system_kind = RefreshWaitKind::VerticalBlank;
+    waiter = std::make_unique<RefreshWaiter>(
+        pacer.Period(),
+        [adapter] { return adapter->wait_for_vertical_blank(&adapter->vertical_blank) == 0; }, Now);
+  } else if (auto compositor = LoadCompositor()) {
+    system_kind = RefreshWaitKind::Composition;
+    waiter = std::make_unique<RefreshWaiter>(
+        pacer.Period(), [compositor] { return SUCCEEDED(compositor->flush()); }, Now);
   }
   const auto create_timer =
       Lookup<CreateWaitableTimerExWFn>(GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW");
@@ -136,26 +178,7 @@ PresentPacing::Display::Display(const std::wstring& device)
 }
 
 PresentPacing::Display::~Display() {
-  if (adapter_open) {
-    const CloseAdapterArgs close = {vertical_blank.adapter};
-    close_adapter(&close);
-  }
-  if (dwmapi) FreeLibrary(dwmapi);
   if (timer) CloseHandle(timer);
-}
-
-bool PresentPacing::Display::SystemWait() {
-  if (!judge.Trusted()) return false;
-  const Nanoseconds start = Now();
-  bool waited = false;
-  if (wait_for_vertical_blank) {
-    waited = wait_for_vertical_blank(&vertical_blank) == 0;
-  } else if (flush) {
-    waited = SUCCEEDED(flush());
-  }
-  if (!waited) return false;
-  judge.Record(start, Now());
-  return judge.Trusted();
 }
 
 void PresentPacing::Display::TimerWait(Nanoseconds wait) {
@@ -172,14 +195,25 @@ void PresentPacing::Display::TimerWait(Nanoseconds wait) {
 }
 
 void PresentPacing::Display::Wait() {
-  if (SystemWait()) return;
+  if (waiter) {
+    switch (waiter->WaitForRefresh(kLongestRefreshPeriod)) {
+      case RefreshWaiter::Outcome::Refreshed:
+        return;
+      case RefreshWaiter::Outcome::TimedOut:
+        // Already held a long frame: present now, and the timer's grid starts here.
+        pacer.Restart();
+        pacer.WaitBeforePresent(Now());
+        return;
+      case RefreshWaiter::Outcome::Failed:
+      case RefreshWaiter::Outcome::Untrusted:
+        break;
+    }
+  }
   TimerWait(pacer.WaitBeforePresent(Now()));
 }
 
 RefreshWaitKind PresentPacing::Display::Kind() const {
-  if (judge.Trusted() && wait_for_vertical_blank) return RefreshWaitKind::VerticalBlank;
-  if (judge.Trusted() && flush) return RefreshWaitKind::Composition;
-  return RefreshWaitKind::Timer;
+  return waiter && waiter->Trusted() ? system_kind : RefreshWaitKind::Timer;
 }
 
 PresentPacing::PresentPacing() = default;

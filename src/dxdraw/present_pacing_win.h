@@ -1,7 +1,8 @@
 // Waiting for the display's next refresh before a windowed present, without spinning: the
 // system's wait for the vertical blank, else the desktop compositor's while it composes, each
-// looked up at run time and used only while it really waits; else a high-resolution waitable
-// timer set to the display's refresh period.
+// looked up at run time, called on a thread of its own (so that one the system never ends holds
+// no present) and used only while it really waits; else a high-resolution waitable timer set to
+// the display's refresh period.
 #pragma once
 
 #include <windows.h>
