@@ -42,4 +42,10 @@ constexpr Rect Union(const Rect& rect, const Rect& added) {
           rect.bottom > added.bottom ? rect.bottom : added.bottom};
 }
 
+// What two rectangles share; empty (right <= left or bottom <= top) when they do not meet.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  return {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+          a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
 }  // namespace velmora

@@ -24,11 +24,6 @@ double Waste(const Rect& a, const Rect& b) {
   return AreaOf(velmora::Union(a, b)) - AreaOf(a) - AreaOf(b);
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 void BoxCover::Add(const Rect& rect) {
@@ -106,7 +101,7 @@ std::vector<Rect> ChangedArea::LayBase(const FrameBase& base) {
 }
 
 void ChangedArea::Drew(const Rect& area) {
-  const Rect cut = Intersection(area, Whole());
+  const Rect cut = velmora::Intersection(area, Whole());
   drawn_.Add(cut);
   changed_.Add(cut);
 }

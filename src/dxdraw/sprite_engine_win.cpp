@@ -1,19 +1,9 @@
 // Drawing the background sprite from its picture, or from a block of whole copies of it.
 #include "dxdraw/sprite_engine_win.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace dxdraw {
-
-namespace {
-
-velmora::Rect Intersection(const velmora::Rect& a, const velmora::Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-}  // namespace
 
 void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double engine_y,
                              const std::vector<velmora::Rect>* within) {
@@ -51,7 +41,7 @@ void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double
     const velmora::Rect lands =
         velmora::RectAt(copy.to.x, copy.to.y, copy.source.Width(), copy.source.Height());
     for (const velmora::Rect& area : *within) {
-      const velmora::Rect part = Intersection(lands, area);
+      const velmora::Rect part = velmora::Intersection(lands, area);
       if (part.right <= part.left || part.bottom <= part.top) continue;
       const int32_t dx = part.left - copy.to.x, dy = part.top - copy.to.y;
       target.BlitSurface(

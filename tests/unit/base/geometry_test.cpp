@@ -1,4 +1,5 @@
-// The program's one rectangle: sizes, placing by corner and size, and widening to take in another.
+// The program's one rectangle: sizes, placing by corner and size, widening to take in another, and
+// what two share.
 #include "base/geometry.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,15 @@ TEST(Rect, UnionWidensEachSideOnItsOwn) {
     EXPECT_EQ(Union(preview, c.added), c.result)
         << c.added.left << "," << c.added.top << "," << c.added.right << "," << c.added.bottom;
   }
+}
+
+TEST(Rect, IntersectionIsWhatBothCover) {
+  const Rect surface{0, 0, 100, 50};
+  EXPECT_EQ(Intersection(surface, Rect{-5, 10, 20, 60}), (Rect{0, 10, 20, 50}));
+  EXPECT_EQ(Intersection(surface, Rect{10, 10, 20, 20}), (Rect{10, 10, 20, 20}));
+  // Apart: an empty (inside-out) rectangle.
+  const Rect apart = Intersection(surface, Rect{200, 0, 210, 10});
+  EXPECT_LE(apart.right, apart.left);
 }
 
 }  // namespace
