@@ -90,7 +90,7 @@ TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
   for (const char* failing : {"GetDC (present)", "SetDIBitsToDevice (present)"}) {
     SCOPED_TRACE(failing);
     back.FillSurface(0);
-    display_.PresentChanged({});
+    display_.PresentFrame();
     ASSERT_EQ(Shown(110, 110), RGB(0, 0, 0));
     // Changed before the failing present, and not among its parts.
     back.FillRect({100, 100, 120, 120}, kBlue);

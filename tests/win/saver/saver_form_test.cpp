@@ -216,6 +216,9 @@ TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
   ExpectShownOnceAfterQuietRetries(
       [this] {
         form_->State.Flags.pictures = false;
+        // A text colour of its own until the display is made again: the stamps made so far for
+        // the numerals go, and new ones need a device context.
+        form_->DXDraw1->BackSurface().Style().font_colour = RGB(255, 255, 254);
         dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
           // Only in frames: the pictures are still drawn into a display made again.
           return in_frame_ && call == "GetDC" ? DDERR_OUTOFMEMORY : result;
