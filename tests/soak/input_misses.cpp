@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "e2e/harness/harness.h"
-#include "support/wine_renderer_win.h"
 #include "e2e/harness/saver_fixtures.h"
+#include "support/run_clock_win.h"
+#include "support/wine_renderer_win.h"
 
 namespace {
 
@@ -53,17 +54,6 @@ void GiveClick(int) {
 
 void GiveMove(int) {
   saver_e2e::MoveFromRest(kRest, kRest.x + 11, kRest.y);
-}
-
-double Seconds() {
-  static const LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
 // What decides where input goes: the foreground, the saver thread's active and focus windows,
@@ -145,7 +135,7 @@ int main(int argc, char** argv) {
       starts, from_other_window ? " from another program's window" : "",
       static_cast<unsigned long>(settle_ms), static_cast<unsigned long>(end_ms / 1000));
   std::fflush(stdout);
-  const double begun = Seconds();
+  const double begun = test_support::CounterSeconds();
   std::vector<double> ready_delays;
   int not_ready = 0;
   for (int start = 0; start < starts; ++start) {
@@ -154,7 +144,7 @@ int main(int argc, char** argv) {
     saver_e2e::WriteSettings(sandbox, {"background=0"});
     e2e::MoveMouseTo(kRest.x, kRest.y);
     const HWND other = from_other_window ? ShowOtherWindow() : nullptr;
-    const double launched = Seconds();
+    const double launched = test_support::CounterSeconds();
     e2e::Process saver(sandbox.ScrPath(), L"/s");
     const HWND window = saver_e2e::WaitForSaverWindow(saver);
     if (other) DestroyWindow(other);
@@ -166,7 +156,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       continue;
     }
-    const double ready = Seconds();
+    const double ready = test_support::CounterSeconds();
     ready_delays.push_back(ready - launched);
     Sleep(settle_ms);
     if (!saver.Running()) {
@@ -174,7 +164,7 @@ int main(int argc, char** argv) {
       continue;
     }
     const std::string before = InputState(window);
-    const double given = Seconds();
+    const double given = test_support::CounterSeconds();
     const DWORD given_tick = GetTickCount();
     kind.give(start);
     ++kind.starts;
@@ -191,7 +181,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     if ((start + 1) % 30 == 0) {
-      std::printf("... %d starts, %.0f s\n", start + 1, Seconds() - begun);
+      std::printf("... %d starts, %.0f s\n", start + 1, test_support::CounterSeconds() - begun);
       std::fflush(stdout);
     }
   }
@@ -214,6 +204,6 @@ int main(int argc, char** argv) {
                 ready_delays.back());
   }
   if (not_ready > 0) std::printf("NOT READY: %d starts never took input\n", not_ready);
-  std::printf("%.0f s in all\n", Seconds() - begun);
+  std::printf("%.0f s in all\n", test_support::CounterSeconds() - begun);
   return total_misses == 0 && not_ready == 0 && total_starts == starts ? 0 : 1;
 }
