@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/window_pixels_win.h"
+
 namespace e2e {
 
 // Windows path of the Velmora.scr under test (the --scr= option of the test executable).
@@ -81,13 +83,9 @@ void ClickMouseOnDesktop(int x, int y, bool right_button = false);
 // Waits while `condition` is false, polling; true when it became true in time.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms);
 
-// Pixels of the screen, 32-bit BGRX rows top-down.
-struct Screenshot {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-  COLORREF At(int x, int y) const;
-};
+// Pixels of the screen, rows top-down.
+using Screenshot = test_support::Pixels;
+// The primary monitor.
 Screenshot CaptureScreen();
 // An area of the virtual screen (every monitor); At() counts from the area's top-left corner.
 Screenshot CaptureArea(const RECT& area);

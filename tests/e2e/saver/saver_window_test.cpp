@@ -17,17 +17,6 @@ using saver_e2e::WriteSettings;
 // is drawn.
 constexpr RECT kClearCorner = {0, 40, 90, 120};
 
-bool SameScreen(const e2e::Screenshot& a, const e2e::Screenshot& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
-bool AnyPixelOtherThanBlack(const e2e::Screenshot& shot, RECT area) {
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
-  return false;
-}
-
 TEST(SaverWindow, OneBorderlessTopmostWindowOverTheScreenWithoutPointer) {
   e2e::Sandbox sandbox;
   WriteSettings(sandbox, {"background=0"});
@@ -73,24 +62,24 @@ TEST(SaverWindow, DrawsFramesWithTheFrameRateReadOut) {
   ASSERT_TRUE(e2e::WaitUntil(
       [&] {
         early = e2e::CaptureScreen();
-        return AnyPixelOtherThanBlack(early, text_area) &&
-               !AnyPixelOtherThanBlack(early, kClearCorner);
+        return early.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
+               !early.AnyOtherThan(kClearCorner, RGB(0, 0, 0));
       },
       20000));
   e2e::Screenshot later;
   EXPECT_TRUE(e2e::WaitUntil(
       [&] {
         later = e2e::CaptureScreen();
-        return !SameScreen(early, later) && AnyPixelOtherThanBlack(later, text_area);
+        return early != later && later.AnyOtherThan(text_area, RGB(0, 0, 0));
       },
       10000));
   e2e::SaveScreenshot("saver_fps");
-  EXPECT_FALSE(AnyPixelOtherThanBlack(later, kClearCorner));
+  EXPECT_FALSE(later.AnyOtherThan(kClearCorner, RGB(0, 0, 0)));
 
   // F toggles the read-out off, and the screen goes black.
   e2e::TypeCharacter(L'f');
   EXPECT_TRUE(e2e::WaitUntil(
-      [&] { return !AnyPixelOtherThanBlack(e2e::CaptureScreen(), text_area); }, 5000));
+      [&] { return !e2e::CaptureScreen().AnyOtherThan(text_area, RGB(0, 0, 0)); }, 5000));
   EXPECT_TRUE(saver.Running());
 }
 

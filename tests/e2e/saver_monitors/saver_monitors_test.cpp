@@ -29,20 +29,15 @@ RECT WindowArea(HWND window) {
   return area;
 }
 
+// The screen's `area` as it shows now: wholly black, or with something lit.
 bool AllBlack(const RECT& area) {
   const e2e::Screenshot shot = e2e::CaptureArea(area);
-  for (int y = 0; y < shot.height; y += 3)
-    for (int x = 0; x < shot.width; x += 3)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return false;
-  return shot.width > 0;
+  return shot.width > 0 && shot.All(shot.Area(), RGB(0, 0, 0));
 }
 
 bool AnyLit(const RECT& area) {
   const e2e::Screenshot shot = e2e::CaptureArea(area);
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
-  return false;
+  return shot.AnyOtherThan(shot.Area(), RGB(0, 0, 0));
 }
 
 // The saver's windows other than the clock's: its covers.
