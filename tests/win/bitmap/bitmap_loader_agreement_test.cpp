@@ -36,6 +36,7 @@
 
 #include "bitmap/bitmap_file.h"
 #include "support/bitmap_samples.h"
+#include "support/temporary_folder.h"
 
 namespace velmora {
 namespace {
@@ -64,12 +65,6 @@ struct Loaded {
 
 fs::path SampleFile(const fs::path& folder, size_t index, const char* extension) {
   return folder / (std::to_string(index) + extension);
-}
-
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
 }
 
 // LoadImage from a file, as a DIB section, read back through GetDIBits as 32-bit top-down rows.
@@ -250,15 +245,8 @@ std::string Difference(const Loaded& system, const Loaded& reader) {
 
 class BitmapLoaderAgreement : public ::testing::Test {
  protected:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = fs::path(temp) / (L"velmora-bitmaps-" + std::to_wstring(GetCurrentProcessId()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  test_support::TemporaryFolder temporary_{"velmora-bitmaps"};
+  const fs::path& folder_ = temporary_.Path();
 };
 
 TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
@@ -275,7 +263,7 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
       files.push_back(samples::WriteBitmap(samples::WineTwin(set[i])));
     }
   }
-  for (size_t i = 0; i < files.size(); ++i) WriteBytes(SampleFile(folder_, i, ".bmp"), files[i]);
+  for (size_t i = 0; i < files.size(); ++i) temporary_.Write(SampleFile({}, i, ".bmp"), files[i]);
   std::set<size_t> faulted;
   const std::map<size_t, Loaded> system = LoadAllWithSystem(folder_, files.size(), faulted);
 
