@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,16 @@ inline void WriteSettings(const e2e::Sandbox& sandbox, const std::vector<std::st
   std::string text = "[SETTINGS]\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
   sandbox.WriteFile(L"Velmora.ini", text);
+}
+
+// "pict\bg.bmp" holding `picture` (the bytes of a bitmap file), and the background on, drifting
+// or not; `more` are further settings lines.
+inline void PutBackground(const e2e::Sandbox& sandbox, const std::string& picture, bool drifting,
+                          std::vector<std::string> more = {}) {
+  sandbox.MakeFolder(L"pict");
+  sandbox.WriteFile(L"pict\\bg.bmp", picture);
+  more.insert(more.begin(), {"background=1", drifting ? "bg_move=1" : "bg_move=0"});
+  WriteSettings(sandbox, more);
 }
 
 // A 24-bit bottom-up .bmp of width x height whose pixel (x, y) is colour(x, y) (a COLORREF).
@@ -69,6 +81,27 @@ inline HWND WaitForSaverWindow(const e2e::Process& saver, DWORD timeout_ms = 150
   DWORD_PTR answer = 0;
   if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, left(), &answer)) return nullptr;
   return window;
+}
+
+// A saver started from a sandbox of its own with no background, as each case of input starts it.
+struct FreshSaver {
+  // The settings are in place before the saver starts.
+  struct PlainSandbox : e2e::Sandbox {
+    PlainSandbox() { WriteSettings(*this, {"background=0"}); }
+  };
+  PlainSandbox sandbox;
+  e2e::Process process{sandbox.ScrPath(), L"/s"};
+};
+
+// After an input: the saver ended within 5 seconds when it `closes`, else it still runs 1.2
+// seconds later.
+inline void ExpectEndedByInput(const e2e::Process& saver, bool closes) {
+  if (closes) {
+    EXPECT_TRUE(saver.WaitForExit(5000));
+  } else {
+    Sleep(1200);
+    EXPECT_TRUE(saver.Running());
+  }
 }
 
 // A pointer move from `rest` (where the pointer lies when the saver starts) to (x, y), as the

@@ -40,9 +40,7 @@ bool ErrorBoxShown(const e2e::Process& saver) {
 
 TEST(SaverBackground, TiledEdgeToEdgeAndStillWithoutDrift) {
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
-  WriteSettings(sandbox, {"background=1", "bg_move=0"});
+  saver_e2e::PutBackground(sandbox, MarkedTile(), false);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   e2e::Screenshot shot;
@@ -71,9 +69,7 @@ TEST(SaverBackground, TiledEdgeToEdgeAndStillWithoutDrift) {
 
 TEST(SaverBackground, DriftsWithBgMove) {
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
-  WriteSettings(sandbox, {"background=1", "bg_move=1"});
+  saver_e2e::PutBackground(sandbox, MarkedTile(), true);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   const RECT area = {10, 40, 74, 104};
@@ -136,9 +132,8 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
   ASSERT_GT(without_background, 0) << "the read-out shows no rate";
 
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", BitmapFile(1, 1, [](int, int) { return kMark; }));
-  WriteSettings(sandbox, {"background=1", "bg_move=1", "fps=1"});
+  saver_e2e::PutBackground(sandbox, BitmapFile(1, 1, [](int, int) { return kMark; }), true,
+                           {"fps=1"});
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   e2e::Screenshot shot;
@@ -165,9 +160,7 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
 // A window of another program in front: the frames stand still, and go on when it leaves.
 TEST(SaverBackground, StandsStillWhileAnotherProgramIsActive) {
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
-  WriteSettings(sandbox, {"background=1", "bg_move=1"});
+  saver_e2e::PutBackground(sandbox, MarkedTile(), true);
   e2e::MoveMouseTo(500, 400);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);

@@ -103,19 +103,12 @@ constexpr POINT kRest = {500, 400};
 void CheckInputs(const std::vector<Input>& inputs, bool closes) {
   for (const Input& input : inputs) {
     SCOPED_TRACE(input.name);
-    e2e::Sandbox sandbox;
-    WriteSettings(sandbox, {"background=0"});
     e2e::MoveMouseTo(kRest.x, kRest.y);
-    e2e::Process saver(sandbox.ScrPath(), L"/s");
-    ASSERT_NE(WaitForSaverWindow(saver), nullptr);
-    ASSERT_TRUE(saver.Running());
+    const saver_e2e::FreshSaver saver;
+    ASSERT_NE(WaitForSaverWindow(saver.process), nullptr);
+    ASSERT_TRUE(saver.process.Running());
     input.give();
-    if (closes) {
-      EXPECT_TRUE(saver.WaitForExit(5000));
-    } else {
-      Sleep(1200);
-      EXPECT_TRUE(saver.Running());
-    }
+    saver_e2e::ExpectEndedByInput(saver.process, closes);
   }
 }
 

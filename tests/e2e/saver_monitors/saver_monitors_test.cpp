@@ -156,18 +156,11 @@ struct Input {
 void CheckInputs(const std::vector<Input>& inputs, bool closes) {
   for (const Input& input : inputs) {
     SCOPED_TRACE(input.name);
-    e2e::Sandbox sandbox;
-    saver_e2e::WriteSettings(sandbox, {"background=0"});
     e2e::MoveMouseOnDesktop(input.rest.x, input.rest.y);
-    e2e::Process saver(sandbox.ScrPath(), L"/s");
-    ASSERT_EQ(WaitForWindows(saver).covers.size(), 2u);
+    const saver_e2e::FreshSaver saver;
+    ASSERT_EQ(WaitForWindows(saver.process).covers.size(), 2u);
     input.give(input.rest);
-    if (closes) {
-      EXPECT_TRUE(saver.WaitForExit(5000));
-    } else {
-      Sleep(1200);
-      EXPECT_TRUE(saver.Running());
-    }
+    saver_e2e::ExpectEndedByInput(saver.process, closes);
   }
 }
 
