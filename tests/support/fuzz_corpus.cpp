@@ -1,7 +1,7 @@
 // Reading the fuzzers' corpus from the source tree.
 #include "support/fuzz_corpus.h"
 
-#include "support/temporary_folder.h"
+#include "support/file_bytes.h"
 
 namespace test_support {
 

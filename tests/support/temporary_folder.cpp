@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace test_support {
 
@@ -27,12 +26,6 @@ std::filesystem::path TemporaryFolder::Write(const std::filesystem::path& name,
   std::ofstream(path, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return bytes.str();
 }
 
 }  // namespace test_support

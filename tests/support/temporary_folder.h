@@ -31,7 +31,4 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// The whole of a file; empty when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& path);
-
 }  // namespace test_support

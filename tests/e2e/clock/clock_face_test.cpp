@@ -98,12 +98,12 @@ TEST(ClockFace, FrameRateReadOutToggledWithF) {
   ASSERT_NE(saver_e2e::WaitForSaverWindow(saver), nullptr);
   const RECT text_area = {0, 0, 100, 18};
   e2e::Screenshot first;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        first = e2e::CaptureScreen();
+  ASSERT_TRUE(e2e::WaitForScreen(
+      first,
+      [&](const e2e::Screenshot& screen) {
         // A frame, not the window before its first frame: black below the read-out.
-        return first.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
-               !first.AnyOtherThan({0, 20, 100, 120}, RGB(0, 0, 0));
+        return screen.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
+               !screen.AnyOtherThan({0, 20, 100, 120}, RGB(0, 0, 0));
       },
       20000));
   const std::vector<unsigned char> zero_reading = AreaPixels(first, text_area);
@@ -114,11 +114,11 @@ TEST(ClockFace, FrameRateReadOutToggledWithF) {
   Sleep(1500);
   e2e::TypeCharacter(L'f');
   e2e::Screenshot shown;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        shown = e2e::CaptureScreen();
-        return shown.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
-               AreaPixels(shown, text_area) != zero_reading;
+  EXPECT_TRUE(e2e::WaitForScreen(
+      shown,
+      [&](const e2e::Screenshot& screen) {
+        return screen.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
+               AreaPixels(screen, text_area) != zero_reading;
       },
       10000));
   e2e::SaveScreenshot("clock_fps_measured");

@@ -270,6 +270,16 @@ Screenshot CaptureArea(const RECT& area) {
   return test_support::CaptureScreenRect(area);
 }
 
+bool WaitForScreen(Screenshot& shot, const std::function<bool(const Screenshot&)>& shows,
+                   DWORD timeout_ms) {
+  return WaitUntil(
+      [&] {
+        shot = CaptureScreen();
+        return shows(shot);
+      },
+      timeout_ms);
+}
+
 void SaveScreenshot(const std::string& name, HWND window) {
   RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   RECT screen = area;

@@ -119,4 +119,14 @@ inline void MoveFromRest(POINT rest, int x, int y, void (*move)(int, int) = e2e:
   move(x, y);
 }
 
+// Eight moves of 5 pixels right and up from `from`, none past the saver's 10 pixels. Slowly:
+// Wine's X11 driver may echo the previous pointer position after a warp, and a quick succession
+// of echoes would add up to a jump. `move` places the pointer, as for MoveFromRest.
+inline void DriftInSmallSteps(POINT from, void (*move)(int, int) = e2e::MoveMouseTo) {
+  for (int step = 1; step <= 8; ++step) {
+    move(from.x + 5 * step, from.y - 5 * step);
+    Sleep(250);
+  }
+}
+
 }  // namespace saver_e2e

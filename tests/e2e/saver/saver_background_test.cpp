@@ -44,12 +44,8 @@ TEST(SaverBackground, TiledEdgeToEdgeAndStillWithoutDrift) {
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   e2e::Screenshot shot;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        shot = e2e::CaptureScreen();
-        return shot.At(0, 0) == kMark;
-      },
-      20000));
+  ASSERT_TRUE(e2e::WaitForScreen(
+      shot, [&](const e2e::Screenshot& screen) { return screen.At(0, 0) == kMark; }, 20000));
   e2e::SaveScreenshot("saver_background_tiled");
   // Tiles start at the top-left corner and repeat every 16 pixels, to the far edges.
   const int right = shot.width - 1, bottom = shot.height - 1;
@@ -74,19 +70,11 @@ TEST(SaverBackground, DriftsWithBgMove) {
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   const RECT area = {10, 40, 74, 104};
   e2e::Screenshot first;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        first = e2e::CaptureScreen();
-        return first.Count(area, kMark) > 0;
-      },
-      20000));
+  ASSERT_TRUE(e2e::WaitForScreen(
+      first, [&](const e2e::Screenshot& screen) { return screen.Count(area, kMark) > 0; }, 20000));
   e2e::Screenshot later;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        later = e2e::CaptureScreen();
-        return later != first;
-      },
-      5000));
+  EXPECT_TRUE(e2e::WaitForScreen(
+      later, [&](const e2e::Screenshot& screen) { return screen != first; }, 5000));
   e2e::SaveScreenshot("saver_background_drift");
   // Shifted, but still tiled: any 64 x 64 square holds 4 x 4 marks.
   EXPECT_EQ(first.Count(area, kMark), 16);
@@ -137,10 +125,10 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   e2e::Screenshot shot;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        shot = e2e::CaptureScreen();
-        return shot.At(shot.width - 1, shot.height - 1) == kMark;
+  ASSERT_TRUE(e2e::WaitForScreen(
+      shot,
+      [&](const e2e::Screenshot& screen) {
+        return screen.At(screen.width - 1, screen.height - 1) == kMark;
       },
       20000));
   EXPECT_EQ(shot.Count(kClearCorner, kMark), 90 * 80);

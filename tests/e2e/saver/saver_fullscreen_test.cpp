@@ -26,10 +26,10 @@ TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
 
   // The read-out is drawn and changes as frames flip ("FPS: 0", then the measured rate).
   e2e::Screenshot first;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        first = e2e::CaptureScreen();
-        return first.AnyOtherThan({0, 0, 120, 20}, RGB(0, 0, 0));
+  ASSERT_TRUE(e2e::WaitForScreen(
+      first,
+      [&](const e2e::Screenshot& screen) {
+        return screen.AnyOtherThan({0, 0, 120, 20}, RGB(0, 0, 0));
       },
       20000));
   EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen() != first; }, 10000));
@@ -89,12 +89,11 @@ TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
   ASSERT_TRUE(display_taken) << "the saver kept its display mode: nothing was lost";
 
   e2e::Screenshot restored;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        restored = e2e::CaptureScreen();
-        return GetSystemMetrics(SM_CXSCREEN) == 800 &&
-               restored.Count(restored.Area(), kAfter) > 0 &&
-               restored.Count(restored.Area(), kBefore) == 0;
+  EXPECT_TRUE(e2e::WaitForScreen(
+      restored,
+      [&](const e2e::Screenshot& screen) {
+        return GetSystemMetrics(SM_CXSCREEN) == 800 && screen.Count(screen.Area(), kAfter) > 0 &&
+               screen.Count(screen.Area(), kBefore) == 0;
       },
       10000))
       << "the restored surfaces do not show the picture as it is now";

@@ -59,18 +59,18 @@ TEST(SaverWindow, DrawsFramesWithTheFrameRateReadOut) {
   // frame can take seconds under Wine's software rendering.
   const RECT text_area = {0, 0, 120, 20};
   e2e::Screenshot early;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        early = e2e::CaptureScreen();
-        return early.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
-               !early.AnyOtherThan(kClearCorner, RGB(0, 0, 0));
+  ASSERT_TRUE(e2e::WaitForScreen(
+      early,
+      [&](const e2e::Screenshot& screen) {
+        return screen.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
+               !screen.AnyOtherThan(kClearCorner, RGB(0, 0, 0));
       },
       20000));
   e2e::Screenshot later;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        later = e2e::CaptureScreen();
-        return early != later && later.AnyOtherThan(text_area, RGB(0, 0, 0));
+  EXPECT_TRUE(e2e::WaitForScreen(
+      later,
+      [&](const e2e::Screenshot& screen) {
+        return early != screen && screen.AnyOtherThan(text_area, RGB(0, 0, 0));
       },
       10000));
   e2e::SaveScreenshot("saver_fps");
@@ -146,15 +146,7 @@ TEST(SaverWindow, OtherInputsLeaveItRunning) {
              e2e::PressKey(VK_DOWN);
              e2e::PressKey(VK_F2);
            }},
-          {"drift in steps of 5 pixels",
-           [] {
-             // Slowly: Wine's X11 driver may echo the previous pointer position after a
-             // warp, and a quick succession of echoes would add up to a jump.
-             for (int step = 1; step <= 8; ++step) {
-               e2e::MoveMouseTo(kRest.x + 5 * step, kRest.y - 5 * step);
-               Sleep(250);
-             }
-           }},
+          {"drift in steps of 5 pixels", [] { saver_e2e::DriftInSmallSteps(kRest); }},
       },
       false);
 }

@@ -197,12 +197,7 @@ TEST_F(SaverMonitors, DriftAcrossMonitorsLeavesItRunning) {
            }},
           {"from the left cover onto the clock in steps of 5 pixels",
            {-20, 400},
-           [](POINT at) {
-             for (int step = 1; step <= 8; ++step) {
-               e2e::MoveMouseOnDesktop(at.x + 5 * step, at.y - 5 * step);
-               Sleep(250);
-             }
-           }},
+           [](POINT at) { saver_e2e::DriftInSmallSteps(at, e2e::MoveMouseOnDesktop); }},
       },
       false);
 }

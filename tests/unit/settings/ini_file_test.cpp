@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "support/temporary_folder.h"
 #include "support/unwritable_file.h"
 

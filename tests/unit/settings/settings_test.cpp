@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/ini_file.h"
+#include "support/file_bytes.h"
 #include "support/temporary_folder.h"
 #include "support/unwritable_file.h"
 
