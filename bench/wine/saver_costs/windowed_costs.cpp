@@ -16,6 +16,8 @@
 namespace saver_costs {
 namespace {
 
+// The ways to run the saver, one a row, printed in this order. A child finds its row by its place
+// here, so a new way is one more row and nothing else.
 const std::vector<SaverMeasurement>& Measurements() {
   static const std::vector<SaverMeasurement> rows = {
       {"as it runs: paced, copying what changed", true, OpenWindowedSaver, [](TForm1&) {}},
