@@ -57,6 +57,15 @@ inline bool HasKeyboard(HWND window) {
   return thread.hwndFocus == window || IsChild(window, thread.hwndFocus);
 }
 
+// The pointer shows nowhere (the saver hides it over its windows); false when the system cannot
+// tell.
+inline bool PointerHidden() {
+  CURSORINFO cursor = {};
+  cursor.cbSize = sizeof(cursor);
+  if (!GetCursorInfo(&cursor)) return false;
+  return cursor.hCursor == nullptr || (cursor.flags & CURSOR_SHOWING) == 0;
+}
+
 // The saver's window once it takes input as a person gives it: it covers the screen, it is the
 // foreground window with the keyboard focus, and its message loop runs. The window is visible
 // before it is activated, and a key given in between reaches no window: Wine drops it.

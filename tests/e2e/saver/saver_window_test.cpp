@@ -40,10 +40,7 @@ TEST(SaverWindow, OneBorderlessTopmostWindowOverTheScreenWithoutPointer) {
   // A small move over the window: the pointer disappears, and the saver stays.
   e2e::MoveMouseTo(305, 305);
   Sleep(300);
-  CURSORINFO cursor = {};
-  cursor.cbSize = sizeof(cursor);
-  ASSERT_TRUE(GetCursorInfo(&cursor));
-  EXPECT_TRUE(cursor.hCursor == nullptr || (cursor.flags & CURSOR_SHOWING) == 0);
+  EXPECT_TRUE(saver_e2e::PointerHidden());
   EXPECT_TRUE(saver.Running());
   e2e::SaveScreenshot("saver_plain");
   e2e::PressKey(VK_ESCAPE);

@@ -120,10 +120,7 @@ TEST_F(SaverMonitors, ClockOnThePrimaryAndBlackCoversOverTheOthers) {
   // A small move on the left cover: the pointer is hidden there too, and the saver stays.
   MoveOnDesktopFromRest(rest, rest.x + 5, rest.y + 5);
   Sleep(300);
-  CURSORINFO cursor = {};
-  cursor.cbSize = sizeof(cursor);
-  ASSERT_TRUE(GetCursorInfo(&cursor));
-  EXPECT_TRUE(cursor.hCursor == nullptr || (cursor.flags & CURSOR_SHOWING) == 0);
+  EXPECT_TRUE(saver_e2e::PointerHidden());
   EXPECT_TRUE(saver.Running());
 
   // A display change that leaves the monitors as they were leaves the covers as they were.
