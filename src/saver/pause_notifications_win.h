@@ -22,10 +22,6 @@ class PauseNotifications {
   // Reads a window message into `reasons`; true when it was one of these notifications.
   static bool Read(UINT message, WPARAM wparam, LPARAM lparam, PauseReasons& reasons);
 
-  // What was registered, for tests: the display's state (either setting), the session's changes.
-  bool WatchesDisplay() const { return display_ != nullptr; }
-  bool WatchesSession() const { return session_registered_; }
-
  private:
   using UnregisterPowerFn = BOOL(WINAPI*)(HPOWERNOTIFY);
   using UnregisterSessionFn = BOOL(WINAPI*)(HWND);
