@@ -137,7 +137,11 @@ void TForm1::DXDraw1RestoreSurface() {
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
-    if (velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay)) Recovery.Succeeded();
+    const velmora::FrameResult frame =
+        velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
+    // Numerals that keep failing are the display failing, and get its quiet retries and box.
+    if (frame.presented && Recovery.Presented(frame.numerals_failure != nullptr))
+      std::rethrow_exception(frame.numerals_failure);
   } catch (const std::exception& error) {
     DisplayFailed(error);
   }
