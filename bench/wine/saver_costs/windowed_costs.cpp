@@ -126,9 +126,11 @@ void PrintTable(SaverTable table, const std::vector<ChildFigures>& totals) {
                 Percent(BothShare(figures), x_known).c_str(),
                 Against(totals, i, rows[i].against).c_str());
   }
-  std::printf(
-      "  x row: the saver's and the X server's CPU against those of the row numbered, "
-      "counted from the first row of the same surface\n");
+  if (std::any_of(rows.begin(), rows.end(),
+                  [](const SaverMeasurement& row) { return row.against >= 0; }))
+    std::printf(
+        "  x row: the saver's and the X server's CPU against those of the row numbered, "
+        "counted from the first row of the same surface\n");
   static const char* const kKinds[] = {"nothing yet", "the vertical blank (D3DKMT)",
                                        "the compositor (DwmFlush)", "a waitable timer"};
   std::printf("  windowed presents paced by %s\n",
