@@ -1,8 +1,8 @@
 // Measured run: what the saver costs the machine, in one table.
 //   1. The saver running for a while (windowed at the desktop's size): frames per second and the
-//      process's CPU time, as it runs (paced to the display, filling and copying only what
-//      changed), and as before: drawing and copying whole frames, paced and not; with Wine's
-//      drawing thread on (as the saver runs) and off.
+//      CPU time of its process and of the X server, as it runs (paced to the display, filling and
+//      copying only what changed), and as before: drawing and copying whole frames, paced and
+//      not; with Wine's drawing thread on (as the saver runs) and off; and full screen.
 //   2. The clock's frame against a bare fill-and-present loop on the same surfaces: CPU per
 //      frame, with text numerals and with picture numerals, and the frame's parts on their own.
 //   3. The clock's frame with background pictures of several sizes, and with none.
@@ -12,6 +12,8 @@
 // starts), in alternating rounds, so that a busy moment of the shared machine does not land on
 // one row only.
 //   saver_costs.exe [seconds of each windowed run, default 30] [--gdi: Wine's GDI renderer]
+// With --sizes it measures only the windowed saver with and without a background, at the size of
+// the desktop it runs on (saver_sizes runs it at each size and makes one table of them).
 #include <windows.h>
 
 #include <algorithm>
@@ -22,31 +24,15 @@
 
 #include "saver_costs/child_process.h"
 #include "saver_costs/frame_costs.h"
+#include "saver_costs/host_figures.h"
 #include "saver_costs/start_up_costs.h"
 #include "saver_costs/windowed_costs.h"
 #include "support/wine_renderer_win.h"
 
 namespace {
 
-// The machine's load (1, 5 and 15 minutes) where the system shows it as a file, as Linux does to
-// Wine; "unknown" elsewhere.
-std::string LoadAverage() {
-  HANDLE file = CreateFileW(L"Z:\\proc\\loadavg", GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "unknown";
-  char text[128] = {};
-  DWORD got = 0;
-  ReadFile(file, text, sizeof(text) - 1, &got, nullptr);
-  CloseHandle(file);
-  std::string load(text, got);
-  for (int field = 0, at = 0; at < static_cast<int>(load.size()); ++at) {
-    if (load[at] == ' ' && ++field == 3) return load.substr(0, at);
-  }
-  return load;
-}
-
 void PrintConditions(double seconds, bool gdi) {
-  std::printf("load average at the start: %s\n", LoadAverage().c_str());
+  std::printf("load average at the start: %s\n", saver_costs::LoadAverage().c_str());
   DEVMODEW mode = {};
   mode.dmSize = sizeof(mode);
   EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode);
@@ -56,10 +42,15 @@ void PrintConditions(double seconds, bool gdi) {
               gdi ? "Wine's GDI" : "the default", seconds);
 }
 
-int Parent(double seconds, bool gdi) {
+int Parent(double seconds, bool gdi, bool sizes) {
   if (gdi) test_support::UseWineGdiRenderer();
   PrintConditions(seconds, gdi);
-  saver_costs::MeasureSaverRuns(seconds, 3);
+  if (sizes) {
+    saver_costs::MeasureSaverRuns(saver_costs::SaverTable::kSizes, seconds, 3);
+    std::printf("load average at the end: %s\n", saver_costs::LoadAverage().c_str());
+    return 0;
+  }
+  saver_costs::MeasureSaverRuns(saver_costs::SaverTable::kWays, seconds, 3);
 
   // Frames: drawing only, without a second thread that spins.
   test_support::SetWineDrawingThread(false);
@@ -71,7 +62,7 @@ int Parent(double seconds, bool gdi) {
 
   test_support::SetWineDrawingThread(true);
   saver_costs::MeasureStartUp(5);
-  std::printf("load average at the end: %s\n", LoadAverage().c_str());
+  std::printf("load average at the end: %s\n", saver_costs::LoadAverage().c_str());
   return 0;
 }
 
@@ -79,8 +70,9 @@ int Parent(double seconds, bool gdi) {
 
 int main(int argc, char** argv) {
   // The roles this program runs itself in, one a figure's process.
-  if (argc >= 4 && std::strcmp(argv[1], "--saver") == 0)
-    saver_costs::MeasureSaverChild(std::strtoul(argv[2], nullptr, 10), std::atof(argv[3]));
+  if (argc >= 5 && std::strcmp(argv[1], "--saver") == 0)
+    saver_costs::MeasureSaverChild(static_cast<saver_costs::SaverTable>(std::atoi(argv[2])),
+                                   std::strtoul(argv[3], nullptr, 10), std::atof(argv[4]));
   if (argc >= 3 && std::strcmp(argv[1], "--frames") == 0)
     saver_costs::MeasureFramesChild(std::atof(argv[2]));
   if (argc >= 3 && std::strcmp(argv[1], "--start") == 0) {
@@ -88,13 +80,15 @@ int main(int argc, char** argv) {
     saver_costs::BareStartChild();
   }
   double seconds = 30;
-  bool gdi = false;
+  bool gdi = false, sizes = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--gdi") == 0) {
       gdi = true;
+    } else if (std::strcmp(argv[i], "--sizes") == 0) {
+      sizes = true;
     } else {
       seconds = std::atof(argv[i]);
     }
   }
-  return Parent(seconds, gdi);
+  return Parent(seconds, gdi, sizes);
 }

@@ -9,20 +9,12 @@
 #include <vector>
 
 #include "dxdraw/text_stamps_win.h"
+#include "saver_costs/background_picture.h"
 #include "saver_costs/frame_loop.h"
 #include "saver_costs/saver_reach.h"
 
 namespace saver_costs {
 namespace {
-
-// A picture of two colours in vertical halves.
-velmora::Image Background(int width, int height) {
-  velmora::Image picture{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
-  for (size_t i = 0; i < picture.pixels.size(); ++i)
-    picture.pixels[i] =
-        (i % static_cast<size_t>(width) < static_cast<size_t>(width) / 2 + 1) ? 0x3050A0 : 0x102040;
-  return picture;
-}
 
 // The saver under measurement and what its rows draw with.
 class FrameBench {

@@ -2,7 +2,9 @@
 #include "saver_costs/frame_loop.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "saver_costs/host_figures.h"
 #include "support/message_pump_win.h"
 #include "support/run_clock_win.h"
 
@@ -12,6 +14,10 @@ Figures& Figures::operator+=(const Figures& more) {
   frames += more.frames;
   seconds += more.seconds;
   cpu_seconds += more.cpu_seconds;
+  // Once one part could not read the X server's time, the sum of them cannot say it either.
+  x_server_cpu_seconds = x_server_cpu_seconds < 0 || more.x_server_cpu_seconds < 0
+                             ? -1
+                             : x_server_cpu_seconds + more.x_server_cpu_seconds;
   return *this;
 }
 
@@ -19,6 +25,7 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
   for (int warm_up = 0; warm_up < 10; ++warm_up) frame();
   const double start = test_support::CounterSeconds();
   const double cpu_start = test_support::CpuSeconds();
+  const std::optional<double> x_server_start = XServerCpuSeconds();
   Figures figures;
   do {
     test_support::PumpWaitingMessages();
@@ -27,6 +34,9 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
     figures.seconds = test_support::CounterSeconds() - start;
   } while (figures.seconds < seconds);
   figures.cpu_seconds = test_support::CpuSeconds() - cpu_start;
+  const std::optional<double> x_server_end = XServerCpuSeconds();
+  figures.x_server_cpu_seconds =
+      x_server_start && x_server_end ? *x_server_end - *x_server_start : -1;
   return figures;
 }
 

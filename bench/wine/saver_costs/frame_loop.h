@@ -12,9 +12,13 @@ struct Figures {
   long frames = 0;
   double seconds = 0;
   double cpu_seconds = 0;
+  // The X server's CPU time meanwhile; negative where it cannot be read.
+  double x_server_cpu_seconds = 0;
   double FramesPerSecond() const { return seconds > 0 ? frames / seconds : 0; }
   double CpuMsPerFrame() const { return frames > 0 ? cpu_seconds * 1000 / frames : 0; }
   double CpuShare() const { return seconds > 0 ? cpu_seconds / seconds : 0; }
+  double XServerShare() const { return seconds > 0 ? x_server_cpu_seconds / seconds : 0; }
+  bool XServerKnown() const { return x_server_cpu_seconds >= 0; }
   Figures& operator+=(const Figures& more);
 };
 

@@ -24,6 +24,15 @@ TForm1* OpenWindowedSaver() {
   return form;
 }
 
+TForm1* OpenFullScreenSaver() {
+  TForm1* form = OpenWindowedSaver();
+  form->DXDraw1->Finalize();
+  form->DXDraw1->FullScreen = true;
+  form->DXDraw1->Initialize();
+  form->DXTimer1.SetEnabled(false);
+  return form;
+}
+
 void SetPaced(TForm1& form, bool paced) {
   form.DXDraw1->Pacing.Enabled = paced;
 }

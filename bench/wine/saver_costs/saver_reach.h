@@ -12,6 +12,9 @@ namespace saver_costs {
 // The saver's form, windowed at the desktop's size, its frames driven by the measured run rather
 // than by the idle loop (which calls the same handler while it has no message).
 TForm1* OpenWindowedSaver();
+// The same form with its display made again full screen (a flip chain in a mode of its own), as
+// the saver's "fullscreen" setting runs it.
+TForm1* OpenFullScreenSaver();
 
 // Presents paced to the display's refresh (as the saver runs), or as fast as they come.
 void SetPaced(TForm1& form, bool paced);

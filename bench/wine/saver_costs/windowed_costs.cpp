@@ -1,4 +1,4 @@
-// The table of ways to run the saver, and the parent and child sides of measuring them.
+// The tables of ways to run the saver, and the parent and child sides of measuring them.
 #include "saver_costs/windowed_costs.h"
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "saver_costs/background_picture.h"
 #include "saver_costs/child_process.h"
 #include "saver_costs/frame_loop.h"
 #include "saver_costs/saver_reach.h"
@@ -16,9 +17,18 @@
 namespace saver_costs {
 namespace {
 
+// The background of the sized rows: the 64 x 64 picture of the frame rows, laid as the saver
+// lays it, resting or drifting; drawn whole it is the frame a drift is judged against.
+void LayBackground(TForm1& form, bool drifting, bool whole) {
+  UseBackground(form, Background(64, 64));
+  form.State.Flags.background = true;
+  form.State.Flags.bg_move = drifting;
+  SetDrawWhole(form, whole);
+}
+
 // The ways to run the saver, one a row, printed in this order. A child finds its row by its place
 // here, so a new way is one more row and nothing else.
-const std::vector<SaverMeasurement>& Measurements() {
+const std::vector<SaverMeasurement>& Ways() {
   static const std::vector<SaverMeasurement> rows = {
       {"as it runs: paced, copying what changed", true, OpenWindowedSaver, [](TForm1&) {}},
       {"before: paced, whole frames", true, OpenWindowedSaver,
@@ -29,63 +39,137 @@ const std::vector<SaverMeasurement>& Measurements() {
          SetDrawWhole(form, true);
        }},
       {"as it runs, Wine's drawing thread off", false, OpenWindowedSaver, [](TForm1&) {}},
+      // Full screen flips a chain of surfaces in a display mode of its own, as fast as they come.
+      // Once its presents are paced, the row "full screen, paced" comes first of the two, and
+      // this one names the unpaced way the comparison sets.
+      {"full screen as it runs (unpaced flips)", true, OpenFullScreenSaver, [](TForm1&) {}},
   };
   return rows;
 }
 
-// What a child prints: its figures, and what paced its presents.
+const std::vector<SaverMeasurement>& Sizes() {
+  static const std::vector<SaverMeasurement> rows = {
+      {"no background", true, OpenWindowedSaver,
+       [](TForm1& form) { form.State.Flags.background = false; }},
+      {"64 x 64 background, resting", true, OpenWindowedSaver,
+       [](TForm1& form) { LayBackground(form, false, false); }, 0},
+      {"64 x 64 background, drifting", true, OpenWindowedSaver,
+       [](TForm1& form) { LayBackground(form, true, false); }, 3},
+      {"  the same drifting, drawn whole", true, OpenWindowedSaver,
+       [](TForm1& form) { LayBackground(form, true, true); }},
+  };
+  return rows;
+}
+
+const std::vector<SaverMeasurement>& Rows(SaverTable table) {
+  return table == SaverTable::kWays ? Ways() : Sizes();
+}
+
+// What a child prints: its figures, the size of the surface it drew and what paced its presents.
 struct ChildFigures {
   Figures figures;
+  int width = 0, height = 0;
   int paced_by = 0;
 };
 
-ChildFigures RunChild(size_t index, double seconds) {
-  test_support::SetWineDrawingThread(Measurements()[index].drawing_thread);
+ChildFigures RunChild(SaverTable table, size_t index, double seconds) {
+  const SaverMeasurement& row = Rows(table)[index];
+  test_support::SetWineDrawingThread(row.drawing_thread);
   char arguments[64];
-  std::snprintf(arguments, sizeof(arguments), "--saver %zu %.3f", index, seconds);
+  std::snprintf(arguments, sizeof(arguments), "--saver %d %zu %.3f", static_cast<int>(table), index,
+                seconds);
   ChildFigures got;
-  if (std::sscanf(RunThisProgram(arguments).c_str(), "%ld %lf %lf %d", &got.figures.frames,
-                  &got.figures.seconds, &got.figures.cpu_seconds, &got.paced_by) != 4)
-    std::fprintf(stderr, "saver_costs: the run \"%s\" printed nothing\n",
-                 Measurements()[index].name);
+  Figures& figures = got.figures;
+  if (std::sscanf(RunThisProgram(arguments).c_str(), "%ld %lf %lf %lf %d %d %d", &figures.frames,
+                  &figures.seconds, &figures.cpu_seconds, &figures.x_server_cpu_seconds, &got.width,
+                  &got.height, &got.paced_by) != 7)
+    std::fprintf(stderr, "saver_costs: the run \"%s\" printed nothing\n", row.name);
   return got;
+}
+
+// A share of a core in per cent; "?" where the X server's time could not be read.
+std::string Percent(double share, bool known) {
+  if (!known) return "?";
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.1f", 100 * share);
+  return text;
+}
+
+// The saver's CPU and the X server's together, as a share of a core.
+double BothShare(const Figures& figures) {
+  return figures.CpuShare() + figures.XServerShare();
+}
+
+// This row's CPU (the saver's and the X server's) against the row it is judged by, and which.
+std::string Against(const std::vector<ChildFigures>& totals, size_t row, int against) {
+  const Figures& figures = totals[row].figures;
+  if (against < 0 || !figures.XServerKnown()) return "";
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.2f (%d)",
+                BothShare(figures) / BothShare(totals[against].figures), against + 1);
+  return text;
+}
+
+void PrintTable(SaverTable table, const std::vector<ChildFigures>& totals) {
+  const std::vector<SaverMeasurement>& rows = Rows(table);
+  std::printf("%-9s %-40s %9s %7s %7s %7s %9s\n", "surface",
+              table == SaverTable::kWays ? "the saver, ways to run it" : "windowed saver",
+              "frames/s", "CPU %", "X CPU %", "both %", "x row");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ChildFigures& total = totals[i];
+    const Figures& figures = total.figures;
+    const std::string surface = std::to_string(total.width) + "x" + std::to_string(total.height);
+    const bool x_known = figures.XServerKnown();
+    std::printf("%-9s %-40s %9.1f %7s %7s %7s %9s\n", surface.c_str(), rows[i].name,
+                figures.FramesPerSecond(), Percent(figures.CpuShare(), true).c_str(),
+                Percent(figures.XServerShare(), x_known).c_str(),
+                Percent(BothShare(figures), x_known).c_str(),
+                Against(totals, i, rows[i].against).c_str());
+  }
+  if (std::any_of(rows.begin(), rows.end(),
+                  [](const SaverMeasurement& row) { return row.against >= 0; }))
+    std::printf(
+        "  x row: the saver's and the X server's CPU against those of the row numbered, "
+        "counted from the first row of the same surface\n");
+  static const char* const kKinds[] = {"nothing yet", "the vertical blank (D3DKMT)",
+                                       "the compositor (DwmFlush)", "a waitable timer"};
+  std::printf("  windowed presents paced by %s\n",
+              kKinds[std::clamp(totals.front().paced_by, 0, 3)]);
+  std::fflush(stdout);
 }
 
 }  // namespace
 
-void MeasureSaverChild(size_t index, double seconds) {
-  const SaverMeasurement& row = Measurements().at(index);
+void MeasureSaverChild(SaverTable table, size_t index, double seconds) {
+  const SaverMeasurement& row = Rows(table).at(index);
   TForm1* form = row.open();
   row.set_up(*form);
   form->State.Flags.fps = true;
   const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
-  std::printf("%ld %.6f %.6f %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
-              static_cast<int>(PacedBy(*form)));
+  std::printf("%ld %.6f %.6f %.6f %d %d %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
+              figures.x_server_cpu_seconds, form->DXDraw1->SurfaceWidth(),
+              form->DXDraw1->SurfaceHeight(), static_cast<int>(PacedBy(*form)));
   std::fflush(stdout);
+  // Full screen gives the desktop its mode back here, not as the process ends (Wine keeps the
+  // mode of a process that ends holding it, and the next row would run in it).
+  form->DXDraw1->Finalize();
   ExitProcess(0);
 }
 
-void MeasureSaverRuns(double seconds, int rounds) {
-  const std::vector<SaverMeasurement>& rows = Measurements();
+void MeasureSaverRuns(SaverTable table, double seconds, int rounds) {
+  const std::vector<SaverMeasurement>& rows = Rows(table);
   std::vector<ChildFigures> totals(rows.size());
   for (int round = 0; round < rounds; ++round) {
     for (size_t i = 0; i < rows.size(); ++i) {
-      const ChildFigures part = RunChild(i, seconds / rounds);
+      const ChildFigures part = RunChild(table, i, seconds / rounds);
       totals[i].figures += part.figures;
+      totals[i].width = part.width;
+      totals[i].height = part.height;
       totals[i].paced_by = part.paced_by;
     }
   }
   test_support::SetWineDrawingThread(true);
-  std::printf("%-48s %9s %12s %8s\n", "windowed saver", "frames/s", "CPU ms/frame", "CPU %");
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Figures& total = totals[i].figures;
-    std::printf("%-48s %9.1f %12.3f %8.1f\n", rows[i].name, total.FramesPerSecond(),
-                total.CpuMsPerFrame(), 100 * total.CpuShare());
-  }
-  static const char* const kKinds[] = {"nothing yet", "the vertical blank (D3DKMT)",
-                                       "the compositor (DwmFlush)", "a waitable timer"};
-  std::printf("  paced by %s\n", kKinds[std::clamp(totals.front().paced_by, 0, 3)]);
-  std::fflush(stdout);
+  PrintTable(table, totals);
 }
 
 }  // namespace saver_costs

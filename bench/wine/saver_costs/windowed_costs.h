@@ -1,7 +1,9 @@
 // The saver running for a while, each way of running it in a process of its own: frames per
-// second and the process's CPU time. One table row a way; a row is all a new way needs.
+// second, the process's CPU time and the X server's. One table row a way; a row is all a new way
+// needs.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "saver/Unit1.h"
@@ -16,14 +18,21 @@ struct SaverMeasurement {
   std::function<TForm1*()> open;
   // What differs from the saver as it runs.
   std::function<void(TForm1&)> set_up;
+  // The row of the same table whose CPU (the saver's and the X server's) this row is judged
+  // against; none where negative.
+  int against = -1;
 };
 
-// The child's role: measures the row `index` for `seconds` and prints its figures. Ends the
-// process.
-[[noreturn]] void MeasureSaverChild(size_t index, double seconds);
+// The tables: the ways to run the saver, at the desktop's size; and the windowed saver with and
+// without a background, at the screen size of the run (run at each size by saver_sizes).
+enum class SaverTable { kWays, kSizes };
 
-// Measures every row in children, in `rounds` alternating rounds of `seconds / rounds` each, and
-// prints the table.
-void MeasureSaverRuns(double seconds, int rounds);
+// The child's role: measures the row `index` of `table` for `seconds` and prints its figures.
+// Ends the process.
+[[noreturn]] void MeasureSaverChild(SaverTable table, size_t index, double seconds);
+
+// Measures every row of `table` in children, in `rounds` alternating rounds of
+// `seconds / rounds` each, and prints the table.
+void MeasureSaverRuns(SaverTable table, double seconds, int rounds);
 
 }  // namespace saver_costs
