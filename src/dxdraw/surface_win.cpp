@@ -13,7 +13,7 @@
 #include "dxdraw/clip.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
-#include "dxdraw/picture_file_win.h"
+#include "bitmap/picture_file_win.h"
 #include "dxdraw/text_area.h"
 
 namespace dxdraw {
@@ -69,7 +69,7 @@ void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height, bool system_
 }
 
 void TDirectDrawSurface::LoadSurfaceFile(const std::wstring& path) {
-  LoadSurfaceImage(ReadPictureFile(path));
+  LoadSurfaceImage(velmora::ReadPictureFile(path));
 }
 
 void TDirectDrawSurface::LoadSurfaceImage(const Image& picture) {

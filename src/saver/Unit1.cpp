@@ -3,7 +3,7 @@
 
 #include "base/module_path.h"
 #include "base/time_of_day.h"
-#include "dxdraw/picture_file_win.h"
+#include "bitmap/picture_file_win.h"
 #include "saver/clock_pictures.h"
 #include "saver/frame_composer.h"
 #include "saver/saver_input.h"
@@ -68,7 +68,7 @@ void TForm1::FormCreate() {
   Timer1.SetInterval(options.target_interval_ms);
   if (State.Flags.background) {
     try {
-      Device->SetUpBackground(dxdraw::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
+      Device->SetUpBackground(velmora::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
     } catch (const std::exception&) {
       State.Flags.background = false;
     }
