@@ -25,13 +25,16 @@
 #include <vector>
 
 #include "saver/Unit1.h"
-#include "dxdraw/text_stamps_win.h"
+#include "present/text_stamps_win.h"
+#include "support/clock_device_probe_win.h"
 #include "setup/Unit2.h"
 #include "support/message_pump_win.h"
 #include "support/wine_renderer_win.h"
 #include "winui/application.h"
 
 namespace {
+
+using Probe = test_support::ClockDeviceProbe;
 
 double Seconds(const FILETIME& time) {
   return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) |
@@ -144,12 +147,13 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
 // prints frames, seconds, CPU seconds and what paced them.
 int WindowedChild(double seconds, bool paced, bool whole) {
   TForm1* form = WindowedSaver();
-  form->DXDraw1->Pacing.Enabled = paced;
-  form->Device->DrawWhole = whole;
+  present::FrameDelivery& delivery = Probe::Delivery(*form->Device);
+  if (!paced) Probe::Unpaced(delivery);
+  Probe::DrawWhole(delivery, whole);
   form->State.Flags.fps = true;
   const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
   std::printf("%ld %.6f %.6f %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
-              static_cast<int>(form->DXDraw1->Pacing.Kind()));
+              static_cast<int>(delivery.WaitKind()));
   std::fflush(stdout);
   ExitProcess(0);
 }
@@ -180,19 +184,21 @@ void PrintRun(const Run& run, const Run& against) {
 // each frame's cost shows.
 int FramesChild(double seconds) {
   TForm1* form = WindowedSaver();
-  form->DXDraw1->Pacing.Enabled = false;
+  auto& device = *form->Device;
+  present::FrameDelivery& delivery = Probe::Delivery(device);
+  Probe::Unpaced(delivery);
   velmora::SaverFlags& flags = form->State.Flags;
   auto& display = *form->DXDraw1;
   auto& back = display.BackSurface();
-  auto& device = *form->Device;
   const auto use_background = [&](const velmora::Image* picture) {
     flags.background = picture != nullptr;
     if (!picture) return;
     device.SetUpBackground(*picture);
-    device.DXImageList1.MakeSurfaces();
+    Probe::MakeImageSurfaces(device);
   };
   velmora::Image numeral{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)};
-  for (int n = 1; n <= 12; ++n) device.FaceSurfaces(n).LoadSurfaceImage(numeral);
+  for (int n = 1; n <= 12; ++n)
+    Probe::Surface(device, velmora::FacePicture(n)).LoadSurfaceImage(numeral);
   const velmora::Image tile = Background(64, 64);
   use_background(&tile);
   flags.bg_move = flags.fps = true;
@@ -201,15 +207,15 @@ int FramesChild(double seconds) {
     if (!display.SurfaceReady()) return;
     back.FillSurface(0);
     steps();
-    display.PresentFrame();
+    Probe::PresentWhole(delivery);
   };
-  auto& dot = device.SecondSurface();
-  dxdraw::TextStamps stamps(display);
+  auto& dot = Probe::Surface(device, velmora::ClockPicture::Second);
+  present::TextStamps stamps(display);
   // The saver's frame without a background, as it runs or drawn and copied whole.
   const auto saver_frame = [&](bool pictures, bool whole) {
     flags.pictures = pictures;
     flags.background = false;
-    device.DrawWhole = whole;
+    Probe::DrawWhole(delivery, whole);
     form->DXTimer1Timer(0);
   };
   std::printf("surface %d x %d\n", display.SurfaceWidth(), display.SurfaceHeight());
@@ -219,7 +225,7 @@ int FramesChild(double seconds) {
       {"bare fill + present", [&] { fill_and_present([] {}); }, {}},
       {"present alone, no fill",
        [&] {
-         if (display.SurfaceReady()) display.PresentFrame();
+         if (display.SurfaceReady()) Probe::PresentWhole(delivery);
        },
        {}},
       {"  + taking and giving back the canvas (no text)",
@@ -231,7 +237,7 @@ int FramesChild(double seconds) {
        },
        {}},
       {"  + 64 x 64 background, drifting",
-       [&] { fill_and_present([&] { device.DXSpriteEngine.DrawSprites(0.3, 0.3); }); },
+       [&] { fill_and_present([&] { Probe::Sprites(device).DrawSprites(0.3, 0.3); }); },
        {}},
       {"  + read-out and 12 numerals as text",
        [&] {
@@ -266,7 +272,7 @@ int FramesChild(double seconds) {
   };
   TakeTurns(frames, seconds);
   for (const Run& run : frames) PrintRun(run, frames[0]);
-  device.DrawWhole = false;
+  Probe::DrawWhole(delivery, false);
 
   flags.pictures = false;
   const velmora::Image sizes[] = {Background(1, 1), Background(3, 5), Background(64, 64),
@@ -288,8 +294,8 @@ int FramesChild(double seconds) {
            // Changing the picture makes its surfaces; that is done before the
            // round's frames count.
            if (first || flags.background != (picture != nullptr) ||
-               (picture && device.DXImageList1.Item(0).Picture.width != picture->width) ||
-               (picture && device.DXImageList1.Item(0).Picture.height != picture->height)) {
+               (picture && Probe::ImageList(device).Item(0).Picture.width != picture->width) ||
+               (picture && Probe::ImageList(device).Item(0).Picture.height != picture->height)) {
              use_background(picture);
              first = false;
            }
@@ -327,7 +333,7 @@ int SaverStartChild() {
   // The first windowed present looks up the display it waits for: after it, the next pass of the
   // idle processing finds the display known.
   application.AddIdleHandler([=] {
-    if (form->DXDraw1->Pacing.Kind() == dxdraw::RefreshWaitKind::NotYet) return true;
+    if (Probe::Delivery(*form->Device).WaitKind() == present::RefreshWaitKind::NotYet) return true;
     std::printf("%.6f %.6f %.6f %.6f\n", SinceProcessStart(), started, saver_form, setup_form);
     std::fflush(stdout);
     ExitProcess(0);

@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "saver/Unit1.h"
+#include "support/clock_device_probe_win.h"
 #include "support/message_pump_win.h"
 #include "support/wine_renderer_win.h"
 #include "winui/application.h"
 
 namespace {
+
+using Probe = test_support::ClockDeviceProbe;
 
 struct Figures {
   double frames_per_second = 0;
@@ -83,8 +86,10 @@ int main(int argc, char** argv) {
   form->DXDraw1->FitParent();
   form->DXDraw1->FullScreen = false;
   form->DXDraw1->Initialize();
-  form->DXTimer1.SetEnabled(false);       // frames are driven here, not from an idle loop
-  form->DXDraw1->Pacing.Enabled = false;  // every frame's cost shows, not the display's rate
+  form->DXTimer1.SetEnabled(false);  // frames are driven here, not from an idle loop
+  auto& device = *form->Device;
+  present::FrameDelivery& delivery = Probe::Delivery(device);
+  Probe::Unpaced(delivery);  // every frame's cost shows, not the display's rate
 
   velmora::SaverFlags& flags = form->State.Flags;
   flags.background = flags.bg_move = flags.fps = true;
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
               form->DXDraw1->SurfaceHeight(), seconds);
   auto& display = *form->DXDraw1;
   auto& back = display.BackSurface();
-  auto& dot = form->Device->SecondSurface();
+  auto& dot = Probe::Surface(device, velmora::ClockPicture::Second);
   auto row = [](const char* name, const Figures& figures) {
     std::printf("%-36s %10.1f %14.3f\n", name, figures.frames_per_second, figures.cpu_ms_per_frame);
   };
@@ -104,9 +109,9 @@ int main(int argc, char** argv) {
     if (!display.SurfaceReady()) return;
     back.FillSurface(0);
     steps();
-    display.PresentFrame();
+    Probe::PresentWhole(delivery);
   };
-  const auto background = [&] { form->Device->DXSpriteEngine.DrawSprites(0, 0); };
+  const auto background = [&] { Probe::Sprites(device).DrawSprites(0, 0); };
   const auto texts = [&] {
     back.WriteText({0, 0}, L"FPS: 0");
     back.ReleaseCanvas();
@@ -119,7 +124,8 @@ int main(int argc, char** argv) {
   // Picture numerals: twelve 9 x 8 pictures in place of the text, in surfaces of their own so
   // that the text runs keep the form's flag clear.
   velmora::Image numeral{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)};
-  for (int n = 1; n <= 12; ++n) form->Device->FaceSurfaces(n).LoadSurfaceImage(numeral);
+  for (int n = 1; n <= 12; ++n)
+    Probe::Surface(device, velmora::FacePicture(n)).LoadSurfaceImage(numeral);
   const auto saver_frame = [&](bool pictures, bool fps = true, bool background = true) {
     flags.pictures = pictures;
     flags.fps = fps;

@@ -85,12 +85,9 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 }  // namespace
 
-bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
-  if (!target.SurfaceReady()) return false;
+void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
   const TimeOfDay time = local_time();
-  // An opaque background over the whole surface leaves nothing of the fill to see: one pass over
-  // every pixel saved.
-  if (!state.Flags.background || !target.SpritesCoverSurface()) target.FillSurface(0);
+  target.FillSurface();
   DrawBackground(target, state);
   state.Model.AdjustSmoothing(state.FrameRate.FramesPerSecond());
   state.Model.StepCentre();
@@ -104,7 +101,6 @@ bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& loca
   DrawCentre(target, state.Model.HandPoint(1));
   DrawHands(target, state.Model, time);
   target.PresentFrame();
-  return true;
 }
 
 }  // namespace velmora

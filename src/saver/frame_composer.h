@@ -12,10 +12,9 @@ namespace velmora {
 
 using TimeSource = std::function<TimeOfDay()>;
 
-// Composes and presents one frame; true when it was presented. Does nothing at all, the model
-// included, while the surface is not ready; otherwise samples `local_time` once. A failure while
-// the numerals are drawn only cuts them short; any other failure propagates before the frame is
-// presented.
-bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time);
+// Composes and presents one frame, sampling `local_time` once; the caller has made sure that a
+// frame can be drawn. A failure while the numerals are drawn only cuts them short; any other
+// failure propagates before the frame is presented.
+void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time);
 
 }  // namespace velmora

@@ -178,21 +178,6 @@ TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
   EXPECT_EQ(blitted, order);
 }
 
-TEST_F(FrameComposer, AnOpaqueBackgroundOverTheWholeSurfaceTakesThePlaceOfTheFill) {
-  target.sprites_cover = true;
-  flags = {.fps = false, .pictures = true, .background = true, .bg_move = false};
-  Compose();
-  ASSERT_FALSE(target.drawn.empty());
-  EXPECT_EQ(target.drawn.front(), SpritesAt(0, 0));
-  EXPECT_EQ(std::count(target.drawn.begin(), target.drawn.end(), Mark(Drawn::Fill)), 0);
-  // Without the background on, the same target is filled: nothing else would cover last frame.
-  target.drawn.clear();
-  flags.background = false;
-  Compose();
-  ASSERT_FALSE(target.drawn.empty());
-  EXPECT_EQ(target.drawn.front(), Mark(Drawn::Fill));
-}
-
 TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {
   flags = {.fps = false, .pictures = false};
   Compose();
@@ -250,28 +235,6 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
     EXPECT_NEAR(saver.EngineX, c.offset, 1e-12) << c.background << c.bg_move;
     EXPECT_NEAR(saver.EngineY, c.offset, 1e-12) << c.background << c.bg_move;
   }
-}
-
-TEST_F(FrameComposer, NotReadyChangesNothingAtAll) {
-  model.TargetX = 10;  // a step would move the centre
-  model.HandPoint(7) = {1, 2};
-  const ClockModel before = model;
-  target.ready = false;
-  state.FrameRate = MeasuredRate(60);
-  flags = {.fps = true, .pictures = false, .background = true, .bg_move = true};
-  int samples = 0;
-  Compose([&] {
-    ++samples;
-    return TimeOfDay{};
-  });
-  EXPECT_EQ(target.ready_checks, 1);
-  EXPECT_EQ(samples, 0);
-  EXPECT_TRUE(target.drawn.empty());
-  EXPECT_EQ(state.EngineX, 0);
-  EXPECT_EQ(model.CentreX, before.CentreX);
-  EXPECT_EQ(model.Smoothing, before.Smoothing);
-  EXPECT_EQ(model.HandPoint(7).X, 1);
-  EXPECT_EQ(model.NumeralPoint(1).X, before.NumeralPoint(1).X);
 }
 
 TEST_F(FrameComposer, SamplesTheTimeOncePerFrame) {

@@ -1,4 +1,4 @@
-#include "dxdraw/window_copy_win.h"
+#include "present/window_copy_win.h"
 
 #include <ddraw.h>
 
@@ -6,7 +6,7 @@
 
 #include "dxdraw/dx_error_win.h"
 
-namespace dxdraw {
+namespace present {
 namespace {
 
 // A DIB header describing a locked surface's memory as it lies: rows top-down, `pitch` bytes
@@ -51,7 +51,7 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
   desc.dwSize = sizeof(desc);
   const HRESULT lock =
       surface.Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_READONLY | DDLOCK_NOSYSLOCK, nullptr);
-  const HRESULT locked = CallResult("Lock (present)", lock);
+  const HRESULT locked = dxdraw::CallResult("Lock (present)", lock);
   if (FAILED(locked)) {
     if (SUCCEEDED(lock)) surface.Unlock(nullptr);  // a failure made up by a test's filter
     return locked;
@@ -81,4 +81,4 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
   return result;
 }
 
-}  // namespace dxdraw
+}  // namespace present
