@@ -131,11 +131,14 @@ void TForm1::DXTimer1Timer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
     // Surfaces lost meanwhile are restored here, and the pictures loaded into them again.
-    const std::optional<velmora::UnavailableFeatures> frame = Device->NewFrame();
-    if (!frame) return;
-    velmora::TurnOff(*frame, State.Flags);
-    velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
-    Recovery.Succeeded();
+    const std::optional<velmora::UnavailableFeatures> ready = Device->NewFrame();
+    if (!ready) return;
+    velmora::TurnOff(*ready, State.Flags);
+    const velmora::FrameResult frame =
+        velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
+    // Numerals that keep failing are the display failing, and get its quiet retries and box.
+    if (Recovery.Presented(frame.numerals_failure != nullptr))
+      std::rethrow_exception(frame.numerals_failure);
   } catch (const std::exception& error) {
     DisplayFailed(error);
   }

@@ -85,7 +85,8 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 }  // namespace
 
-void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
+FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
+  FrameResult result;
   const TimeOfDay time = local_time();
   target.FillSurface();
   DrawBackground(target, state);
@@ -96,11 +97,13 @@ void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& loca
   } catch (const std::exception&) {
     // A numeral that cannot be drawn costs the rest of the numerals for this frame only; the
     // points not yet stepped catch up next frame.
+    result.numerals_failure = std::current_exception();
   }
   // Hand point 1 still holds last frame's position: it is stepped with the hands below.
   DrawCentre(target, state.Model.HandPoint(1));
   DrawHands(target, state.Model, time);
   target.PresentFrame();
+  return result;
 }
 
 }  // namespace velmora

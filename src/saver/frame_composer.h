@@ -2,6 +2,7 @@
 // drawn, and the motion model stepped point by point while the face is drawn on its points.
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "base/time_of_day.h"
@@ -12,9 +13,16 @@ namespace velmora {
 
 using TimeSource = std::function<TimeOfDay()>;
 
+// What became of a frame's numerals (and the frame-rate read-out before them).
+struct FrameResult {
+  // What cut them short, if anything: the frame went on without them, but a display that fails
+  // this way every frame is failing.
+  std::exception_ptr numerals_failure;
+};
+
 // Composes and presents one frame, sampling `local_time` once; the caller has made sure that a
-// frame can be drawn. A failure while the numerals are drawn only cuts them short; any other
-// failure propagates before the frame is presented.
-void ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time);
+// frame can be drawn. A failure while the numerals are drawn only cuts them short, and is given
+// in the result; any other failure propagates before the frame is presented.
+FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time);
 
 }  // namespace velmora

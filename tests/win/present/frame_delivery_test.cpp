@@ -1,9 +1,9 @@
 // What the frame delivery puts in the display control's window, read back from the window: the
-// parts a frame changed, the whole frame after a copy that failed or a repaint, and a stretched
-// copy when the window and the back surface differ in size; copied through GDI and through the
-// primary surface. Read back only where copies reach the window's pixels (the test
-// "win_gdi_renderer" under Wine); skipped elsewhere. And the black under an opaque backdrop,
-// which is never laid.
+// parts a frame changed, the whole frame after a copy that failed (GDI's among them) or a
+// repaint, and a stretched copy when the window and the back surface differ in size; copied
+// through GDI and through the primary surface. Read back only where copies reach the window's
+// pixels (the test "win_gdi_renderer" under Wine); skipped elsewhere. And the black under an
+// opaque backdrop, left out.
 #include "present/frame_delivery_win.h"
 
 #include <windows.h>
@@ -108,6 +108,29 @@ TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
     return call == "Lock (present)" || call == "Blt (present)" ? DDERR_GENERIC : result;
   });
   EXPECT_THROW(Frame({0, 0, 1, 1}, 0), dxdraw::DirectDrawError);
+}
+
+// GDI giving no device context, or copying no rows: the present fails, and the next one copies
+// the whole frame, though it changed only its own part.
+TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
+  if (!GetParam()) GTEST_SKIP() << "copies through GDI only";
+  for (const char* failing : {"GetDC (present)", "SetDIBitsToDevice (present)"}) {
+    SCOPED_TRACE(failing);
+    delivery_.Forget();  // each case from a whole frame shown
+    Frame({0, 0, 1, 1}, 0);
+    ASSERT_EQ(Shown(110, 110), RGB(0, 0, 0));
+    // Changed before the failing present, past the delivery: no part of any frame.
+    display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
+    static const char* fails;
+    fails = failing;
+    dxdraw::SetResultFilter(
+        [](std::string_view call, HRESULT result) { return call == fails ? E_FAIL : result; });
+    EXPECT_THROW(Frame({0, 0, 1, 1}, 0), dxdraw::DirectDrawError);
+    dxdraw::SetResultFilter({});
+    Frame({50, 10, 60, 20}, kRed);
+    EXPECT_EQ(Shown(110, 110), RGB(0, 0, 255));
+    EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
+  }
 }
 
 TEST_P(WindowedPresentTest, OnlyWhatChangedIsCopiedWhileTheScreenShowsTheLastFrame) {

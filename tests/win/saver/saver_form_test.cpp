@@ -1,7 +1,8 @@
 // TForm1 in this process: where the clock starts, and what the saver does when its display
 // fails — a surface that refuses to be restored gets a new display, quietly; a failure that
-// persists is shown once, and a key still closes the saver. Failures are injected into the
-// DirectDraw layer's results, since Wine loses no windowed surface by itself.
+// persists (a present, or the numerals of every frame) is shown once, and a key still closes the
+// saver. Failures are injected into the DirectDraw layer's results, since Wine loses no windowed
+// surface by itself.
 #include "saver/Unit1.h"
 
 #include <windows.h>
@@ -82,7 +83,9 @@ class SaverForm : public ::testing::Test {
     auto frame = form_->DXTimer1.OnTimer;
     form_->DXTimer1.OnTimer = [this, frame](int lag) {
       ++frames_;
+      in_frame_ = true;
       frame(lag);
+      in_frame_ = false;
     };
     auto initialize = form_->DXDraw1->OnInitialize;
     form_->DXDraw1->OnInitialize = [this, initialize] {
@@ -108,6 +111,8 @@ class SaverForm : public ::testing::Test {
     return closed_;
   }
 
+  void ExpectShownOnceAfterQuietRetries(std::function<void()> act, const std::wstring& call);
+
   void Step(UINT_PTR timer) {
     // Frames run only while the saver is in front, as when the system starts it.
     if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
@@ -125,6 +130,7 @@ class SaverForm : public ::testing::Test {
 
   TForm1* form_ = nullptr;
   int frames_ = 0;
+  static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
   std::function<void()> act_;
   std::function<bool()> done_;
@@ -189,28 +195,51 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
   EXPECT_TRUE(boxes.Texts().empty());
 }
 
-// Presenting fails every time: a few quiet attempts at a new display, then one message in the
-// whole run, and a key still closes the saver.
-TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
+// A failure that persists, made by `act`: a few quiet attempts at a new display, then one
+// message in the whole run naming `call`, and a key still closes the saver.
+void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
+                                                 const std::wstring& call) {
   MessageBoxWatcher boxes;
   int initializations_when_shown = 0;
-  ASSERT_TRUE(Run(
+  ASSERT_TRUE(Run(std::move(act), [&] {
+    // Two more slow attempts after the message, to see that it is not shown again.
+    if (boxes.Texts().empty()) return false;
+    if (!initializations_when_shown) initializations_when_shown = initializations_;
+    return initializations_ >= initializations_when_shown + 2;
+  }));
+  const std::vector<std::wstring> texts = boxes.Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find(call + L" failed"), std::wstring::npos) << texts[0];
+  EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
+}
+
+// Presenting fails every time.
+TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
+  ExpectShownOnceAfterQuietRetries(
       [] {
         dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
           // Whichever way the display copies its frames to the window.
           return call == "Lock (present)" || call == "Blt (present)" ? E_FAIL : result;
         });
       },
-      [&] {
-        // Two more slow attempts after the message, to see that it is not shown again.
-        if (boxes.Texts().empty()) return false;
-        if (!initializations_when_shown) initializations_when_shown = initializations_;
-        return initializations_ >= initializations_when_shown + 2;
-      }));
-  const std::vector<std::wstring> texts = boxes.Texts();
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_NE(texts[0].find(L"(present) failed"), std::wstring::npos);
-  EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
+      L"(present)");
+}
+
+// Every frame is presented, but its numerals cannot be written, by stamp or canvas: the frames
+// are no successes, and the failure reaches the recovery as a failing present does.
+TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
+  ExpectShownOnceAfterQuietRetries(
+      [this] {
+        form_->State.Flags.pictures = false;
+        // A text colour of its own until the display is made again: the stamps made so far for
+        // the numerals go, and new ones need a device context.
+        form_->DXDraw1->BackSurface().Style().font_colour = RGB(255, 255, 254);
+        dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+          // Only in frames: the pictures are still drawn into a display made again.
+          return in_frame_ && call == "GetDC" ? DDERR_OUTOFMEMORY : result;
+        });
+      },
+      L"GetDC");
 }
 
 }  // namespace
