@@ -1,0 +1,65 @@
+// The measured run's reach into the saver's display objects (see the header for why in one place).
+#include "saver_costs/saver_reach.h"
+
+#include <windows.h>
+
+#include "support/clock_device_probe_win.h"
+#include "support/message_pump_win.h"
+#include "winui/application.h"
+
+namespace saver_costs {
+
+using Probe = test_support::ClockDeviceProbe;
+
+TForm1* OpenWindowedSaver() {
+  auto& application = winui::Application::Instance();
+  application.Initialize();
+  application.SetTitle("Velmora");
+  TForm1* form = application.CreateForm<TForm1>();
+  ShowWindow(form->Handle(), SW_SHOWNORMAL);
+  SetWindowPos(form->Handle(), nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+               GetSystemMetrics(SM_CYSCREEN), SWP_NOZORDER);
+  test_support::PumpWaitingMessages();
+  form->DXDraw1->FitParent();
+  form->DXDraw1->FullScreen = false;
+  form->DXDraw1->Initialize();
+  form->DXTimer1.SetEnabled(false);
+  return form;
+}
+
+void SetPaced(TForm1& form, bool paced) {
+  // The saver's own delivery paces; a measured run only takes the waits away.
+  if (!paced) Probe::Unpaced(Probe::Delivery(*form.Device));
+}
+
+present::RefreshWaitKind PacedBy(TForm1& form) {
+  return Probe::Delivery(*form.Device).WaitKind();
+}
+
+void SetDrawWhole(TForm1& form, bool whole) {
+  Probe::DrawWhole(Probe::Delivery(*form.Device), whole);
+}
+
+void UseBackground(TForm1& form, const velmora::Image& picture) {
+  form.Device->SetUpBackground(picture);
+  Probe::MakeImageSurfaces(*form.Device);
+}
+
+void DrawBackground(TForm1& form, double engine_x, double engine_y) {
+  Probe::Sprites(*form.Device).DrawSprites(engine_x, engine_y);
+}
+
+void LoadNumeralPictures(TForm1& form, const velmora::Image& picture) {
+  for (int n = 1; n <= 12; ++n)
+    Probe::Surface(*form.Device, velmora::FacePicture(n)).LoadSurfaceImage(picture);
+}
+
+void PresentWhole(TForm1& form) {
+  Probe::PresentWhole(Probe::Delivery(*form.Device));
+}
+
+dxdraw::TDirectDrawSurface& DotSurface(TForm1& form) {
+  return Probe::Surface(*form.Device, velmora::ClockPicture::Second);
+}
+
+}  // namespace saver_costs
