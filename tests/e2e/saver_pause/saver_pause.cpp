@@ -102,14 +102,10 @@ struct ProcessClock {
   }
 };
 
-bool SameScreen(const e2e::Screenshot& a, const e2e::Screenshot& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
 // Whether the screen changes within `timeout_ms`, captured every tenth of a second.
 bool ScreenChanges(DWORD timeout_ms) {
   const e2e::Screenshot first = e2e::CaptureScreen();
-  return e2e::WaitUntil([&] { return !SameScreen(first, e2e::CaptureScreen()); }, timeout_ms);
+  return e2e::WaitUntil([&] { return first != e2e::CaptureScreen(); }, timeout_ms);
 }
 
 }  // namespace
@@ -148,7 +144,7 @@ std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run
   const double paused_start = clock.Seconds();
   Sleep(kWatchMs);
   const double paused_cost = clock.Seconds() - paused_start;
-  if (!SameScreen(paused, e2e::CaptureScreen())) fault("the screen changed while paused");
+  if (paused != e2e::CaptureScreen()) fault("the screen changed while paused");
   std::printf("processor time over %.1f s: drawing %.3f s, paused %.3f s\n", kWatchMs / 1000.0,
               drawing, paused_cost);
   if (paused_cost > kMostPausedShare * kWatchMs / 1000.0 || paused_cost >= drawing)
