@@ -4,7 +4,7 @@
 // a letter and 13 high, with the margin the display adds around text.
 #include <benchmark/benchmark.h>
 
-#include "dxdraw/changed_area.h"
+#include "present/changed_area.h"
 #include "saver/frame_composer.h"
 
 namespace velmora {
@@ -16,12 +16,11 @@ class ChangeTrackingTarget : public FrameTarget {
     changed.Reset(width, height);
   }
 
-  dxdraw::ChangedArea changed;
+  present::ChangedArea changed;
   double copied_pixels = 0;
   int64_t copied_boxes = 0;
 
-  bool SurfaceReady() override { return true; }
-  void FillSurface(uint32_t) override { benchmark::DoNotOptimize(changed.LayBase({})); }
+  void FillSurface() override { benchmark::DoNotOptimize(changed.LayBase({})); }
   void DrawSprites(double, double) override { changed.DrewEverywhere(); }
   void WriteText(Point at, std::string_view text) override {
     constexpr int32_t kMargin = 7;

@@ -11,8 +11,7 @@ class CountingTarget : public FrameTarget {
  public:
   int64_t calls = 0;
 
-  bool SurfaceReady() override { return true; }
-  void FillSurface(uint32_t) override { ++calls; }
+  void FillSurface() override { ++calls; }
   void DrawSprites(double engine_x, double) override { calls += static_cast<int64_t>(engine_x); }
   void WriteText(Point at, std::string_view text) override {
     calls += at.x + at.y + static_cast<int64_t>(text.size());

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "dxdraw/dx_error_win.h"
-#include "dxdraw/window_copy_win.h"
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
 
@@ -69,35 +68,34 @@ void TDXDraw::Initialize() {
   if (initialized_) return;
   HWND top = GetAncestor(Handle(), GA_ROOT);
   try {
-    CheckDD(
-        DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&device_), IID_IDirectDraw7, nullptr),
-        "DirectDrawCreateEx");
+    CheckDD(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&direct_draw_), IID_IDirectDraw7,
+                               nullptr),
+            "DirectDrawCreateEx");
     if (FullScreen) {
       InitializeFullScreen(top);
     } else {
       InitializeWindowed(top);
     }
   } catch (...) {
-    ReleaseDevice();
+    ReleaseDirectDraw();
     throw;
   }
   initialized_ = true;
   if (OnInitialize) OnInitialize();
-  if (OnRestoreSurface) OnRestoreSurface();
 }
 
 void TDXDraw::SetFullScreenMode() {
   const auto& wanted = Display;
-  if (SUCCEEDED(device_->SetDisplayMode(static_cast<DWORD>(wanted.width),
-                                        static_cast<DWORD>(wanted.height),
-                                        static_cast<DWORD>(wanted.bit_count), 0, 0))) {
+  if (SUCCEEDED(direct_draw_->SetDisplayMode(static_cast<DWORD>(wanted.width),
+                                             static_cast<DWORD>(wanted.height),
+                                             static_cast<DWORD>(wanted.bit_count), 0, 0))) {
     mode_ = wanted;
     return;
   }
   std::vector<DisplayMode> modes;
-  device_->EnumDisplayModes(0, nullptr, &modes, &CollectMode);
+  direct_draw_->EnumDisplayModes(0, nullptr, &modes, &CollectMode);
   const auto fallback = ChooseFallbackMode(modes, wanted);
-  if (fallback && SUCCEEDED(device_->SetDisplayMode(
+  if (fallback && SUCCEEDED(direct_draw_->SetDisplayMode(
                       static_cast<DWORD>(fallback->width), static_cast<DWORD>(fallback->height),
                       static_cast<DWORD>(fallback->bit_count), 0, 0))) {
     mode_ = *fallback;
@@ -107,7 +105,8 @@ void TDXDraw::SetFullScreenMode() {
 }
 
 void TDXDraw::InitializeFullScreen(HWND top) {
-  CheckDD(device_->SetCooperativeLevel(top, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT),
+  CheckDD(direct_draw_->SetCooperativeLevel(top,
+                                            DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT),
           "SetCooperativeLevel");
   exclusive_ = true;
   SetFullScreenMode();
@@ -117,7 +116,7 @@ void TDXDraw::InitializeFullScreen(HWND top) {
   desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
   desc.dwBackBufferCount = 1;
   IDirectDrawSurface7* primary = nullptr;
-  CheckDD(device_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (flip chain)");
+  CheckDD(direct_draw_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (flip chain)");
   primary_.Attach(primary, true);
   DDSCAPS2 caps = {};
   caps.dwCaps = DDSCAPS_BACKBUFFER;
@@ -134,21 +133,20 @@ void TDXDraw::InitializeWindowed(HWND top) {
   // children out of its visible region; that renderer takes the window's style as it is at the
   // cooperative level.
   SetWindowLongPtrW(top, GWL_STYLE, GetWindowLongPtrW(top, GWL_STYLE) & ~WS_CLIPCHILDREN);
-  CheckDD(device_->SetCooperativeLevel(top, DDSCL_NORMAL), "SetCooperativeLevel");
+  CheckDD(direct_draw_->SetCooperativeLevel(top, DDSCL_NORMAL), "SetCooperativeLevel");
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
   desc.dwFlags = DDSD_CAPS;
   desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
   IDirectDrawSurface7* primary = nullptr;
-  CheckDD(device_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (primary)");
+  CheckDD(direct_draw_->CreateSurface(&desc, &primary, nullptr), "CreateSurface (primary)");
   primary_.Attach(primary, true);
-  CheckDD(device_->CreateClipper(0, &clipper_, nullptr), "CreateClipper");
+  CheckDD(direct_draw_->CreateClipper(0, &clipper_, nullptr), "CreateClipper");
   CheckDD(clipper_->SetHWnd(0, top), "SetHWnd");
   CheckDD(primary->SetClipper(clipper_), "SetClipper");
   DDCAPS hardware = {};
   hardware.dwSize = sizeof(hardware);
-  CopyThroughGdi =
-      SUCCEEDED(device_->GetCaps(&hardware, nullptr)) && !(hardware.dwCaps & DDCAPS_3D);
+  hardware_3d_ = FAILED(direct_draw_->GetCaps(&hardware, nullptr)) || (hardware.dwCaps & DDCAPS_3D);
 
   RECT client = {};
   GetClientRect(Handle(), &client);
@@ -161,7 +159,7 @@ void TDXDraw::InitializeWindowed(HWND top) {
   desc.dwWidth = static_cast<DWORD>(std::max<LONG>(client.right, 1));
   desc.dwHeight = static_cast<DWORD>(std::max<LONG>(client.bottom, 1));
   IDirectDrawSurface7* back = nullptr;
-  CheckDD(device_->CreateSurface(&desc, &back, nullptr), "CreateSurface (back)");
+  CheckDD(direct_draw_->CreateSurface(&desc, &back, nullptr), "CreateSurface (back)");
   back_.Attach(back, true);
   mode_ = {static_cast<int32_t>(desc.dwWidth), static_cast<int32_t>(desc.dwHeight), 0};
 }
@@ -169,123 +167,100 @@ void TDXDraw::InitializeWindowed(HWND top) {
 void TDXDraw::Finalize() {
   if (!initialized_) return;
   initialized_ = false;
-  // The form frees its surfaces first: they were made on this device.
+  // The form frees its surfaces first: they were made on this DirectDraw object.
   try {
     if (OnFinalize) OnFinalize();
   } catch (...) {
-    ReleaseDevice();
+    ReleaseDirectDraw();
     throw;
   }
-  ReleaseDevice();
+  ReleaseDirectDraw();
 }
 
-void TDXDraw::ReleaseDevice() {
+void TDXDraw::ReleaseDirectDraw() {
   back_.Free();
   primary_.Free();
   if (clipper_) clipper_->Release();
   clipper_ = nullptr;
-  if (device_) {
+  if (direct_draw_) {
     if (exclusive_) {
-      device_->RestoreDisplayMode();
-      device_->SetCooperativeLevel(GetAncestor(Handle(), GA_ROOT), DDSCL_NORMAL);
+      direct_draw_->RestoreDisplayMode();
+      direct_draw_->SetCooperativeLevel(GetAncestor(Handle(), GA_ROOT), DDSCL_NORMAL);
     }
-    device_->Release();
+    direct_draw_->Release();
   }
-  device_ = nullptr;
+  direct_draw_ = nullptr;
   exclusive_ = false;
-  shown_at_.reset();
-  Pacing.Forget();
+  hardware_3d_ = false;
 }
 
-void TDXDraw::RestoreLostSurfaces() {
+bool TDXDraw::RestoreLostSurfaces() {
+  if (!SurfaceReady()) return false;
   IDirectDrawSurface7* primary = primary_.Interface();
   IDirectDrawSurface7* back = back_.Interface();
   const bool primary_lost = CallResult("IsLost (primary)", primary->IsLost()) == DDERR_SURFACELOST;
   const bool back_lost = CallResult("IsLost (back)", back->IsLost()) == DDERR_SURFACELOST;
-  if (!primary_lost && !back_lost) return;
+  if (!primary_lost && !back_lost) return false;
   back_.ReleaseCanvas();
   // Restoring a flip chain's front restores its back buffer with it. A surface that refuses
   // (after a change of display mode, say) is a failure: the display has to be made again.
   if (primary_lost) CheckDD(primary->Restore(), "Restore (primary)");
   if (CallResult("IsLost (back)", back->IsLost()) == DDERR_SURFACELOST)
     CheckDD(back->Restore(), "Restore (back)");
-  FireRestored();
-}
-
-void TDXDraw::FireRestored() {
-  shown_at_.reset();
-  if (OnRestoreSurface) OnRestoreSurface();
-}
-
-bool TDXDraw::SurfaceReady() {
-  if (!initialized_ || back_.Empty()) return false;
-  RestoreLostSurfaces();
   return true;
 }
 
-void TDXDraw::PresentFrame() {
-  Present(nullptr);
-}
-
-void TDXDraw::PresentChanged(const std::vector<velmora::Rect>& changed) {
-  Present(&changed);
-}
-
-void TDXDraw::Present(const std::vector<velmora::Rect>* changed) {
-  if (!SurfaceReady()) return;
+void TDXDraw::Flip() {
+  if (!SurfaceReady() || !FullScreen) return;
   back_.ReleaseCanvas();
-  if (FullScreen) {
-    HWND top = GetAncestor(Handle(), GA_ROOT);
-    if (GetActiveWindow() != top) return;
-    HRESULT result;
-    // Wait until the flip is accepted; a surface lost meanwhile is restored by the next frame.
-    while ((result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_WAIT))) ==
-           DDERR_WASSTILLDRAWING) {
-    }
-    if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
-    return;
+  HWND top = GetAncestor(Handle(), GA_ROOT);
+  if (GetActiveWindow() != top) return;
+  HRESULT result;
+  // Wait until the flip is accepted; a surface lost meanwhile is restored by the next frame.
+  while ((result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_WAIT))) ==
+         DDERR_WASSTILLDRAWING) {
   }
-  // Not DirectDraw's own wait: it may spin the processor, or return at once.
-  Pacing.WaitForRefresh(Handle());
+  if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
+}
+
+velmora::Rect TDXDraw::ScreenArea() const {
   RECT screen = {};
+  if (!Handle()) return {};
   GetClientRect(Handle(), &screen);
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
-  if (screen.right <= screen.left || screen.bottom <= screen.top) return;
-  // Only a copy one to one can be cut into parts; a stretched one is copied whole.
-  const bool one_to_one = screen.right - screen.left == back_.PictureWidth() &&
-                          screen.bottom - screen.top == back_.PictureHeight();
-  const bool in_parts = changed && shown_at_ && EqualRect(&*shown_at_, &screen) && one_to_one;
-  shown_at_.reset();
-  const std::vector<velmora::Rect> whole = {back_.PictureRect()};
-  HRESULT result = S_FALSE;
-  if (one_to_one && CopyThroughGdi) {
-    result = CopyToWindow(*back_.Interface(), Handle(), in_parts ? *changed : whole);
-    if (result != S_FALSE) {
-      if (SUCCEEDED(result)) shown_at_ = screen;
-      if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Lock (present)");
-      return;
-    }
+  return {screen.left, screen.top, screen.right, screen.bottom};
+}
+
+bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts) {
+  if (!SurfaceReady() || FullScreen) return false;
+  back_.ReleaseCanvas();
+  const velmora::Rect screen = ScreenArea();
+  for (const velmora::Rect& part : parts) {
+    const velmora::Rect cut = velmora::Intersection(part, back_.PictureRect());
+    if (cut.right <= cut.left || cut.bottom <= cut.top) continue;
+    RECT from = {cut.left, cut.top, cut.right, cut.bottom};
+    RECT to = from;
+    OffsetRect(&to, screen.left, screen.top);
+    const HRESULT result =
+        CallResult("Blt (present)",
+                   primary_.Interface()->Blt(&to, back_.Interface(), &from, DDBLT_WAIT, nullptr));
+    if (result == DDERR_SURFACELOST) return false;
+    ThrowIfFailed(result, "Blt (present)");
   }
-  // Through the primary surface: stretched, or in a format GDI cannot read.
-  result = DD_OK;
-  if (in_parts) {
-    for (const velmora::Rect& part : *changed) {
-      RECT from = {std::max(part.left, 0), std::max(part.top, 0),
-                   std::min(part.right, back_.PictureWidth()),
-                   std::min(part.bottom, back_.PictureHeight())};
-      if (from.right <= from.left || from.bottom <= from.top) continue;
-      RECT to = from;
-      OffsetRect(&to, screen.left, screen.top);
-      result = CallResult("Blt (present)", primary_.Interface()->Blt(&to, back_.Interface(), &from,
-                                                                     DDBLT_WAIT, nullptr));
-      if (FAILED(result)) break;
-    }
-  } else {
-    result = CallResult("Blt (present)", primary_.Interface()->Blt(&screen, back_.Interface(),
-                                                                   nullptr, DDBLT_WAIT, nullptr));
-  }
-  if (SUCCEEDED(result)) shown_at_ = screen;
-  if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Blt (present)");
+  return true;
+}
+
+bool TDXDraw::StretchToScreen() {
+  if (!SurfaceReady() || FullScreen) return false;
+  back_.ReleaseCanvas();
+  const velmora::Rect area = ScreenArea();
+  RECT screen = {area.left, area.top, area.right, area.bottom};
+  const HRESULT result = CallResult(
+      "Blt (present)",
+      primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr));
+  if (result == DDERR_SURFACELOST) return false;
+  ThrowIfFailed(result, "Blt (present)");
+  return true;
 }
 
 LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -299,8 +274,8 @@ LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      // Uncovered: the next present copies the whole frame.
-      shown_at_.reset();
+      // Uncovered: what was copied onto the screen may be gone.
+      ++paints_;
       PAINTSTRUCT paint;
       BeginPaint(Handle(), &paint);
       EndPaint(Handle(), &paint);

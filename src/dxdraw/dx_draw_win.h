@@ -1,19 +1,17 @@
 // TDXDraw: the display control. A child window filling its form, with a DirectDraw back
-// surface: in the window (copied stretched at the display's refresh, clipped to the form, which
-// then stops clipping its children) or full screen in an exclusive display mode with a flip
-// chain of one back buffer.
+// surface: in the window (copied to the screen through the primary surface as its caller says,
+// clipped to the form, which then stops clipping its children) or full screen in an exclusive
+// display mode with a flip chain of one back buffer. When and what to copy is its caller's call.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
 #include "dxdraw/display_mode.h"
-#include "dxdraw/present_pacing_win.h"
 #include "dxdraw/surface_win.h"
 #include "winui/window_object.h"
 
@@ -34,19 +32,9 @@ class TDXDraw : public winui::WindowObject {
   DisplayMode Display{800, 600, 16};
   // Cursor -1: no mouse pointer over the control.
   bool HideCursor = false;
-  // How a windowed present waits for the display's refresh.
-  PresentPacing Pacing;
-  // Windowed presents copy the back surface's memory into the window through GDI, not through
-  // the primary surface. Chosen when the display is made: where DirectDraw has no 3D hardware,
-  // its own copy to a window is drawn by the processor through GDI as well, and costs a copy of
-  // the whole primary however little changed (so under Wine's GDI renderer); with 3D hardware,
-  // its copy is the one sure to reach the screen (Wine's OpenGL renderer shows the window's
-  // GDI pixels under its own drawing). Tests may switch it once the display is made.
-  bool CopyThroughGdi = false;
 
   std::function<void()> OnInitialize;
   std::function<void()> OnFinalize;
-  std::function<void()> OnRestoreSurface;
   std::function<void(int x, int y)> OnMouseDown;
   std::function<void(int x, int y)> OnMouseMove;
 
@@ -58,20 +46,32 @@ class TDXDraw : public winui::WindowObject {
 
   int SurfaceWidth() const;
   int SurfaceHeight() const;
-  // Initialised with a back surface; lost surfaces are restored first (firing the restore
-  // event). A surface that refuses to be restored throws: the display has to be made again.
-  bool SurfaceReady();
-  // Full screen: flips while the form is active. Windowed: copies when the display is due to
-  // refresh (Pacing).
-  void PresentFrame();
-  // The same, but a windowed present copies only `changed`, the parts of the back surface that
-  // changed since the last present, while the screen still shows that present. The whole is
-  // copied after anything that may have changed the screen under it (a first present, the
-  // window painted over or moved, surfaces restored, a present that failed).
-  void PresentChanged(const std::vector<velmora::Rect>& changed);
+  // Initialised with a back surface.
+  bool SurfaceReady() const { return initialized_ && !back_.Empty(); }
+  // Restores the primary and back surfaces if they were lost; true when they were, and their
+  // pixels with them. A surface that refuses to be restored throws: the display has to be made
+  // again.
+  bool RestoreLostSurfaces();
+
+  // Full screen: flips, waiting until the flip is accepted, while the form is active. A surface
+  // lost meanwhile is left to the next RestoreLostSurfaces.
+  void Flip();
+  // Windowed: copies each of `parts` (rectangles of the back surface, cut to it here) to the
+  // same place in the control on the screen, through the primary surface. False when a surface
+  // was lost on the way (the rest is then not copied); other failures throw ("Blt (present)").
+  bool CopyToScreen(const std::vector<velmora::Rect>& parts);
+  // Windowed: the whole back surface stretched over the control on the screen; as above.
+  bool StretchToScreen();
+  // The control's client area on the screen.
+  velmora::Rect ScreenArea() const;
+  // Times the control was asked to paint: each time, the screen may have lost what was copied
+  // onto it (another window lay over it).
+  uint64_t PaintCount() const { return paints_; }
+  // DirectDraw reports 3D hardware, or cannot say: found when a windowed display is made.
+  bool Hardware3D() const { return hardware_3d_; }
 
   TDirectDrawSurface& BackSurface() { return back_; }
-  IDirectDraw7* DrawDevice() const { return device_; }
+  IDirectDraw7* DirectDraw() const { return direct_draw_; }
   DisplayMode CurrentMode() const { return mode_; }
 
   // Fills the parent's client area (Align alClient).
@@ -84,20 +84,17 @@ class TDXDraw : public winui::WindowObject {
   void InitializeFullScreen(HWND top);
   void InitializeWindowed(HWND top);
   void SetFullScreenMode();
-  void RestoreLostSurfaces();
-  void FireRestored();
-  void ReleaseDevice();
-  void Present(const std::vector<velmora::Rect>* changed);
+  void ReleaseDirectDraw();
 
-  IDirectDraw7* device_ = nullptr;
+  IDirectDraw7* direct_draw_ = nullptr;
   IDirectDrawClipper* clipper_ = nullptr;
   TDirectDrawSurface primary_;
   TDirectDrawSurface back_;
   bool initialized_ = false;
   bool exclusive_ = false;
   DisplayMode mode_{};
-  // Where the last windowed present went on the screen, while the screen still shows it whole.
-  std::optional<RECT> shown_at_;
+  bool hardware_3d_ = false;
+  uint64_t paints_ = 0;
 };
 
 }  // namespace dxdraw

@@ -13,10 +13,6 @@ TPictureCollectionItem& TDXImageList::Add(std::string name, velmora::Image pictu
   return *items_.back();
 }
 
-void TDXImageList::MakeSurfaces() {
-  for (size_t index = 0; index < items_.size(); ++index) MakeSurface(index);
-}
-
 void TDXImageList::MakeSurface(size_t index) {
   TPictureCollectionItem& item = *items_.at(index);
   item.TileBlockSurface.reset();

@@ -32,8 +32,6 @@ class TDXImageList {
   TPictureCollectionItem& Add(std::string name, velmora::Image picture, bool transparent);
   TPictureCollectionItem& Item(size_t index) { return *items_.at(index); }
 
-  // Every item's picture into a surface of the display, made anew.
-  void MakeSurfaces();
   // One item's; throws when the surface cannot be made, leaving the item without one.
   void MakeSurface(size_t index);
   void FreeSurfaces();

@@ -52,40 +52,15 @@ void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double
   }
 }
 
-FrameBase TBackgroundSprite::BaseAt(double engine_x, double engine_y) const {
-  const TDirectDrawSurface* picture = Image.PatternSurface.get();
-  if (!picture || picture->PictureWidth() <= 0 || picture->PictureHeight() <= 0) return {true};
-  return {true, FirstTilePosition(engine_x, picture->PictureWidth()),
-          FirstTilePosition(engine_y, picture->PictureHeight())};
-}
-
-bool TBackgroundSprite::CoversOpaquely() const {
-  return !Image.Transparent && Image.PatternSurface && !Image.PatternSurface->Empty() &&
-         Image.PatternSurface->PictureWidth() > 0 && Image.PatternSurface->PictureHeight() > 0;
-}
-
 TBackgroundSprite& TDXSpriteEngine::CreateBackgroundSprite(TPictureCollectionItem& image) {
   background_ = std::make_unique<TBackgroundSprite>(display_, image);
   return *background_;
 }
 
-void TDXSpriteEngine::DrawSprites(double engine_x, double engine_y) {
-  if (!display_.Initialized() || !background_) return;
-  background_->Draw(display_.BackSurface(), engine_x, engine_y);
-}
-
 void TDXSpriteEngine::DrawSprites(double engine_x, double engine_y,
-                                  const std::vector<velmora::Rect>& within) {
+                                  const std::vector<velmora::Rect>* within) {
   if (!display_.Initialized() || !background_) return;
-  background_->Draw(display_.BackSurface(), engine_x, engine_y, &within);
-}
-
-FrameBase TDXSpriteEngine::BaseAt(double engine_x, double engine_y) const {
-  return background_ ? background_->BaseAt(engine_x, engine_y) : FrameBase{};
-}
-
-bool TDXSpriteEngine::CoversBackSurface() const {
-  return display_.Initialized() && background_ && background_->CoversOpaquely();
+  background_->Draw(display_.BackSurface(), engine_x, engine_y, within);
 }
 
 }  // namespace dxdraw

@@ -4,10 +4,8 @@
 
 #include <memory>
 #include <optional>
-
 #include <vector>
 
-#include "dxdraw/changed_area.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/image_list_win.h"
 #include "dxdraw/tiling.h"
@@ -29,10 +27,6 @@ class TBackgroundSprite {
   // times as many blits as rectangles, each no larger than its rectangle.
   void Draw(TDirectDrawSurface& target, double engine_x, double engine_y,
             const std::vector<velmora::Rect>* within = nullptr);
-  // What a draw at these offsets lays over the whole target: equal for equal pixels.
-  FrameBase BaseAt(double engine_x, double engine_y) const;
-  // True when a draw covers the whole target with opaque pixels.
-  bool CoversOpaquely() const;
 
  private:
   TDXDraw& display_;
@@ -46,16 +40,9 @@ class TDXSpriteEngine {
   TBackgroundSprite& CreateBackgroundSprite(TPictureCollectionItem& image);
   void RemoveSprites() { background_.reset(); }
   // Draws the sprites onto BackSurface, shifted by the scroll offsets, while the display is
-  // initialised.
-  void DrawSprites(double engine_x, double engine_y);
-  // The same, but only inside `within` (rectangles of BackSurface): where the sprites are to be
-  // laid again over what was drawn on them.
-  void DrawSprites(double engine_x, double engine_y, const std::vector<velmora::Rect>& within);
-  // What DrawSprites at these offsets lays over BackSurface; meaningful while it covers it.
-  FrameBase BaseAt(double engine_x, double engine_y) const;
-  // True when DrawSprites now would cover the whole of BackSurface with opaque pixels, so that
-  // what lay there before cannot show.
-  bool CoversBackSurface() const;
+  // initialised; with `within` (rectangles of BackSurface), only inside those.
+  void DrawSprites(double engine_x, double engine_y,
+                   const std::vector<velmora::Rect>* within = nullptr);
 
  private:
   TDXDraw& display_;

@@ -13,7 +13,7 @@
 #include "dxdraw/clip.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
-#include "dxdraw/picture_file_win.h"
+#include "bitmap/picture_file_win.h"
 #include "dxdraw/text_area.h"
 
 namespace dxdraw {
@@ -21,7 +21,7 @@ namespace dxdraw {
 using velmora::Image;
 using velmora::Rect;
 
-TDirectDrawSurface::TDirectDrawSurface(TDXDraw& device) : device_(device) {}
+TDirectDrawSurface::TDirectDrawSurface(TDXDraw& display) : display_(display) {}
 
 TDirectDrawSurface::~TDirectDrawSurface() {
   Free();
@@ -49,8 +49,8 @@ void TDirectDrawSurface::Free() {
 }
 
 void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height, bool system_memory) {
-  IDirectDraw7* device = device_.DrawDevice();
-  if (!device) throw std::runtime_error("DirectDraw is not initialized");
+  IDirectDraw7* direct_draw = display_.DirectDraw();
+  if (!direct_draw) throw std::runtime_error("DirectDraw is not initialized");
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
@@ -58,7 +58,7 @@ void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height, bool system_
   desc.dwWidth = static_cast<DWORD>(width);
   desc.dwHeight = static_cast<DWORD>(height);
   IDirectDrawSurface7* made = nullptr;
-  CheckDD(device->CreateSurface(&desc, &made, nullptr),
+  CheckDD(direct_draw->CreateSurface(&desc, &made, nullptr),
           "CreateSurface (" + std::to_string(width) + "x" + std::to_string(height) + ")");
   DDCOLORKEY key = {0, 0};
   made->SetColorKey(DDCKEY_SRCBLT, &key);
@@ -69,7 +69,7 @@ void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height, bool system_
 }
 
 void TDirectDrawSurface::LoadSurfaceFile(const std::wstring& path) {
-  LoadSurfaceImage(ReadPictureFile(path));
+  LoadSurfaceImage(velmora::ReadPictureFile(path));
 }
 
 void TDirectDrawSurface::LoadSurfaceImage(const Image& picture) {

@@ -30,8 +30,8 @@ struct CanvasStyle {
 
 class TDirectDrawSurface {
  public:
-  // An empty surface on the display's draw device; it holds pixels once something is loaded.
-  explicit TDirectDrawSurface(TDXDraw& device);
+  // An empty surface on the display's DirectDraw object; it holds pixels once something is loaded.
+  explicit TDirectDrawSurface(TDXDraw& display);
   ~TDirectDrawSurface();
   TDirectDrawSurface(const TDirectDrawSurface&) = delete;
   TDirectDrawSurface& operator=(const TDirectDrawSurface&) = delete;
@@ -83,7 +83,7 @@ class TDirectDrawSurface {
   void MakeSurface(int32_t width, int32_t height, bool system_memory = false);
   void ApplyCanvasStyle();
 
-  TDXDraw& device_;
+  TDXDraw& display_;
   IDirectDrawSurface7* surface_ = nullptr;
   bool owned_ = true;
   int32_t width_ = 0;

@@ -1,13 +1,15 @@
 // TForm1: settings, display set-up, frames and input of the full-screen saver.
 #include "saver/Unit1.h"
 
+#include <optional>
+
 #include "base/module_path.h"
 #include "base/time_of_day.h"
-#include "dxdraw/picture_file_win.h"
-#include "saver/clock_pictures.h"
+#include "bitmap/picture_file_win.h"
 #include "saver/frame_composer.h"
 #include "saver/saver_input.h"
 #include "saver/saver_options.h"
+#include "saver/unavailable_features.h"
 #include "settings/settings.h"
 #include "winui/application.h"
 #include "winui/window_class.h"
@@ -32,10 +34,9 @@ TForm1::TForm1() {
   DXDraw1 = std::make_unique<dxdraw::TDXDraw>(Handle());
   DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
   DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
-  DXDraw1->OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };
   DXDraw1->OnMouseDown = [this](int x, int y) { FormMouseDown(x, y); };
   DXDraw1->OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
-  Device = std::make_unique<velmora::ClockDevice>(*DXDraw1);
+  Device = std::make_unique<velmora::ClockDevice>(*DXDraw1, velmora::ModuleFolder());
   DXTimer1.ActiveOnly = true;
   DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -71,7 +72,7 @@ void TForm1::FormCreate() {
   Timer1.SetInterval(options.target_interval_ms);
   if (State.Flags.background) {
     try {
-      Device->SetUpBackground(dxdraw::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
+      Device->SetUpBackground(velmora::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
     } catch (const std::exception&) {
       State.Flags.background = false;
     }
@@ -118,29 +119,29 @@ void TForm1::DisplayRetryTimerTimer() {
 }
 
 void TForm1::DXDraw1Initialize() {
-  Device->CreateDeviceObjects();
+  // The clock's pictures are made with the display; what cannot be had turns its feature off.
+  velmora::TurnOff(Device->Create(), State.Flags);
   State.FrameRate.Start(GetTickCount());
   // Made while paused, the display waits for the pause to end before it draws.
   if (!Pause.Paused()) DXTimer1.SetEnabled(true);
 }
 
 void TForm1::DXDraw1Finalize() {
-  Device->InvalidateDeviceObjects();
+  Device->Invalidate();
   DXTimer1.SetEnabled(false);
-}
-
-void TForm1::DXDraw1RestoreSurface() {
-  Device->RestoreDeviceObjects(State.Flags.background);
-  velmora::RestoreClockPictures(*Device, velmora::ModuleFolder(), State.Flags.pictures);
 }
 
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
+    // Surfaces lost meanwhile are restored here, and the pictures loaded into them again.
+    const std::optional<velmora::UnavailableFeatures> ready = Device->NewFrame();
+    if (!ready) return;
+    velmora::TurnOff(*ready, State.Flags);
     const velmora::FrameResult frame =
         velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
     // Numerals that keep failing are the display failing, and get its quiet retries and box.
-    if (frame.presented && Recovery.Presented(frame.numerals_failure != nullptr))
+    if (Recovery.Presented(frame.numerals_failure != nullptr))
       std::rethrow_exception(frame.numerals_failure);
   } catch (const std::exception& error) {
     DisplayFailed(error);

@@ -1,7 +1,8 @@
 // TForm1: the full-screen saver window. Borderless, maximised and on top, it hosts the display
 // control, the frame timer and the target timer, keeps the saver's state, and closes on input.
-// Its display objects (pictures, image list, background sprite) belong to one ClockDevice. The
-// other monitors, if any, get black covers whose input counts as the form's own.
+// Its display objects (pictures, image list, background sprite) and the delivery of its frames
+// belong to one ClockDevice. The other monitors, if any, get black covers whose input counts as
+// the form's own.
 #pragma once
 
 #include <memory>
@@ -50,7 +51,6 @@ class TForm1 : public winui::Form {
   void PointerMove(velmora::Point client_origin, velmora::Point client);
   void DXDraw1Initialize();
   void DXDraw1Finalize();
-  void DXDraw1RestoreSurface();
   void DXTimer1Timer(int LagCount);
   void Timer1Timer();
 

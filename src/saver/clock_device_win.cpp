@@ -1,15 +1,17 @@
-// The saver's display objects on the DirectDraw layer.
+// The saver's display objects on the DirectDraw layer, and the frames drawn with them.
 #include "saver/clock_device_win.h"
 
-#include <optional>
 #include <stdexcept>
 
 #include "base/unicode.h"
 #include "bitmap/bitmap_file.h"
 #include "bitmap/picture_limit.h"
+#include "dxdraw/tiling.h"
 
 namespace velmora {
 namespace {
+
+constexpr size_t kBackgroundHolder = static_cast<size_t>(BuiltinPicture::BackgroundHolder);
 
 Image BuiltinImage(BuiltinPicture item) {
   return DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels);
@@ -17,57 +19,76 @@ Image BuiltinImage(BuiltinPicture item) {
 
 }  // namespace
 
-ClockDevice::ClockDevice(dxdraw::TDXDraw& display)
-    : DXImageList1(display), DXSpriteEngine(display), display_(display), text_stamps_(display) {
+ClockDevice::ClockDevice(dxdraw::TDXDraw& display, std::wstring module_folder)
+    : display_(display),
+      module_folder_(std::move(module_folder)),
+      images_(display),
+      sprites_(display),
+      delivery_(display) {
   // Item 0 holds the background picture and is drawn opaque; the dots leave black out.
   for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
                               BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
-    DXImageList1.Add(std::string(BuiltinPictureName(item)), BuiltinImage(item),
-                     item != BuiltinPicture::BackgroundHolder);
+    images_.Add(std::string(BuiltinPictureName(item)), BuiltinImage(item),
+                item != BuiltinPicture::BackgroundHolder);
   }
 }
 
+ClockDevice::~ClockDevice() = default;
+
 void ClockDevice::SetUpBackground(Image picture) {
-  changed_.Forget();
-  dxdraw::TPictureCollectionItem& holder =
-      DXImageList1.Item(static_cast<size_t>(BuiltinPicture::BackgroundHolder));
+  dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
   holder.Picture = std::move(picture);
-  DXSpriteEngine.CreateBackgroundSprite(holder);
+  sprites_.CreateBackgroundSprite(holder);
+  background_ = true;
+  delivery_.Forget();
 }
 
-void ClockDevice::CreateDeviceObjects() {
-  changed_.Reset(display_.SurfaceWidth(), display_.SurfaceHeight());
-  for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(display_);
+UnavailableFeatures ClockDevice::Create() {
+  created_ = false;
+  delivery_.Begin();
   // Every frame's text: white, 10 points, without a background box.
   dxdraw::CanvasStyle& canvas = display_.BackSurface().Style();
   canvas.brush_clear = true;
   canvas.font_colour = RGB(255, 255, 255);
   canvas.font_points = 10;
+  for (size_t index = 0; index < images_.Count(); ++index) {
+    if (index != kBackgroundHolder) images_.MakeSurface(index);
+  }
+  UnavailableFeatures unavailable;
+  unavailable.background = !MakeBackground();
+  for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(display_);
+  unavailable.numeral_pictures = !LoadClockPictures(*this, module_folder_);
+  created_ = true;
+  return unavailable;
 }
 
-void ClockDevice::RestoreDeviceObjects(bool& background) {
-  changed_.Forget();
-  // Stamps made for the back surface before it was made again or restored.
-  text_stamps_.Forget();
-  const auto holder = static_cast<size_t>(BuiltinPicture::BackgroundHolder);
-  for (size_t index = 0; index < DXImageList1.Count(); ++index) {
-    if (index != holder) DXImageList1.MakeSurface(index);
-  }
-  if (!background) return;
+bool ClockDevice::MakeBackground() {
+  if (!background_) return true;
   try {
-    DXImageList1.MakeSurface(holder);
+    images_.MakeSurface(kBackgroundHolder);
+    return true;
   } catch (const std::exception&) {
-    background = false;
-    DXSpriteEngine.RemoveSprites();
-    // The holder's own picture again: the one that failed would only fail at every restore.
-    DXImageList1.Item(holder).Picture = BuiltinImage(BuiltinPicture::BackgroundHolder);
+    background_ = false;
+    sprites_.RemoveSprites();
+    // The holder's own picture again: the one that failed would only fail at every create.
+    images_.Item(kBackgroundHolder).Picture = BuiltinImage(BuiltinPicture::BackgroundHolder);
+    return false;
   }
 }
 
-void ClockDevice::InvalidateDeviceObjects() {
-  text_stamps_.Forget();
+void ClockDevice::Invalidate() {
+  created_ = false;
+  delivery_.End();
   for (auto& surface : surfaces_) surface.reset();
-  DXImageList1.FreeSurfaces();
+  images_.FreeSurfaces();
+}
+
+std::optional<UnavailableFeatures> ClockDevice::NewFrame() {
+  if (!display_.SurfaceReady()) return std::nullopt;
+  // Lost surfaces come back empty: every picture is loaded again.
+  if (display_.RestoreLostSurfaces()) created_ = false;
+  if (!created_) return Create();
+  return UnavailableFeatures{};
 }
 
 dxdraw::TDirectDrawSurface& ClockDevice::Surface(ClockPicture picture) {
@@ -76,46 +97,32 @@ dxdraw::TDirectDrawSurface& ClockDevice::Surface(ClockPicture picture) {
   return *surface;
 }
 
-bool ClockDevice::SurfaceReady() {
-  return display_.SurfaceReady();
-}
-
-void ClockDevice::FillSurface(uint32_t value) {
-  dxdraw::TDirectDrawSurface& back = display_.BackSurface();
-  if (!TracksChanges() || value != 0) {
-    back.FillSurface(value);
-    changed_.DrewEverywhere();
-    return;
-  }
-  for (const Rect& area : changed_.LayBase({})) back.FillRect(area, 0);
+void ClockDevice::FillSurface() {
+  delivery_.Clear();
 }
 
 void ClockDevice::DrawSprites(double engine_x, double engine_y) {
-  if (!TracksChanges() || !DXSpriteEngine.CoversBackSurface()) {
-    DXSpriteEngine.DrawSprites(engine_x, engine_y);
-    changed_.DrewEverywhere();
-    return;
+  const dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
+  const dxdraw::TDirectDrawSurface* picture = holder.PatternSurface.get();
+  const bool drawn = background_ && picture && !picture->Empty() && picture->PictureWidth() > 0 &&
+                     picture->PictureHeight() > 0;
+  // The tiling starts from a first tile's position: equal positions, equal pixels.
+  present::FrameBase base{true};
+  if (drawn) {
+    base.x = dxdraw::FirstTilePosition(engine_x, picture->PictureWidth());
+    base.y = dxdraw::FirstTilePosition(engine_y, picture->PictureHeight());
   }
-  DXSpriteEngine.DrawSprites(engine_x, engine_y,
-                             changed_.LayBase(DXSpriteEngine.BaseAt(engine_x, engine_y)));
-}
-
-bool ClockDevice::SpritesCoverSurface() {
-  return DXSpriteEngine.CoversBackSurface();
+  delivery_.LayBackdrop(base, drawn && !holder.Transparent, [&](const std::vector<Rect>* within) {
+    sprites_.DrawSprites(engine_x, engine_y, within);
+  });
 }
 
 void ClockDevice::WriteText(Point at, std::string_view text) {
-  const std::wstring wide = Widen(text);
-  // Taking the canvas and writing through it costs more than a frame's blits; the canvas is
-  // used only for text a stamp cannot give exactly.
-  const std::optional<Rect> stamped = text_stamps_.Write(at, wide);
-  changed_.Drew(stamped ? *stamped : display_.BackSurface().WriteText(at, wide));
+  delivery_.WriteText(at, Widen(text));
 }
 
 void ClockDevice::BlitPicture(ClockPicture picture, Point at) {
-  dxdraw::TDirectDrawSurface& source = Surface(picture);
-  changed_.Drew(RectAt(at.x, at.y, source.PictureWidth(), source.PictureHeight()));
-  display_.BackSurface().BlitSurface(at, source.PictureRect(), source, true);
+  delivery_.Blit(at, Surface(picture));
 }
 
 Rect ClockDevice::PictureRect(ClockPicture picture) {
@@ -123,11 +130,7 @@ Rect ClockDevice::PictureRect(ClockPicture picture) {
 }
 
 void ClockDevice::PresentFrame() {
-  if (TracksChanges()) {
-    display_.PresentChanged(changed_.TakeChanged());
-  } else {
-    display_.PresentFrame();
-  }
+  delivery_.Present();
 }
 
 void ClockDevice::LoadSurfaceFile(ClockPicture picture, const std::wstring& path) {
@@ -135,7 +138,7 @@ void ClockDevice::LoadSurfaceFile(ClockPicture picture, const std::wstring& path
 }
 
 void ClockDevice::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
-  Surface(picture).LoadSurfaceImage(DXImageList1.Item(static_cast<size_t>(item)).Picture);
+  Surface(picture).LoadSurfaceImage(images_.Item(static_cast<size_t>(item)).Picture);
 }
 
 }  // namespace velmora

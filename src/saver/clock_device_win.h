@@ -1,81 +1,82 @@
 // The saver's display objects and their one owner: the sixteen picture surfaces (one array,
-// indexed by the picture's role), the image list with its built-in pictures, the back surface's
-// canvas style and the background sprite. Made when the display initialises, re-made after a
-// loss, freed when it finalises. It is also what a frame draws on and what the pictures load into.
+// indexed by the picture's role) with the clock's pictures in them, the image list with its
+// built-in pictures, the back surface's canvas style and the background sprite; and the delivery
+// of the frames drawn with them. One create makes them all and says what could not be had, one
+// invalidate frees them, and a frame makes them again at its start when they are missing.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "dxdraw/changed_area.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/image_list_win.h"
 #include "dxdraw/sprite_engine_win.h"
 #include "dxdraw/surface_win.h"
-#include "dxdraw/text_stamps_win.h"
+#include "present/frame_delivery_win.h"
 #include "saver/clock_pictures.h"
 #include "saver/frame_target.h"
+#include "saver/unavailable_features.h"
+
+namespace test_support {
+class ClockDeviceProbe;
+}
 
 namespace velmora {
 
-class ClockDevice final : public FrameTarget, public PictureLoader {
+class ClockDevice final : public FrameTarget, private PictureLoader {
  public:
+  // `module_folder` (ending with its separator) holds the "pict" folder of the clock's pictures.
   // The image list gets its four built-in pictures; no surface is made yet.
-  explicit ClockDevice(dxdraw::TDXDraw& display);
+  ClockDevice(dxdraw::TDXDraw& display, std::wstring module_folder);
+  ~ClockDevice() override;
   ClockDevice(const ClockDevice&) = delete;
   ClockDevice& operator=(const ClockDevice&) = delete;
 
-  // Puts a picture into the background holder and makes the background sprite over it.
+  // The picture the background is made from, from the next create on.
   void SetUpBackground(Image picture);
 
-  // When the display has initialised: empty picture surfaces and the canvas's font and brush.
-  void CreateDeviceObjects();
-  // After every (re)initialisation: the image list's surfaces made anew. The pictures themselves
-  // are loaded by RestoreClockPictures through this object. A background picture that cannot
-  // become a surface (too large for the display, no memory) turns the background off, quietly.
-  void RestoreDeviceObjects(bool& background);
-  // Before the display finalises: every surface made on it is freed.
-  void InvalidateDeviceObjects();
-
-  // The surface of a picture's role; throws while the surfaces are not made.
-  dxdraw::TDirectDrawSurface& Surface(ClockPicture picture);
-  dxdraw::TDirectDrawSurface& SecondSurface() { return Surface(ClockPicture::Second); }
-  dxdraw::TDirectDrawSurface& MinuteSurface() { return Surface(ClockPicture::Minute); }
-  dxdraw::TDirectDrawSurface& HourSurface() { return Surface(ClockPicture::Hour); }
-  dxdraw::TDirectDrawSurface& FaceSurfaces(int index) { return Surface(FacePicture(index)); }
-
-  // Draws and presents every windowed frame whole, as a flip chain is: for comparing against
-  // frames drawn and copied only where they changed.
-  bool DrawWhole = false;
-
-  dxdraw::TDXImageList DXImageList1;
-  dxdraw::TDXSpriteEngine DXSpriteEngine;
+  // Makes every object on the display as it is now: the canvas style, the image list's surfaces,
+  // the background's, the picture surfaces with the pictures loaded (files with their built-in
+  // fall-backs). What could not be had is given back, and the rest works without it: a
+  // background that cannot become a surface is dropped for good. Throws when even a built-in
+  // picture cannot be made: the display's failure.
+  UnavailableFeatures Create();
+  // Frees every surface made on the display; due before the display lets its device go.
+  void Invalidate();
+  // At the start of a frame: restores surfaces the display lost, and makes the objects anew when
+  // they are missing (lost with the surfaces, or never made). Nothing while the display has no
+  // back surface: then no frame is drawn. Throws when the display cannot be had back.
+  std::optional<UnavailableFeatures> NewFrame();
 
   // FrameTarget
-  bool SurfaceReady() override;
-  void FillSurface(uint32_t value) override;
+  void FillSurface() override;
   void DrawSprites(double engine_x, double engine_y) override;
-  bool SpritesCoverSurface() override;
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(ClockPicture picture, Point at) override;
   Rect PictureRect(ClockPicture picture) override;
   void PresentFrame() override;
 
+ private:
+  friend class test_support::ClockDeviceProbe;
+
+  // The surface of a picture's role; throws while the surfaces are not made.
+  dxdraw::TDirectDrawSurface& Surface(ClockPicture picture);
   // PictureLoader
   void LoadSurfaceFile(ClockPicture picture, const std::wstring& path) override;
   void LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) override;
-
- private:
-  // A windowed display fills, lays the background and copies to the screen only what changed;
-  // a full-screen flip chain shows a buffer holding an older frame, and is drawn whole.
-  bool TracksChanges() const { return !DrawWhole && !display_.FullScreen; }
+  // False when the background picture cannot become a surface.
+  bool MakeBackground();
 
   dxdraw::TDXDraw& display_;
-  dxdraw::ChangedArea changed_;
+  const std::wstring module_folder_;
+  dxdraw::TDXImageList images_;
+  dxdraw::TDXSpriteEngine sprites_;
+  bool background_ = false;  // a background sprite is set up
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
-  // The frame's text (numerals, read-out), blitted rather than written on the canvas.
-  dxdraw::TextStamps text_stamps_;
+  bool created_ = false;
+  present::FrameDelivery delivery_;
 };
 
 }  // namespace velmora

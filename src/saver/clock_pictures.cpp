@@ -30,24 +30,24 @@ void LoadCentre(PictureLoader& loader, const std::wstring& folder) {
   loader.LoadSurfaceImage(ClockPicture::Centre, BuiltinPicture::GreenDot);
 }
 
-void LoadNumerals(PictureLoader& loader, const std::wstring& folder, bool& pictures) {
+bool LoadNumerals(PictureLoader& loader, const std::wstring& folder) {
   try {
     for (int n = 1; n <= 12; ++n) {
       loader.LoadSurfaceFile(FacePicture(n), folder + L"pict/" + std::to_wstring(n) + L".bmp");
     }
   } catch (const std::exception&) {
     // A face with some numerals missing would look broken: draw all of them as text instead.
-    pictures = false;
+    return false;
   }
+  return true;
 }
 
 }  // namespace
 
-void RestoreClockPictures(PictureLoader& loader, const std::wstring& module_folder,
-                          bool& pictures) {
+bool LoadClockPictures(PictureLoader& loader, const std::wstring& module_folder) {
   LoadHands(loader, module_folder);
   LoadCentre(loader, module_folder);
-  LoadNumerals(loader, module_folder, pictures);
+  return LoadNumerals(loader, module_folder);
 }
 
 }  // namespace velmora

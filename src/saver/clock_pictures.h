@@ -35,9 +35,9 @@ class PictureLoader {
   virtual void LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) = 0;
 };
 
-// Loads all sixteen pictures. `module_folder` ends with its separator. `pictures` is cleared when
-// a numeral file fails and is never set here, so text numerals stay until the saver closes.
-// A failing built-in load is not caught: it ends this run, and the next restore starts over.
-void RestoreClockPictures(PictureLoader& loader, const std::wstring& module_folder, bool& pictures);
+// Loads all sixteen pictures. `module_folder` ends with its separator. False when a numeral file
+// failed: the numerals are then to be drawn as text. A failing built-in load is not caught: it
+// ends this run, and the next one starts over.
+bool LoadClockPictures(PictureLoader& loader, const std::wstring& module_folder);
 
 }  // namespace velmora

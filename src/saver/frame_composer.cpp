@@ -87,11 +87,8 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
   FrameResult result;
-  if (!target.SurfaceReady()) return result;
   const TimeOfDay time = local_time();
-  // An opaque background over the whole surface leaves nothing of the fill to see: one pass over
-  // every pixel saved.
-  if (!state.Flags.background || !target.SpritesCoverSurface()) target.FillSurface(0);
+  target.FillSurface();
   DrawBackground(target, state);
   state.Model.AdjustSmoothing(state.FrameRate.FramesPerSecond());
   state.Model.StepCentre();
@@ -106,7 +103,6 @@ FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSourc
   DrawCentre(target, state.Model.HandPoint(1));
   DrawHands(target, state.Model, time);
   target.PresentFrame();
-  result.presented = true;
   return result;
 }
 

@@ -13,17 +13,16 @@ namespace velmora {
 
 using TimeSource = std::function<TimeOfDay()>;
 
+// What became of a frame's numerals (and the frame-rate read-out before them).
 struct FrameResult {
-  bool presented = false;
-  // What cut the numerals (and the frame-rate read-out) short in a presented frame, if anything:
-  // the frame went on without them, but a display that fails this way every frame is failing.
+  // What cut them short, if anything: the frame went on without them, but a display that fails
+  // this way every frame is failing.
   std::exception_ptr numerals_failure;
 };
 
-// Composes and presents one frame. Does nothing at all, the model included, while the surface is
-// not ready; otherwise samples `local_time` once. A failure while the numerals are drawn only
-// cuts them short, and is given in the result; any other failure propagates before the frame is
-// presented.
+// Composes and presents one frame, sampling `local_time` once; the caller has made sure that a
+// frame can be drawn. A failure while the numerals are drawn only cuts them short, and is given
+// in the result; any other failure propagates before the frame is presented.
 FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time);
 
 }  // namespace velmora

@@ -1,9 +1,9 @@
 // What a frame of the full-screen clock draws on: the back surface and the clock's pictures. The
-// DirectDraw display implements it for the saver, a recording target for the tests. Every call
+// clock's display objects implement it for the saver, a recording target for the tests. It only
+// draws: whether a frame can be drawn at all is asked before (ClockDevice::NewFrame). Every call
 // works on the back surface; failures are thrown.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "base/geometry.h"
@@ -15,14 +15,10 @@ class FrameTarget {
  public:
   virtual ~FrameTarget() = default;
 
-  // False while the display has no usable back surface; may restore lost surfaces first.
-  virtual bool SurfaceReady() = 0;
-  // Fills the whole back surface with a value of its pixel format (0: black).
-  virtual void FillSurface(uint32_t value) = 0;
+  // Fills the whole back surface with black.
+  virtual void FillSurface() = 0;
   // Draws the background sprites shifted by the scroll offsets, in real pixels.
   virtual void DrawSprites(double engine_x, double engine_y) = 0;
-  // True when DrawSprites now would cover every pixel of the back surface with opaque pixels.
-  virtual bool SpritesCoverSurface() { return false; }
   // Text in the canvas font (white, no background box) with its top-left corner at `at`.
   virtual void WriteText(Point at, std::string_view text) = 0;
   // The whole picture with its top-left corner at `at`; black pixels are left transparent.

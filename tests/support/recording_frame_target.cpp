@@ -49,14 +49,7 @@ void PrintTo(const Drawn& d, std::ostream* out) {
   if (d.kind == Drawn::Sprites) *out << " shifted " << d.engine_x << "," << d.engine_y;
 }
 
-bool RecordingFrameTarget::SurfaceReady() {
-  ++ready_checks;
-  return ready;
-}
-
-void RecordingFrameTarget::FillSurface(uint32_t value) {
-  // Black is the only fill a frame makes.
-  if (value != 0) throw std::logic_error("a frame fills with black only");
+void RecordingFrameTarget::FillSurface() {
   Record(Mark(Drawn::Fill));
 }
 

@@ -46,19 +46,14 @@ inline Drawn SpritesAt(double engine_x, double engine_y) {
 
 class RecordingFrameTarget : public velmora::FrameTarget {
  public:
-  bool ready = true;
-  bool sprites_cover = false;  // the background is opaque and covers the surface
   std::map<ClockPicture, std::pair<int32_t, int32_t>> sizes;  // default 5 x 5
   // Called before each recorded drawing; throw from it to make that drawing fail.
   std::function<void(const Drawn&)> fail_on;
 
   std::vector<Drawn> drawn;
-  int ready_checks = 0;
 
-  bool SurfaceReady() override;
-  void FillSurface(uint32_t value) override;
+  void FillSurface() override;
   void DrawSprites(double engine_x, double engine_y) override;
-  bool SpritesCoverSurface() override { return sprites_cover; }
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(ClockPicture picture, Point at) override;
   Rect PictureRect(ClockPicture picture) override;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dxdraw/text_stamps_win.h"
+#include "present/text_stamps_win.h"
 #include "saver_costs/background_picture.h"
 #include "saver_costs/frame_loop.h"
 #include "saver_costs/saver_reach.h"
@@ -43,7 +43,7 @@ class FrameBench {
     if (!display_.SurfaceReady()) return;
     back_.FillSurface(0);
     steps();
-    display_.PresentFrame();
+    PresentWhole(form_);
   }
   // The saver's frame as the form draws it, without a background.
   void SaverFrame(bool pictures, bool whole, bool read_out = true) {
@@ -65,7 +65,7 @@ class FrameBench {
   dxdraw::TDXDraw& display_;
   dxdraw::TDirectDrawSurface& back_;
   velmora::SaverFlags& flags_;
-  dxdraw::TextStamps stamps_;
+  present::TextStamps stamps_;
   const velmora::Image* background_ = nullptr;
 };
 
@@ -95,7 +95,7 @@ std::vector<Run> FrameBench::PartRuns() {
       {"bare fill + present", [this] { FillAndPresent([] {}); }, {}},
       {"present alone, no fill",
        [this] {
-         if (display_.SurfaceReady()) display_.PresentFrame();
+         if (display_.SurfaceReady()) PresentWhole(form_);
        },
        {}},
       {"  + taking and giving back the canvas (no text)",

@@ -3,10 +3,13 @@
 
 #include <windows.h>
 
+#include "support/clock_device_probe_win.h"
 #include "support/message_pump_win.h"
 #include "winui/application.h"
 
 namespace saver_costs {
+
+using Probe = test_support::ClockDeviceProbe;
 
 TForm1* OpenWindowedSaver() {
   auto& application = winui::Application::Instance();
@@ -34,32 +37,38 @@ TForm1* OpenFullScreenSaver() {
 }
 
 void SetPaced(TForm1& form, bool paced) {
-  form.DXDraw1->Pacing.Enabled = paced;
+  // The saver's own delivery paces; a measured run only takes the waits away.
+  if (!paced) Probe::Unpaced(Probe::Delivery(*form.Device));
 }
 
-dxdraw::RefreshWaitKind PacedBy(TForm1& form) {
-  return form.DXDraw1->Pacing.Kind();
+present::RefreshWaitKind PacedBy(TForm1& form) {
+  return Probe::Delivery(*form.Device).WaitKind();
 }
 
 void SetDrawWhole(TForm1& form, bool whole) {
-  form.Device->DrawWhole = whole;
+  Probe::DrawWhole(Probe::Delivery(*form.Device), whole);
 }
 
 void UseBackground(TForm1& form, const velmora::Image& picture) {
   form.Device->SetUpBackground(picture);
-  form.Device->DXImageList1.MakeSurfaces();
+  Probe::MakeImageSurfaces(*form.Device);
 }
 
 void DrawBackground(TForm1& form, double engine_x, double engine_y) {
-  form.Device->DXSpriteEngine.DrawSprites(engine_x, engine_y);
+  Probe::Sprites(*form.Device).DrawSprites(engine_x, engine_y);
 }
 
 void LoadNumeralPictures(TForm1& form, const velmora::Image& picture) {
-  for (int n = 1; n <= 12; ++n) form.Device->FaceSurfaces(n).LoadSurfaceImage(picture);
+  for (int n = 1; n <= 12; ++n)
+    Probe::Surface(*form.Device, velmora::FacePicture(n)).LoadSurfaceImage(picture);
+}
+
+void PresentWhole(TForm1& form) {
+  Probe::PresentWhole(Probe::Delivery(*form.Device));
 }
 
 dxdraw::TDirectDrawSurface& DotSurface(TForm1& form) {
-  return form.Device->SecondSurface();
+  return Probe::Surface(*form.Device, velmora::ClockPicture::Second);
 }
 
 }  // namespace saver_costs

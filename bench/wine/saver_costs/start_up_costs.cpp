@@ -106,7 +106,7 @@ void SaverStartChild() {
   // The first windowed present looks up the display it waits for: after it, the next pass of the
   // idle processing finds the display known.
   application.AddIdleHandler([=] {
-    if (PacedBy(*form) == dxdraw::RefreshWaitKind::NotYet) return true;
+    if (PacedBy(*form) == present::RefreshWaitKind::NotYet) return true;
     std::printf("%.6f %.6f %.6f %.6f\n", SecondsSinceProcessStart(), started, saver_form,
                 setup_form);
     std::fflush(stdout);

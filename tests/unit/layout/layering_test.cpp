@@ -23,7 +23,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"bitmap", {"base"}},
     {"winui", {"base"}},
     {"dxdraw", {"base", "bitmap", "winui"}},
-    {"saver", {"base", "settings", "bitmap", "winui", "dxdraw"}},
+    {"present", {"base", "bitmap", "winui", "dxdraw"}},
+    {"saver", {"base", "settings", "bitmap", "winui", "dxdraw", "present"}},
     {"preview", {"base", "winui"}},
     {"setup", {"base", "settings", "winui"}},
 };

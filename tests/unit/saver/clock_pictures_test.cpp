@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "saver/unavailable_features.h"
+
 namespace velmora {
 namespace {
 
@@ -82,8 +84,7 @@ std::vector<Load> Concat(std::initializer_list<std::vector<Load>> parts) {
 
 TEST(ClockPictures, AllFilesPresentLoadsEverySurfaceFromItsFile) {
   FakeLoader loader;
-  bool pictures = true;
-  RestoreClockPictures(loader, kFolder, pictures);
+  const bool pictures = LoadClockPictures(loader, kFolder);
   EXPECT_EQ(
       loader.loads,
       Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
@@ -106,8 +107,7 @@ TEST(ClockPictures, OneMissingHandFileReplacesAllThreeHands) {
     SCOPED_TRACE(c.missing);
     FakeLoader loader;
     loader.missing = {c.missing};
-    bool pictures = true;
-    RestoreClockPictures(loader, kFolder, pictures);
+    const bool pictures = LoadClockPictures(loader, kFolder);
     EXPECT_EQ(
         loader.loads,
         Concat({c.hand_loads, {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
@@ -118,8 +118,7 @@ TEST(ClockPictures, OneMissingHandFileReplacesAllThreeHands) {
 TEST(ClockPictures, MissingCentreFileTakesTheGreenDotAndLeavesTheHands) {
   FakeLoader loader;
   loader.missing = {L"pict/0.bmp"};
-  bool pictures = true;
-  RestoreClockPictures(loader, kFolder, pictures);
+  const bool pictures = LoadClockPictures(loader, kFolder);
   EXPECT_EQ(loader.loads, Concat({HandFiles(),
                                   {File(ClockPicture::Centre, L"pict/0.bmp"),
                                    Image(ClockPicture::Centre, BuiltinPicture::GreenDot)},
@@ -132,8 +131,7 @@ TEST(ClockPictures, FirstMissingNumeralEndsTheLoopAndTurnsNumeralsToText) {
     SCOPED_TRACE(gap);
     FakeLoader loader;
     loader.missing = {L"pict/" + std::to_wstring(gap) + L".bmp"};
-    bool pictures = true;
-    RestoreClockPictures(loader, kFolder, pictures);
+    const bool pictures = LoadClockPictures(loader, kFolder);
     EXPECT_EQ(
         loader.loads,
         Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, gap)}));
@@ -147,8 +145,7 @@ TEST(ClockPictures, NoPictureFolderGivesDotsAndText) {
     loader.missing.insert(name);
   }
   for (int n = 1; n <= 12; ++n) loader.missing.insert(L"pict/" + std::to_wstring(n) + L".bmp");
-  bool pictures = true;
-  RestoreClockPictures(loader, kFolder, pictures);
+  const bool pictures = LoadClockPictures(loader, kFolder);
   EXPECT_EQ(loader.loads, Concat({{File(ClockPicture::Second, L"pict/s.bmp")},
                                   HandDots(),
                                   {File(ClockPicture::Centre, L"pict/0.bmp"),
@@ -159,29 +156,31 @@ TEST(ClockPictures, NoPictureFolderGivesDotsAndText) {
 
 TEST(ClockPictures, NumeralsAreLoadedEvenWithTextChosenAndNeverTurnPicturesBackOn) {
   FakeLoader loader;
-  bool pictures = false;
-  RestoreClockPictures(loader, kFolder, pictures);
+  SaverFlags flags;
+  flags.pictures = false;
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
   EXPECT_EQ(loader.loads.size(), 16u);
-  EXPECT_FALSE(pictures);
+  EXPECT_FALSE(flags.pictures);
 }
 
 TEST(ClockPictures, ANumeralLostBeforeARestoreSwitchesToTextForGood) {
   FakeLoader loader;
-  bool pictures = true;
-  RestoreClockPictures(loader, kFolder, pictures);
-  ASSERT_TRUE(pictures);
+  SaverFlags flags;
+  flags.pictures = true;
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
+  ASSERT_TRUE(flags.pictures);
 
   loader.missing = {L"pict/7.bmp"};
-  RestoreClockPictures(loader, kFolder, pictures);
-  EXPECT_FALSE(pictures);
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
+  EXPECT_FALSE(flags.pictures);
 
   loader.missing.clear();
   loader.loads.clear();
-  RestoreClockPictures(loader, kFolder, pictures);
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
   EXPECT_EQ(
       loader.loads,
       Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
-  EXPECT_FALSE(pictures);
+  EXPECT_FALSE(flags.pictures);
 }
 
 // A built-in load fails only when no surface can be made; that is an error for the caller,
@@ -191,19 +190,16 @@ TEST(ClockPictures, FailingFallBackLoadsPropagate) {
     FakeLoader loader;
     loader.missing = {L"pict/h.bmp"};
     loader.broken_items = {BuiltinPicture::YellowDot};
-    bool pictures = true;
-    EXPECT_THROW(RestoreClockPictures(loader, kFolder, pictures), std::runtime_error);
+    EXPECT_THROW(LoadClockPictures(loader, kFolder), std::runtime_error);
     EXPECT_EQ(loader.loads, Concat({HandFiles(),
                                     {Image(ClockPicture::Second, BuiltinPicture::GreenDot),
                                      Image(ClockPicture::Minute, BuiltinPicture::YellowDot)}}));
-    EXPECT_TRUE(pictures);
   }
   {
     FakeLoader loader;
     loader.missing = {L"pict/0.bmp"};
     loader.broken_items = {BuiltinPicture::GreenDot};
-    bool pictures = true;
-    EXPECT_THROW(RestoreClockPictures(loader, kFolder, pictures), std::runtime_error);
+    EXPECT_THROW(LoadClockPictures(loader, kFolder), std::runtime_error);
     EXPECT_EQ(loader.loads, Concat({HandFiles(),
                                     {File(ClockPicture::Centre, L"pict/0.bmp"),
                                      Image(ClockPicture::Centre, BuiltinPicture::GreenDot)}}));

@@ -181,21 +181,6 @@ TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
   EXPECT_EQ(blitted, order);
 }
 
-TEST_F(FrameComposer, AnOpaqueBackgroundOverTheWholeSurfaceTakesThePlaceOfTheFill) {
-  target.sprites_cover = true;
-  flags = {.fps = false, .pictures = true, .background = true, .bg_move = false};
-  Compose();
-  ASSERT_FALSE(target.drawn.empty());
-  EXPECT_EQ(target.drawn.front(), SpritesAt(0, 0));
-  EXPECT_EQ(std::count(target.drawn.begin(), target.drawn.end(), Mark(Drawn::Fill)), 0);
-  // Without the background on, the same target is filled: nothing else would cover last frame.
-  target.drawn.clear();
-  flags.background = false;
-  Compose();
-  ASSERT_FALSE(target.drawn.empty());
-  EXPECT_EQ(target.drawn.front(), Mark(Drawn::Fill));
-}
-
 TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {
   flags = {.fps = false, .pictures = false};
   Compose();
@@ -255,29 +240,6 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
   }
 }
 
-TEST_F(FrameComposer, NotReadyChangesNothingAtAll) {
-  model.TargetX = 10;  // a step would move the centre
-  model.HandPoint(7) = {1, 2};
-  const ClockModel before = model;
-  target.ready = false;
-  state.FrameRate = MeasuredRate(60);
-  flags = {.fps = true, .pictures = false, .background = true, .bg_move = true};
-  int samples = 0;
-  const FrameResult result = Compose([&] {
-    ++samples;
-    return TimeOfDay{};
-  });
-  EXPECT_FALSE(result.presented);
-  EXPECT_EQ(target.ready_checks, 1);
-  EXPECT_EQ(samples, 0);
-  EXPECT_TRUE(target.drawn.empty());
-  EXPECT_EQ(state.EngineX, 0);
-  EXPECT_EQ(model.CentreX, before.CentreX);
-  EXPECT_EQ(model.Smoothing, before.Smoothing);
-  EXPECT_EQ(model.HandPoint(7).X, 1);
-  EXPECT_EQ(model.NumeralPoint(1).X, before.NumeralPoint(1).X);
-}
-
 TEST_F(FrameComposer, SamplesTheTimeOncePerFrame) {
   int samples = 0;
   for (int frame = 0; frame < 3; ++frame) {
@@ -311,7 +273,6 @@ TEST_F(FrameComposer, FailingNumeralPictureEndsOnlyTheNumerals) {
     if (d.kind == Drawn::Blit && d.picture == FacePicture(5)) throw std::runtime_error("lost");
   };
   const FrameResult result = Compose(At(3, 0, 0));
-  EXPECT_TRUE(result.presented);
   EXPECT_TRUE(result.numerals_failure) << "the frame is not whole";
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(target.BlitsOf(FacePicture(n)).size(), 1u) << n;
   for (int n = 5; n <= 12; ++n) EXPECT_TRUE(target.BlitsOf(FacePicture(n)).empty()) << n;
@@ -337,7 +298,6 @@ TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
     SaverState saver = RestingAt400x300();
     saver.Flags = {.fps = c.fps, .pictures = false};
     const FrameResult result = ComposeFrame(frame, saver, At(3, 0, 0));
-    EXPECT_TRUE(result.presented);
     EXPECT_EQ(result.numerals_failure != nullptr, c.failing_text != nullptr);
     if (result.numerals_failure) {
       try {

@@ -77,7 +77,7 @@ TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
     const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
     dxdraw::TPictureCollectionItem& item =
         images_.Add("bg " + what, Picture(c.width, c.height), false);
-    images_.MakeSurfaces();
+    for (size_t i = 0; i < images_.Count(); ++i) images_.MakeSurface(i);
     engine_.CreateBackgroundSprite(item);
     const std::vector<uint32_t> picture = Pixels(*item.PatternSurface);
     TDirectDrawSurface& back = display_.BackSurface();
@@ -122,12 +122,12 @@ TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
 
 TEST_F(BackgroundTiling, TheBlockIsMadeAgainAfterThePicturesAre) {
   dxdraw::TPictureCollectionItem& item = images_.Add("bg", Picture(3, 5), false);
-  images_.MakeSurfaces();
+  for (size_t i = 0; i < images_.Count(); ++i) images_.MakeSurface(i);
   engine_.CreateBackgroundSprite(item);
   engine_.DrawSprites(0, 0);
   ASSERT_TRUE(item.TileBlockSurface);
   // As after a lost display: every picture's surface is made anew, and the block with them.
-  images_.MakeSurfaces();
+  for (size_t i = 0; i < images_.Count(); ++i) images_.MakeSurface(i);
   EXPECT_FALSE(item.TileBlockSurface);
   TDirectDrawSurface& back = display_.BackSurface();
   back.FillSurface(0);

@@ -49,10 +49,9 @@ class WindowedDisplay : public ::testing::Test {
   TDXDraw display_;
 };
 
-TEST_F(WindowedDisplay, ReportsTheControlSizeAndFiresInitializeThenRestore) {
+TEST_F(WindowedDisplay, ReportsTheControlSizeAndFiresInitializeAndFinalize) {
   std::vector<std::string> events;
   display_.OnInitialize = [&] { events.push_back("initialize"); };
-  display_.OnRestoreSurface = [&] { events.push_back("restore"); };
   display_.OnFinalize = [&] { events.push_back("finalize"); };
   EXPECT_EQ(display_.SurfaceWidth(), 320);
   EXPECT_EQ(display_.SurfaceHeight(), 240);
@@ -61,10 +60,11 @@ TEST_F(WindowedDisplay, ReportsTheControlSizeAndFiresInitializeThenRestore) {
   EXPECT_TRUE(display_.SurfaceReady());
   EXPECT_EQ(display_.BackSurface().PictureWidth(), 320);
   EXPECT_EQ(display_.BackSurface().PictureHeight(), 240);
-  display_.PresentFrame();
+  EXPECT_TRUE(display_.CopyToScreen({display_.BackSurface().PictureRect()}));
+  EXPECT_FALSE(display_.RestoreLostSurfaces()) << "nothing was lost";
   display_.Finalize();
   EXPECT_FALSE(display_.SurfaceReady());
-  EXPECT_EQ(events, (std::vector<std::string>{"initialize", "restore", "finalize"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"initialize", "finalize"}));
 }
 
 TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
@@ -117,7 +117,7 @@ TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren)
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     FillRect(back.SurfaceCanvas(), &all, red);
     DeleteObject(red);
-    display.PresentFrame();
+    display.CopyToScreen({back.PictureRect()});
     Sleep(10);
   }
   RECT area = {};
@@ -179,8 +179,6 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   HostWindow host(640, 480);
   TDXDraw display(host.Handle());
   display.FullScreen = true;
-  int restores = 0;
-  display.OnRestoreSurface = [&] { ++restores; };
   display.Initialize();
   EXPECT_EQ(display.CurrentMode(), (dxdraw::DisplayMode{800, 600, 16}));
   EXPECT_EQ(display.SurfaceWidth(), 800);
@@ -189,9 +187,9 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   format.dwSize = sizeof(format);
   ASSERT_EQ(display.BackSurface().Interface()->GetPixelFormat(&format), DD_OK);
   EXPECT_EQ(format.dwRGBBitCount, 16u);
-  EXPECT_EQ(restores, 1);
+  EXPECT_FALSE(display.RestoreLostSurfaces());
   display.BackSurface().FillSurface(0);
-  display.PresentFrame();
+  display.Flip();
 
   // Another thread's window takes the foreground, as another program's would: the exclusive
   // mode goes with it, the desktop gets its own mode back, and every surface of the flip chain
@@ -206,17 +204,16 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   ASSERT_TRUE(lost) << "the flip chain was not lost; the display is "
                     << GetSystemMetrics(SM_CXSCREEN) << " pixels wide (" << desktop_width
                     << " at the start)";
-  EXPECT_EQ(restores, 1);
 
-  // Back in front, the next frame's check restores them and fires the restore event again.
+  // Back in front, the next frame's check restores them, and says so.
   SetForegroundWindow(host.Handle());
-  EXPECT_TRUE(test_support::PumpUntil([&] { return display.SurfaceReady(); }, 5000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return display.RestoreLostSurfaces(); }, 5000));
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
-  EXPECT_EQ(restores, 2);
+  EXPECT_FALSE(display.RestoreLostSurfaces());
   EXPECT_NE(display.BackSurface().Interface()->IsLost(), DDERR_SURFACELOST);
   // and the restored chain takes frames again
   display.BackSurface().FillSurface(0xF800);
-  display.PresentFrame();
+  display.Flip();
   EXPECT_EQ(display.BackSurface().Interface()->IsLost(), DD_OK);
   display.Finalize();
 }

@@ -1,6 +1,7 @@
 // The frame composition and the picture loading drawn through the saver's display objects on
 // DirectDraw: a frame at rest at 03:00:00 lands its text and dots on the pixels the face
-// geometry gives.
+// geometry gives; what could not be had comes back from their create; frames copied where they
+// changed show what whole frames show.
 #include "saver/clock_device_win.h"
 
 #include <windows.h>
@@ -16,25 +17,26 @@
 #include "dxdraw/dx_error_win.h"
 #include "saver/clock_pictures.h"
 #include "saver/frame_composer.h"
+#include "support/clock_device_probe_win.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
 
 namespace {
 
+using test_support::ClockDeviceProbe;
+
+const wchar_t kNoFolder[] = L"Z:\\no\\such\\folder\\";
+
 class ClockDeviceTest : public ::testing::Test {
  protected:
   ClockDeviceTest() : host_(800, 600) {
     display_ = std::make_unique<dxdraw::TDXDraw>(host_.Handle());
-    device_ = std::make_unique<velmora::ClockDevice>(*display_);
-    // What the saver form's initialise and restore handlers do.
+    device_ = std::make_unique<velmora::ClockDevice>(*display_, kNoFolder);
     display_->Initialize();
-    device_->CreateDeviceObjects();
-    bool background = false;
-    device_->RestoreDeviceObjects(background);
   }
   ~ClockDeviceTest() override {
-    device_->InvalidateDeviceObjects();
+    device_->Invalidate();
     display_->Finalize();
   }
 
@@ -52,7 +54,7 @@ class ClockDeviceTest : public ::testing::Test {
 TEST_F(ClockDeviceTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
   velmora::SaverState state;
   state.Flags.pictures = true;
-  velmora::RestoreClockPictures(*device_, L"Z:\\no\\such\\folder\\", state.Flags.pictures);
+  velmora::TurnOff(device_->Create(), state.Flags);
   EXPECT_FALSE(state.Flags.pictures);
   EXPECT_EQ(device_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
 
@@ -83,18 +85,20 @@ TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
     return call == "CreateSurface (300x7)" ? DDERR_OUTOFMEMORY : result;
   });
-  bool background = true;
-  EXPECT_NO_THROW(device_->RestoreDeviceObjects(background));
+  velmora::UnavailableFeatures unavailable;
+  EXPECT_NO_THROW(unavailable = device_->Create());
   dxdraw::SetResultFilter({});
-  EXPECT_FALSE(background);
-  // The next restore (after a lost display) does not try again: the holder has its own picture.
-  background = true;
-  device_->RestoreDeviceObjects(background);
-  EXPECT_TRUE(background);
-  EXPECT_EQ(device_->DXImageList1.Item(0).Picture.width, 1);
+  EXPECT_TRUE(unavailable.background);
+  EXPECT_TRUE(unavailable.numeral_pictures) << "no picture folder";
+  EXPECT_EQ(device_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
+  // The next create (after a lost display) does not try again: the holder has its own picture.
+  EXPECT_FALSE(device_->Create().background);
+  EXPECT_EQ(ClockDeviceProbe::ImageList(*device_).Item(0).Picture.width, 1);
   // Nothing of the picture is drawn.
-  device_->FillSurface(0);
+  display_->BackSurface().FillSurface(0x123456);
+  device_->FillSurface();
   device_->DrawSprites(0, 0);
+  device_->PresentFrame();
   EXPECT_EQ(Pixel(10, 3), RGB(0, 0, 0));
 }
 
@@ -106,30 +110,29 @@ TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
 class WindowedChangesTest : public ::testing::TestWithParam<bool> {
  protected:
   struct Clock {
-    Clock(int left, bool whole, bool through_gdi)
+    Clock(int left, bool whole, bool gdi)
         : host(kWidth, kHeight, {.left = left, .top = 0}),
           display(std::make_unique<dxdraw::TDXDraw>(host.Handle())),
-          device(std::make_unique<velmora::ClockDevice>(*display)) {
-      device->DrawWhole = whole;
-      display->Pacing.Enabled = false;
+          device(std::make_unique<velmora::ClockDevice>(*display, kNoFolder)) {
+      through_gdi = gdi;
+      present::FrameDelivery& delivery = ClockDeviceProbe::Delivery(*device);
+      ClockDeviceProbe::DrawWhole(delivery, whole);
+      ClockDeviceProbe::Unpaced(delivery);
       device->SetUpBackground(Background());
       display->Initialize();
-      display->CopyThroughGdi = through_gdi;
-      device->CreateDeviceObjects();
       Restore();
       state.Model.Lag = 0.8;
       state.Model.Amplitude = 50;
       state.Model.ResetClockModel(kWidth, kHeight);
     }
     ~Clock() {
-      device->InvalidateDeviceObjects();
+      device->Invalidate();
       display->Finalize();
     }
-    // What the form does when the display's surfaces come back.
+    // What a frame does when the display's surfaces come back.
     void Restore() {
-      bool background = true;
-      device->RestoreDeviceObjects(background);
-      velmora::RestoreClockPictures(*device, L"Z:\\no\\such\\folder\\", state.Flags.pictures);
+      velmora::TurnOff(device->Create(), state.Flags);
+      ClockDeviceProbe::CopyThroughGdi(ClockDeviceProbe::Delivery(*device), through_gdi);
     }
     test_support::Pixels Back() {
       const test_support::Pixels pixels =
@@ -142,6 +145,7 @@ class WindowedChangesTest : public ::testing::TestWithParam<bool> {
     std::unique_ptr<dxdraw::TDXDraw> display;
     std::unique_ptr<velmora::ClockDevice> device;
     velmora::SaverState state;
+    bool through_gdi = false;
   };
 
   static constexpr int kWidth = 480, kHeight = 360;
@@ -173,10 +177,10 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
     for (int i = 0; i < 25; ++i, ++frame) {
       for (Clock* clock : {&tracked, &whole}) {
         if (frame % 8 == 0) clock->state.Model.JumpTarget(kWidth, kHeight);
+        ASSERT_TRUE(clock->device->NewFrame().has_value());
         const velmora::FrameResult result = velmora::ComposeFrame(*clock->device, clock->state, [] {
           return velmora::TimeOfDay{10, 10, 30};
         });
-        ASSERT_TRUE(result.presented);
         ASSERT_FALSE(result.numerals_failure);
       }
       const test_support::Pixels back = tracked.Back();

@@ -24,14 +24,10 @@ class ClockDeviceText : public ::testing::Test {
   ClockDeviceText()
       : host_(320, 240, {.title = L"Clock text host"}),
         display_(host_.Handle()),
-        device_(display_) {
+        device_(display_, L"Z:\\no\\such\\folder\\") {
     SetForegroundWindow(host_.Handle());
-    display_.OnInitialize = [this] { device_.CreateDeviceObjects(); };
-    display_.OnFinalize = [this] { device_.InvalidateDeviceObjects(); };
-    display_.OnRestoreSurface = [this] {
-      bool background = false;
-      device_.RestoreDeviceObjects(background);
-    };
+    display_.OnInitialize = [this] { device_.Create(); };
+    display_.OnFinalize = [this] { device_.Invalidate(); };
   }
   ~ClockDeviceText() override {
     dxdraw::SetResultFilter({});
@@ -80,7 +76,7 @@ TEST_F(ClockDeviceText, EveryNewBackSurfaceGetsFreshText) {
   display_.Initialize();
   ExpectTextAsCanvas("full screen");
   // Another window in front takes the exclusive mode, and the flip chain is lost with it; back
-  // in front, the next frame's check restores it.
+  // in front, the next frame's start restores it.
   {
     test_support::OtherThreadForegroundThief thief;
     ASSERT_TRUE(test_support::PumpUntil(
@@ -88,7 +84,12 @@ TEST_F(ClockDeviceText, EveryNewBackSurfaceGetsFreshText) {
         << "the flip chain was not lost";
   }
   SetForegroundWindow(host_.Handle());
-  ASSERT_TRUE(test_support::PumpUntil([&] { return display_.SurfaceReady(); }, 5000));
+  ASSERT_TRUE(test_support::PumpUntil(
+      [&] {
+        device_.NewFrame();
+        return display_.BackSurface().Interface()->IsLost() == DD_OK;
+      },
+      5000));
   ExpectTextAsCanvas("full screen, restored");
   display_.Finalize();
 

@@ -107,8 +107,7 @@ class SaverForm : public ::testing::Test {
     application.Initialize();
     application.SetTitle("Velmora");
     form_ = application.CreateForm<TForm1>();
-    // Counts frames and the display's initialisations and restores, on top of the form's own
-    // handlers.
+    // Counts frames and the display's initialisations, on top of the form's own handlers.
     auto frame = form_->DXTimer1.OnTimer;
     form_->DXTimer1.OnTimer = [this, frame](int lag) {
       ++frames_;
@@ -120,11 +119,6 @@ class SaverForm : public ::testing::Test {
     form_->DXDraw1->OnInitialize = [this, initialize] {
       ++initializations_;
       initialize();
-    };
-    auto restore = form_->DXDraw1->OnRestoreSurface;
-    form_->DXDraw1->OnRestoreSurface = [this, restore] {
-      ++restores_;
-      restore();
     };
   }
   ~SaverForm() override {
@@ -166,7 +160,6 @@ class SaverForm : public ::testing::Test {
   int frames_ = 0;
   static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
-  int restores_ = 0;
   std::function<void()> act_;
   std::function<bool()> done_;
   ULONGLONG started_ = 0;
@@ -181,11 +174,28 @@ TEST_F(SaverForm, TheClockStartsInTheMiddleOfTheDesignSizeWhateverTheScreen) {
   EXPECT_EQ(form_->State.Model.NumeralPoint(12).Y, 237);
 }
 
+// Before the display is made there is no surface to draw on: a frame changes nothing at all.
+TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
+  velmora::ClockModel& model = form_->State.Model;
+  model.TargetX = 10;  // a step would move the centre
+  model.HandPoint(7) = {1, 2};
+  const velmora::ClockModel before = model;
+  form_->State.Flags = {.fps = true, .pictures = false, .background = true, .bg_move = true};
+  ASSERT_FALSE(form_->DXDraw1->Initialized());
+  form_->DXTimer1Timer(0);
+  EXPECT_EQ(form_->State.EngineX, 0);
+  EXPECT_EQ(model.CentreX, before.CentreX);
+  EXPECT_EQ(model.Smoothing, before.Smoothing);
+  EXPECT_EQ(model.HandPoint(7).X, 1);
+  EXPECT_EQ(model.NumeralPoint(1).X, before.NumeralPoint(1).X);
+}
+
 // The primary surface lost and refusing to be restored, once, as after a change of display mode.
 TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
   static std::atomic<int> refusals{0};
   refusals = 0;
   int frames_before = 0;
+  bool pictures_made = false;
   MessageBoxWatcher boxes;
   ASSERT_TRUE(Run(
       [&] {
@@ -200,10 +210,15 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
           return result;
         });
       },
-      [&] { return initializations_ == 2 && frames_ >= frames_before + 10; }));
+      [&] {
+        if (initializations_ != 2 || frames_ < frames_before + 10) return false;
+        pictures_made =
+            form_->Device->PictureRect(velmora::ClockPicture::Hour) == velmora::Rect{0, 0, 5, 5};
+        return true;
+      }));
   EXPECT_EQ(refusals, 1);
   EXPECT_EQ(initializations_, 2) << "the display is made again";
-  EXPECT_EQ(restores_, 2) << "and the pictures loaded into it";
+  EXPECT_TRUE(pictures_made) << "and the pictures loaded into it";
   EXPECT_GE(frames_, frames_before + 10) << "frames go on after it";
   EXPECT_TRUE(boxes.Texts().empty());
 }

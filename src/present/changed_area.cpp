@@ -1,9 +1,9 @@
-#include "dxdraw/changed_area.h"
+#include "present/changed_area.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace dxdraw {
+namespace present {
 namespace {
 
 using velmora::Rect;
@@ -116,4 +116,4 @@ std::vector<Rect> ChangedArea::TakeChanged() {
   return changed;
 }
 
-}  // namespace dxdraw
+}  // namespace present

@@ -2,7 +2,7 @@
 // block, and the system wait belongs to the thread alone, so that a waiter left blocked in the
 // system keeps what it uses after the display that made it is gone, and lets go of it when it
 // ends.
-#include "dxdraw/refresh_waiter.h"
+#include "present/refresh_waiter.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-namespace dxdraw {
+namespace present {
 
 struct RefreshWaiter::Shared {
   explicit Shared(Nanoseconds period) : judge(period) {}
@@ -110,4 +110,4 @@ bool RefreshWaiter::Trusted() const {
   return shared_->trusted;
 }
 
-}  // namespace dxdraw
+}  // namespace present

@@ -1,6 +1,6 @@
 // Stamps of text on the DirectDraw layer: drawn with the surface's own text writing, checked by
 // reading their pixels back once, blitted with colour key 0.
-#include "dxdraw/text_stamps_win.h"
+#include "present/text_stamps_win.h"
 
 #include <ddraw.h>
 
@@ -11,7 +11,15 @@
 #include "dxdraw/dx_error_win.h"
 #include "dxdraw/text_area.h"
 
-namespace dxdraw {
+namespace present {
+
+using dxdraw::CallResult;
+using dxdraw::CheckDD;
+using dxdraw::TDirectDrawSurface;
+using dxdraw::TDXDraw;
+using dxdraw::TextArea;
+using dxdraw::ThrowIfFailed;
+
 namespace {
 
 // Reads the stamp's pixels. The top-left corner holds the text colour as the surface stores it;
@@ -150,4 +158,4 @@ TextStamps::Stamp* TextStamps::Make(std::wstring_view text) {
   return &stamps_.back();
 }
 
-}  // namespace dxdraw
+}  // namespace present

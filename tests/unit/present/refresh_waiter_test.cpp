@@ -3,7 +3,7 @@
 // one again, and teardown leaves a stuck waiter to end on its own. The system wait here is a
 // fake that blocks until the test lets it go, so every check is an ordering, never a duration;
 // a wait that never ends shows as the test's timeout.
-#include "dxdraw/refresh_waiter.h"
+#include "present/refresh_waiter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <mutex>
 #include <vector>
 
-namespace dxdraw {
+namespace present {
 namespace {
 
 using std::chrono::hours;
@@ -211,4 +211,4 @@ TEST(RefreshWaiter, TeardownLeavesAStuckWaiterToEndOnItsOwn) {
 }
 
 }  // namespace
-}  // namespace dxdraw
+}  // namespace present

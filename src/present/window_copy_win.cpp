@@ -1,4 +1,4 @@
-#include "dxdraw/window_copy_win.h"
+#include "present/window_copy_win.h"
 
 #include <ddraw.h>
 
@@ -6,7 +6,11 @@
 
 #include "dxdraw/dx_error_win.h"
 
-namespace dxdraw {
+namespace present {
+
+using dxdraw::CallResult;
+using dxdraw::ThrowIfFailed;
+
 namespace {
 
 // A DIB header describing a locked surface's memory as it lies: rows top-down, `pitch` bytes
@@ -89,4 +93,4 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
   return result;
 }
 
-}  // namespace dxdraw
+}  // namespace present

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace dxdraw {
+namespace present {
 
 using Nanoseconds = std::chrono::nanoseconds;
 
@@ -28,9 +28,9 @@ Nanoseconds CounterToNanoseconds(int64_t ticks, int64_t frequency);
 // the next wait is shorter and the rate holds on average; one that is a whole period or more late
 // (a slow frame, a suspended machine, a clock that jumped forwards) starts a new grid at once.
 // A deadline more than one period ahead (a clock that jumped backwards) is pulled in.
-class PresentPacer {
+class DeadlineGrid {
  public:
-  explicit PresentPacer(Nanoseconds period);
+  explicit DeadlineGrid(Nanoseconds period);
 
   // How long to wait from `now` before the present; from 0 to one period. The caller waits that
   // long and presents; the next call counts from that present's deadline.
@@ -67,4 +67,4 @@ class BlockingWaitJudge {
   bool trusted_ = true;
 };
 
-}  // namespace dxdraw
+}  // namespace present

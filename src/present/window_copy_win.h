@@ -1,6 +1,6 @@
 // Copying parts of a system-memory surface into a window through GDI, straight from the surface's
 // memory: the windowed present's copy where DirectDraw has no 3D hardware (see
-// TDXDraw::CopyThroughGdi). Measured under Wine's GDI renderer at 60 frames a second, the saver
+// FrameDelivery::Begin). Measured under Wine's GDI renderer at 60 frames a second, the saver
 // copying its changed parts this way took about 8 % of a core, and 12-16 % through the primary
 // surface (bench/wine/saver_costs.cpp).
 #pragma once
@@ -13,7 +13,7 @@
 
 struct IDirectDrawSurface7;
 
-namespace dxdraw {
+namespace present {
 
 // Copies each of `parts` (rectangles of `surface`, cut to it here) to the same place in the
 // client area of `window`, clipped as the window's device context is. Gives DD_OK when copied,
@@ -26,4 +26,4 @@ namespace dxdraw {
 HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
                      const std::vector<velmora::Rect>& parts);
 
-}  // namespace dxdraw
+}  // namespace present

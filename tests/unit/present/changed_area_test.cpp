@@ -1,6 +1,6 @@
 // Filling and presenting only what changed must leave the surface and the screen exactly as a
 // whole fill and a whole copy would.
-#include "dxdraw/changed_area.h"
+#include "present/changed_area.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-namespace dxdraw {
+namespace present {
 namespace {
 
 using velmora::Rect;
@@ -172,4 +172,4 @@ TEST_F(ChangedAreaFrames, AResetSurfaceIsCoveredAndCopiedWhole) {
 }
 
 }  // namespace
-}  // namespace dxdraw
+}  // namespace present

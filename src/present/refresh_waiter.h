@@ -8,9 +8,9 @@
 #include <memory>
 #include <thread>
 
-#include "dxdraw/present_pacing.h"
+#include "present/present_pacing.h"
 
-namespace dxdraw {
+namespace present {
 
 class RefreshWaiter {
  public:
@@ -53,4 +53,4 @@ class RefreshWaiter {
   std::thread thread_;
 };
 
-}  // namespace dxdraw
+}  // namespace present

@@ -1,7 +1,7 @@
 // Pacing of windowed presents: refresh periods from what displays report, counter readings,
 // the grid of deadlines under late timers, slow frames and jumping clocks, and the verdict on a
 // system wait for the vertical blank.
-#include "dxdraw/present_pacing.h"
+#include "present/present_pacing.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-namespace dxdraw {
+namespace present {
 namespace {
 
 using std::chrono::hours;
@@ -74,7 +74,7 @@ struct Loop {
   std::vector<Nanoseconds> waits;
 
   void Frames(
-      PresentPacer& pacer, int count, Nanoseconds draw,
+      DeadlineGrid& pacer, int count, Nanoseconds draw,
       const std::function<Nanoseconds(int)>& late = [](int) { return Nanoseconds{0}; }) {
     for (int i = 0; i < count; ++i) {
       now += draw;
@@ -92,7 +92,7 @@ struct Loop {
 };
 
 TEST(PresentPacing, PresentsOneRefreshApartWhileFramesAreQuick) {
-  PresentPacer pacer(k60Hz);
+  DeadlineGrid pacer(k60Hz);
   Loop loop;
   loop.Frames(pacer, 1, microseconds(1200));
   EXPECT_EQ(loop.waits[0], Nanoseconds{0}) << "the first present goes at once";
@@ -116,7 +116,7 @@ TEST(PresentPacing, TimersThatWakeLateKeepTheRateOnAverage) {
       {"always 16 ms", [](int) { return milliseconds(16); }},
   };
   for (const Case& c : cases) {
-    PresentPacer pacer(k60Hz);
+    DeadlineGrid pacer(k60Hz);
     Loop loop;
     loop.Frames(pacer, 600, microseconds(900), c.late);
     EXPECT_NEAR(loop.Rate(), 60.0, 0.6) << c.name;
@@ -129,7 +129,7 @@ TEST(PresentPacing, TimersThatWakeLateKeepTheRateOnAverage) {
 
 TEST(PresentPacing, ASlowFrameOrAJumpForwardsStartsANewGridWithoutCatchingUp) {
   for (const Nanoseconds gap : {Nanoseconds{milliseconds(50)}, Nanoseconds{hours(9)}}) {
-    PresentPacer pacer(k60Hz);
+    DeadlineGrid pacer(k60Hz);
     Loop loop;
     loop.Frames(pacer, 10, milliseconds(1));
     loop.now += gap;  // a frame that took long, or a machine that slept
@@ -143,7 +143,7 @@ TEST(PresentPacing, ASlowFrameOrAJumpForwardsStartsANewGridWithoutCatchingUp) {
 }
 
 TEST(PresentPacing, AClockThatJumpsBackwardsNeverHoldsAPresentLongerThanAPeriod) {
-  PresentPacer pacer(k60Hz);
+  DeadlineGrid pacer(k60Hz);
   Loop loop;
   loop.Frames(pacer, 10, milliseconds(1));
   loop.now -= hours(3);
@@ -160,7 +160,7 @@ TEST(PresentPacing, AnyClockReadingsGiveWaitsWithinOnePeriod) {
   std::mt19937_64 random(11);
   std::uniform_int_distribution<int64_t> step(-60'000'000, 90'000'000);
   for (const Nanoseconds period : {RefreshPeriod(0), RefreshPeriod(24), RefreshPeriod(240)}) {
-    PresentPacer pacer(period);
+    DeadlineGrid pacer(period);
     Nanoseconds now{0};
     for (int i = 0; i < 20'000; ++i) {
       now += Nanoseconds{i % 97 == 0 ? step(random) * 1'000'000 : step(random)};
@@ -171,12 +171,12 @@ TEST(PresentPacing, AnyClockReadingsGiveWaitsWithinOnePeriod) {
     }
   }
   // A period asked beyond the limits is held within them.
-  EXPECT_EQ(PresentPacer(hours(1)).Period(), kLongestRefreshPeriod);
-  EXPECT_EQ(PresentPacer(Nanoseconds{0}).Period(), kShortestRefreshPeriod);
+  EXPECT_EQ(DeadlineGrid(hours(1)).Period(), kLongestRefreshPeriod);
+  EXPECT_EQ(DeadlineGrid(Nanoseconds{0}).Period(), kShortestRefreshPeriod);
 }
 
 TEST(PresentPacing, RestartPresentsAtOnce) {
-  PresentPacer pacer(k60Hz);
+  DeadlineGrid pacer(k60Hz);
   Loop loop;
   loop.Frames(pacer, 3, milliseconds(1));
   pacer.Restart();
@@ -254,4 +254,4 @@ TEST(PresentPacing, JudgeVerdictAgainstAWaitIsFinal) {
 }
 
 }  // namespace
-}  // namespace dxdraw
+}  // namespace present

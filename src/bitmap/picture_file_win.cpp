@@ -1,6 +1,6 @@
 // Picture files are read whole (within a size limit) and handed to the portable decoder, with a
 // largest picture taken from the screen.
-#include "dxdraw/picture_file_win.h"
+#include "bitmap/picture_file_win.h"
 
 #include <windows.h>
 
@@ -13,16 +13,15 @@
 #include "bitmap/picture_limit.h"
 #include "base/unicode.h"
 
-namespace dxdraw {
+namespace velmora {
 
 uint64_t LargestPicturePixelsOnScreen() {
-  return velmora::LargestPicturePixels(GetSystemMetrics(SM_CXSCREEN),
-                                       GetSystemMetrics(SM_CYSCREEN));
+  return LargestPicturePixels(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
-velmora::Image ReadPictureFile(const std::wstring& path, uint64_t max_pixels) {
+Image ReadPictureFile(const std::wstring& path, uint64_t max_pixels) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot open file " + velmora::Narrow(path));
+  if (!in) throw std::runtime_error("Cannot open file " + Narrow(path));
   // The largest picture uncompressed at 32 bits, with room for headers and a colour table: a
   // larger file is not read into memory.
   const uint64_t max_file_bytes = 4 * max_pixels + 65536;
@@ -33,12 +32,12 @@ velmora::Image ReadPictureFile(const std::wstring& path, uint64_t max_pixels) {
   in.seekg(0);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), size);
-  if (in.gcount() != size) throw std::runtime_error("Cannot read file " + velmora::Narrow(path));
-  return velmora::DecodeBitmapFile(bytes, max_pixels);
+  if (in.gcount() != size) throw std::runtime_error("Cannot read file " + Narrow(path));
+  return DecodeBitmapFile(bytes, max_pixels);
 }
 
-velmora::Image ReadPictureFile(const std::wstring& path) {
+Image ReadPictureFile(const std::wstring& path) {
   return ReadPictureFile(path, LargestPicturePixelsOnScreen());
 }
 
-}  // namespace dxdraw
+}  // namespace velmora

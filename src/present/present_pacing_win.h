@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace dxdraw {
+namespace present {
 
 enum class RefreshWaitKind {
   NotYet,         // no wait so far since the display was last forgotten
@@ -33,12 +33,10 @@ class PresentPacing {
 
   // What the waits go by now.
   RefreshWaitKind Kind() const;
-  // Measured runs only: off, presents go as soon as they are made.
-  bool Enabled = true;
 
  private:
   struct Display;
   std::unique_ptr<Display> display_;
 };
 
-}  // namespace dxdraw
+}  // namespace present

@@ -1,10 +1,10 @@
 // The pacing's arithmetic: refresh periods, counter readings and the grid of deadlines.
-#include "dxdraw/present_pacing.h"
+#include "present/present_pacing.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace dxdraw {
+namespace present {
 
 Nanoseconds RefreshPeriod(int32_t hertz) {
   if (hertz <= 1) hertz = 60;
@@ -26,10 +26,10 @@ Nanoseconds CounterToNanoseconds(int64_t ticks, int64_t frequency) {
   return Nanoseconds{seconds * kPerSecond + fraction};
 }
 
-PresentPacer::PresentPacer(Nanoseconds period)
+DeadlineGrid::DeadlineGrid(Nanoseconds period)
     : period_(std::clamp(period, kShortestRefreshPeriod, kLongestRefreshPeriod)) {}
 
-Nanoseconds PresentPacer::WaitBeforePresent(Nanoseconds now) {
+Nanoseconds DeadlineGrid::WaitBeforePresent(Nanoseconds now) {
   if (!deadline_) {
     deadline_ = now;
     return Nanoseconds{0};
@@ -58,4 +58,4 @@ void BlockingWaitJudge::Record(Nanoseconds start, Nanoseconds end) {
   last_end_ = end;
 }
 
-}  // namespace dxdraw
+}  // namespace present

@@ -1,15 +1,15 @@
 // The waits behind windowed presents. Every system function past Windows XP's is looked up at
 // run time, so the program starts where they are missing; the pacing's arithmetic is portable
 // (present_pacing.cpp).
-#include "dxdraw/present_pacing_win.h"
+#include "present/present_pacing_win.h"
 
 #include <memory>
 #include <string>
 
-#include "dxdraw/present_pacing.h"
-#include "dxdraw/refresh_waiter.h"
+#include "present/present_pacing.h"
+#include "present/refresh_waiter.h"
 
-namespace dxdraw {
+namespace present {
 namespace {
 
 // The kernel's display calls, as the driver kit documents them; they return an NTSTATUS.
@@ -151,7 +151,7 @@ struct PresentPacing::Display {
   void TimerWait(Nanoseconds wait);
   RefreshWaitKind Kind() const;
 
-  PresentPacer pacer;
+  DeadlineGrid grid;
   // The system's wait, on its own thread; null when the system has none.
   std::unique_ptr<RefreshWaiter> waiter;
   RefreshWaitKind system_kind = RefreshWaitKind::Timer;
@@ -160,16 +160,16 @@ struct PresentPacing::Display {
 };
 
 PresentPacing::Display::Display(const std::wstring& device)
-    : pacer(RefreshPeriod(RefreshRate(device))) {
+    : grid(RefreshPeriod(RefreshRate(device))) {
   if (auto adapter = OpenKernelAdapter(device)) {
     system_kind = RefreshWaitKind::VerticalBlank;
     waiter = std::make_unique<RefreshWaiter>(
-        pacer.Period(),
+        grid.Period(),
         [adapter] { return adapter->wait_for_vertical_blank(&adapter->vertical_blank) == 0; }, Now);
   } else if (auto compositor = LoadCompositor()) {
     system_kind = RefreshWaitKind::Composition;
     waiter = std::make_unique<RefreshWaiter>(
-        pacer.Period(), [compositor] { return SUCCEEDED(compositor->flush()); }, Now);
+        grid.Period(), [compositor] { return SUCCEEDED(compositor->flush()); }, Now);
   }
   const auto create_timer =
       Lookup<CreateWaitableTimerExWFn>(GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW");
@@ -201,15 +201,15 @@ void PresentPacing::Display::Wait() {
         return;
       case RefreshWaiter::Outcome::TimedOut:
         // Already held a long frame: present now, and the timer's grid starts here.
-        pacer.Restart();
-        pacer.WaitBeforePresent(Now());
+        grid.Restart();
+        grid.WaitBeforePresent(Now());
         return;
       case RefreshWaiter::Outcome::Failed:
       case RefreshWaiter::Outcome::Untrusted:
         break;
     }
   }
-  TimerWait(pacer.WaitBeforePresent(Now()));
+  TimerWait(grid.WaitBeforePresent(Now()));
 }
 
 RefreshWaitKind PresentPacing::Display::Kind() const {
@@ -220,7 +220,6 @@ PresentPacing::PresentPacing() = default;
 PresentPacing::~PresentPacing() = default;
 
 void PresentPacing::WaitForRefresh(HWND window) {
-  if (!Enabled) return;
   if (!display_) display_ = std::make_unique<Display>(MonitorDevice(window));
   display_->Wait();
 }
@@ -233,4 +232,4 @@ RefreshWaitKind PresentPacing::Kind() const {
   return display_ ? display_->Kind() : RefreshWaitKind::NotYet;
 }
 
-}  // namespace dxdraw
+}  // namespace present

@@ -19,7 +19,7 @@
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
 #include "dxdraw/surface_win.h"
-#include "dxdraw/text_stamps_win.h"
+#include "present/text_stamps_win.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 using dxdraw::CanvasStyle;
 using dxdraw::TDirectDrawSurface;
-using dxdraw::TextStamps;
+using present::TextStamps;
 using velmora::Point;
 using velmora::Rect;
 

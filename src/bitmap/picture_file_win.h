@@ -6,16 +6,16 @@
 
 #include "bitmap/image.h"
 
-namespace dxdraw {
+namespace velmora {
 
 // The largest picture the saver takes on the screen as it is now (see bitmap/picture_limit.h).
 uint64_t LargestPicturePixelsOnScreen();
 
 // Throws std::runtime_error when the file is missing, unreadable, not a valid bitmap, or holds
 // a picture of more than max_pixels pixels.
-velmora::Image ReadPictureFile(const std::wstring& path, uint64_t max_pixels);
+Image ReadPictureFile(const std::wstring& path, uint64_t max_pixels);
 
 // The same, with the limit for the screen as it is now.
-velmora::Image ReadPictureFile(const std::wstring& path);
+Image ReadPictureFile(const std::wstring& path);
 
-}  // namespace dxdraw
+}  // namespace velmora

@@ -14,22 +14,25 @@
 #include "dxdraw/surface_win.h"
 
 namespace dxdraw {
-
 class TDXDraw;
+}
+
+namespace present {
 
 class TextStamps {
  public:
   // Stamps kept at most; the least recently used goes first.
   static constexpr size_t kCapacity = 16;
 
-  explicit TextStamps(TDXDraw& display);
+  explicit TextStamps(dxdraw::TDXDraw& display);
   ~TextStamps();
   TextStamps(const TextStamps&) = delete;
   TextStamps& operator=(const TextStamps&) = delete;
 
   // Blits `text` onto the back surface from its stamp (made now if needed), with the text's
   // top-left corner at `at`, and gives the area it may have changed: the stamp's rectangle at its
-  // place, the same area as TDirectDrawSurface::WriteText gives, not clipped to the surface.
+  // place, the same area as dxdraw::TDirectDrawSurface::WriteText gives, not clipped to the
+  // surface.
   // Nothing is drawn and nothing given when a stamp would not be exact: text on an opaque box,
   // black text (it would vanish under the colour key), or a canvas style whose text has more
   // than one colour (smoothed fonts), or overruns the stamp; nor when a stamp cannot be made
@@ -39,7 +42,7 @@ class TextStamps {
   std::optional<velmora::Rect> Write(velmora::Point at, std::wstring_view text);
 
   // Frees every stamp: due when the back surface is made again or restored, and before the
-  // display lets its device go.
+  // display lets its DirectDraw object go.
   void Forget();
 
   // Stamps held now, and whether one of them is for `text`.
@@ -49,7 +52,7 @@ class TextStamps {
  private:
   struct Stamp {
     std::wstring text;
-    std::unique_ptr<TDirectDrawSurface> surface;
+    std::unique_ptr<dxdraw::TDirectDrawSurface> surface;
     velmora::Point extent;  // the text's width and height
     uint64_t last_use = 0;
   };
@@ -61,13 +64,13 @@ class TextStamps {
   // Frees the stamps and writes this style on the canvas until they are forgotten.
   void GiveUp();
 
-  TDXDraw& display_;
-  CanvasStyle style_;         // the style the stamps were made in
-  bool canvas_only_ = false;  // the style's text cannot be stamped
+  dxdraw::TDXDraw& display_;
+  dxdraw::CanvasStyle style_;  // the style the stamps were made in
+  bool canvas_only_ = false;   // the style's text cannot be stamped
   // A surface of one pixel in the style, for measuring text before its stamp is made.
-  std::unique_ptr<TDirectDrawSurface> measure_;
+  std::unique_ptr<dxdraw::TDirectDrawSurface> measure_;
   std::vector<Stamp> stamps_;
   uint64_t uses_ = 0;
 };
 
-}  // namespace dxdraw
+}  // namespace present

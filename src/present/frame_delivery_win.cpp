@@ -1,0 +1,130 @@
+// Frames to the screen: the changed parts kept while drawing, and the copy or flip at the end.
+#include "present/frame_delivery_win.h"
+
+#include <ddraw.h>
+
+#include "dxdraw/dx_error_win.h"
+#include "present/window_copy_win.h"
+
+namespace present {
+
+FrameDelivery::FrameDelivery(dxdraw::TDXDraw& display)
+    : display_(display), text_stamps_(display), pacing_(std::make_unique<PresentPacing>()) {}
+
+FrameDelivery::~FrameDelivery() = default;
+
+void FrameDelivery::Begin() {
+  changed_.Reset(display_.SurfaceWidth(), display_.SurfaceHeight());
+  text_stamps_.Forget();
+  through_gdi_ = !display_.FullScreen && !display_.Hardware3D();
+  clear_pending_ = false;
+  shown_at_.reset();
+}
+
+void FrameDelivery::Forget() {
+  changed_.Forget();
+  // Stamps made for the back surface before it was restored.
+  text_stamps_.Forget();
+  shown_at_.reset();
+}
+
+void FrameDelivery::End() {
+  text_stamps_.Forget();
+  shown_at_.reset();
+  clear_pending_ = false;
+  if (pacing_) pacing_->Forget();
+}
+
+void FrameDelivery::Clear() {
+  clear_pending_ = true;
+}
+
+void FrameDelivery::LayPendingClear() {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
+  dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+  if (!TracksChanges()) {
+    back.FillSurface(0);
+    changed_.DrewEverywhere();
+    return;
+  }
+  for (const velmora::Rect& area : changed_.LayBase({})) back.FillRect(area, 0);
+}
+
+void FrameDelivery::LayBackdrop(const FrameBase& base, bool opaque_everywhere,
+                                const DrawBackdrop& draw) {
+  // Nothing of the black under an opaque backdrop could show: one pass over every pixel saved.
+  if (opaque_everywhere) clear_pending_ = false;
+  LayPendingClear();
+  if (!TracksChanges() || !opaque_everywhere) {
+    draw(nullptr);
+    changed_.DrewEverywhere();
+    return;
+  }
+  const std::vector<velmora::Rect> within = changed_.LayBase(base);
+  draw(&within);
+}
+
+void FrameDelivery::WriteText(velmora::Point at, std::wstring_view text) {
+  LayPendingClear();
+  // Taking the canvas and writing through it costs more than a frame's blits; the canvas is
+  // used only for text a stamp cannot give exactly.
+  const std::optional<velmora::Rect> stamped = text_stamps_.Write(at, text);
+  changed_.Drew(stamped ? *stamped : display_.BackSurface().WriteText(at, text));
+}
+
+void FrameDelivery::Blit(velmora::Point at, dxdraw::TDirectDrawSurface& source) {
+  LayPendingClear();
+  changed_.Drew(velmora::RectAt(at.x, at.y, source.PictureWidth(), source.PictureHeight()));
+  display_.BackSurface().BlitSurface(at, source.PictureRect(), source, true);
+}
+
+void FrameDelivery::Present() {
+  LayPendingClear();
+  display_.BackSurface().ReleaseCanvas();
+  if (display_.FullScreen) {
+    display_.Flip();
+    return;
+  }
+  PresentWindowed();
+}
+
+void FrameDelivery::PresentWindowed() {
+  // Not DirectDraw's own wait: it may spin the processor, or return at once.
+  if (pacing_) pacing_->WaitForRefresh(display_.Handle());
+  const std::vector<velmora::Rect> changed = changed_.TakeChanged();
+  const velmora::Rect screen = display_.ScreenArea();
+  if (screen.right <= screen.left || screen.bottom <= screen.top) return;
+  const velmora::Rect whole = display_.BackSurface().PictureRect();
+  // Only a copy one to one can be cut into parts; a stretched one is copied whole.
+  const bool one_to_one = screen.Width() == whole.Width() && screen.Height() == whole.Height();
+  const bool in_parts = TracksChanges() && one_to_one && shown_at_ && *shown_at_ == screen &&
+                        shown_paints_ == display_.PaintCount();
+  shown_at_.reset();
+  const bool shown =
+      one_to_one ? CopyParts(in_parts ? changed : std::vector{whole}) : display_.StretchToScreen();
+  if (!shown) return;
+  shown_at_ = screen;
+  shown_paints_ = display_.PaintCount();
+}
+
+bool FrameDelivery::CopyParts(const std::vector<velmora::Rect>& parts) {
+  if (through_gdi_) {
+    const HRESULT result =
+        CopyToWindow(*display_.BackSurface().Interface(), display_.Handle(), parts);
+    // A surface lost meanwhile is restored by the next frame, which copies the whole.
+    if (result == DDERR_SURFACELOST) return false;
+    if (result != S_FALSE) {
+      dxdraw::ThrowIfFailed(result, "Lock (present)");
+      return true;
+    }
+    // A pixel format GDI cannot read: through the primary surface.
+  }
+  return display_.CopyToScreen(parts);
+}
+
+RefreshWaitKind FrameDelivery::WaitKind() const {
+  return pacing_ ? pacing_->Kind() : RefreshWaitKind::NotYet;
+}
+
+}  // namespace present

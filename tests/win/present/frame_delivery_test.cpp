@@ -1,0 +1,230 @@
+// What the frame delivery puts in the display control's window, read back from the window: the
+// parts a frame changed, the whole frame after a copy that failed (GDI's among them) or a
+// repaint, and a stretched copy when the window and the back surface differ in size; copied
+// through GDI and through the primary surface. Read back only where copies reach the window's
+// pixels (the test "win_gdi_renderer" under Wine); skipped elsewhere. And the black under an
+// opaque backdrop, left out.
+#include "present/frame_delivery_win.h"
+
+#include <windows.h>
+
+#include <ddraw.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dxdraw/dx_draw_win.h"
+#include "dxdraw/dx_error_win.h"
+#include "support/clock_device_probe_win.h"
+#include "support/host_window_win.h"
+#include "support/window_pixels_win.h"
+#include "support/wine_renderer_win.h"
+
+namespace {
+
+using test_support::ClockDeviceProbe;
+using velmora::Rect;
+
+// Surface values of a 32-bit display; the colours GDI reads back from the window.
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+
+// A display with its delivery, as the clock's display objects hold them.
+class Delivered {
+ protected:
+  static constexpr int kWidth = 200, kHeight = 150;
+
+  // False when the display is not in 32 bits, whose values the tests write.
+  bool Make(bool through_gdi) {
+    ClockDeviceProbe::Unpaced(delivery_);
+    display_.Initialize();
+    delivery_.Begin();
+    ClockDeviceProbe::CopyThroughGdi(delivery_, through_gdi);
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof(desc);
+    display_.BackSurface().Interface()->GetSurfaceDesc(&desc);
+    return desc.ddpfPixelFormat.dwRGBBitCount == 32;
+  }
+  void End() {
+    dxdraw::SetResultFilter({});
+    delivery_.End();
+    display_.Finalize();
+  }
+  // A frame over black that blits `square` in `colour`.
+  void Frame(const Rect& square, uint32_t colour) {
+    dxdraw::TDirectDrawSurface picture(display_);
+    picture.MakeBlank(square.Width(), square.Height(), display_.BackSurface());
+    picture.FillSurface(colour);
+    delivery_.Clear();
+    delivery_.Blit({square.left, square.top}, picture);
+    delivery_.Present();
+  }
+  COLORREF Shown(int x, int y) {
+    return test_support::CaptureClientArea(display_.Handle()).At(x, y);
+  }
+  COLORREF Back(int x, int y) {
+    const COLORREF pixel = GetPixel(display_.BackSurface().SurfaceCanvas(), x, y);
+    display_.BackSurface().ReleaseCanvas();
+    return pixel;
+  }
+
+  test_support::HostWindow host_{kWidth, kHeight};
+  dxdraw::TDXDraw display_{host_.Handle()};
+  present::FrameDelivery delivery_{display_};
+};
+
+// Each test runs with both ways of copying to the window: through GDI and through the primary.
+class WindowedPresentTest : public Delivered, public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (!test_support::PresentsReachWindowPixels())
+      GTEST_SKIP() << "presents do not reach the window's pixels under this renderer";
+    if (!Make(GetParam())) GTEST_SKIP() << "not a 32-bit display";
+  }
+  void TearDown() override { End(); }
+};
+
+TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
+  Frame({0, 0, 1, 1}, 0);  // the first present copies the whole surface anyway
+  Frame({10, 10, 30, 30}, kRed);
+  EXPECT_EQ(Shown(20, 20), RGB(255, 0, 0));
+
+  // A surface lost while presenting: nothing is thrown. The blue square is drawn past the
+  // delivery, and is left out of this present's parts and the next one's.
+  display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
+  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
+    return call == "Lock (present)" || call == "Blt (present)" ? DDERR_SURFACELOST : result;
+  });
+  EXPECT_NO_THROW(Frame({0, 0, 1, 1}, 0));
+  dxdraw::SetResultFilter({});
+
+  // The next present has only its own change, but copies everything.
+  Frame({50, 10, 60, 20}, kRed);
+  EXPECT_EQ(Shown(110, 110), RGB(0, 0, 255));
+  EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
+
+  // Any other failure to present is the display's failure.
+  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
+    return call == "Lock (present)" || call == "Blt (present)" ? DDERR_GENERIC : result;
+  });
+  EXPECT_THROW(Frame({0, 0, 1, 1}, 0), dxdraw::DirectDrawError);
+}
+
+// GDI giving no device context, or copying no rows: the present fails, and the next one copies
+// the whole frame, though it changed only its own part.
+TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
+  if (!GetParam()) GTEST_SKIP() << "copies through GDI only";
+  for (const char* failing : {"GetDC (present)", "SetDIBitsToDevice (present)"}) {
+    SCOPED_TRACE(failing);
+    delivery_.Forget();  // each case from a whole frame shown
+    Frame({0, 0, 1, 1}, 0);
+    ASSERT_EQ(Shown(110, 110), RGB(0, 0, 0));
+    // Changed before the failing present, past the delivery: no part of any frame.
+    display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
+    static const char* fails;
+    fails = failing;
+    dxdraw::SetResultFilter(
+        [](std::string_view call, HRESULT result) { return call == fails ? E_FAIL : result; });
+    EXPECT_THROW(Frame({0, 0, 1, 1}, 0), dxdraw::DirectDrawError);
+    dxdraw::SetResultFilter({});
+    Frame({50, 10, 60, 20}, kRed);
+    EXPECT_EQ(Shown(110, 110), RGB(0, 0, 255));
+    EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
+  }
+}
+
+TEST_P(WindowedPresentTest, OnlyWhatChangedIsCopiedWhileTheScreenShowsTheLastFrame) {
+  Frame({10, 10, 30, 30}, kRed);
+  // Drawn past the delivery: no part of the next frame, so the screen keeps its black there.
+  display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
+  Frame({50, 10, 60, 20}, kRed);
+  EXPECT_EQ(Shown(110, 110), RGB(0, 0, 0));
+  EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
+  EXPECT_EQ(Shown(20, 20), RGB(0, 0, 0)) << "last frame's square, cleared where it was";
+}
+
+TEST_P(WindowedPresentTest, ACoveredWindowIsCopiedWholeOnceUncovered) {
+  Frame({10, 10, 30, 30}, kRed);
+  // Painted over by GDI, as when another window lay over it; the system asks for a repaint.
+  HDC dc = GetDC(display_.Handle());
+  RECT over = {0, 0, 40, 40};
+  FillRect(dc, &over, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ReleaseDC(display_.Handle(), dc);
+  InvalidateRect(display_.Handle(), &over, FALSE);
+  UpdateWindow(display_.Handle());
+  Frame({10, 10, 30, 30}, kRed);
+  EXPECT_EQ(Shown(20, 20), RGB(255, 0, 0));
+  EXPECT_EQ(Shown(5, 5), RGB(0, 0, 0));
+}
+
+TEST_P(WindowedPresentTest, AWindowOfAnotherSizeGetsTheFrameStretched) {
+  // The window grows to twice the surface's size, as before the display is made again.
+  MoveWindow(host_.Handle(), 0, 0, 2 * kWidth, 2 * kHeight, TRUE);
+  display_.FitParent();
+  Frame({0, 0, kWidth / 2, kHeight}, kBlue);
+  EXPECT_EQ(Shown(2 * kWidth / 2 - 10, 2 * kHeight - 10), RGB(0, 0, 255));
+  EXPECT_EQ(Shown(2 * kWidth / 2 + 10, 10), RGB(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(CopiedThrough, WindowedPresentTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Gdi" : "PrimarySurface");
+                         });
+
+// The black a frame starts from is laid only where a backdrop does not cover it opaquely: over
+// every pixel the first time, and again only where the last frame drew over the backdrop.
+class BackdropTest : public Delivered, public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Make(false)) GTEST_SKIP() << "not a 32-bit display";
+  }
+  void TearDown() override { End(); }
+};
+
+TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
+  struct Case {
+    bool opaque, whole;
+    COLORREF under;  // what a backdrop that draws nothing leaves showing
+  };
+  const Case cases[] = {
+      {true, false, RGB(0, 0, 255)},
+      {true, true, RGB(0, 0, 255)},
+      {false, false, RGB(0, 0, 0)},
+      {false, true, RGB(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "opaque " << c.opaque << ", whole " << c.whole);
+    ClockDeviceProbe::DrawWhole(delivery_, c.whole);
+    delivery_.Forget();
+    display_.BackSurface().FillSurface(kBlue);
+    std::vector<std::vector<Rect>> asked;
+    delivery_.Clear();
+    delivery_.LayBackdrop({true, 0, 0}, c.opaque, [&](const std::vector<Rect>* within) {
+      asked.push_back(within ? *within : std::vector<Rect>{{-1, -1, -1, -1}});
+    });
+    delivery_.Present();
+    EXPECT_EQ(Back(kWidth / 2, kHeight / 2), c.under);
+    // Laid everywhere, the first time.
+    ASSERT_EQ(asked.size(), 1u);
+    const std::vector<Rect> everywhere = c.opaque && !c.whole
+                                             ? std::vector<Rect>{{0, 0, kWidth, kHeight}}
+                                             : std::vector<Rect>{{-1, -1, -1, -1}};
+    EXPECT_EQ(asked[0], everywhere);
+  }
+  // Tracked, the same backdrop again is laid only where the frame between drew over it.
+  ClockDeviceProbe::DrawWhole(delivery_, false);
+  dxdraw::TDirectDrawSurface dot(display_);
+  dot.MakeBlank(5, 5, display_.BackSurface());
+  dot.FillSurface(kRed);
+  std::vector<Rect> asked;
+  const auto record = [&](const std::vector<Rect>* within) { asked = within ? *within : asked; };
+  delivery_.Clear();
+  delivery_.LayBackdrop({true, 0, 0}, true, record);
+  delivery_.Blit({20, 30}, dot);
+  delivery_.Present();
+  delivery_.Clear();
+  delivery_.LayBackdrop({true, 0, 0}, true, record);
+  EXPECT_EQ(asked, (std::vector<Rect>{{20, 30, 25, 35}}));
+}
+
+}  // namespace
