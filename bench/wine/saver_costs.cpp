@@ -146,7 +146,7 @@ int WindowedChild(double seconds, bool paced, bool whole) {
   TForm1* form = WindowedSaver();
   form->DXDraw1->Pacing.Enabled = paced;
   form->Device->DrawWhole = whole;
-  form->State.Flags.fps = true;
+  form->State.Settings.ShowFps = true;
   const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
   std::printf("%ld %.6f %.6f %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
               static_cast<int>(form->DXDraw1->Pacing.Kind()));
@@ -181,12 +181,12 @@ void PrintRun(const Run& run, const Run& against) {
 int FramesChild(double seconds) {
   TForm1* form = WindowedSaver();
   form->DXDraw1->Pacing.Enabled = false;
-  velmora::SaverFlags& flags = form->State.Flags;
+  velmora::SaverSettings& flags = form->State.Settings;
   auto& display = *form->DXDraw1;
   auto& back = display.BackSurface();
   auto& device = *form->Device;
   const auto use_background = [&](const velmora::Image* picture) {
-    flags.background = picture != nullptr;
+    flags.Background = picture != nullptr;
     if (!picture) return;
     device.SetUpBackground(*picture);
     device.DXImageList1.MakeSurfaces();
@@ -195,7 +195,7 @@ int FramesChild(double seconds) {
   for (int n = 1; n <= 12; ++n) device.FaceSurfaces(n).LoadSurfaceImage(numeral);
   const velmora::Image tile = Background(64, 64);
   use_background(&tile);
-  flags.bg_move = flags.fps = true;
+  flags.BackgroundMove = flags.ShowFps = true;
 
   const auto fill_and_present = [&](const std::function<void()>& steps) {
     if (!display.SurfaceReady()) return;
@@ -207,8 +207,8 @@ int FramesChild(double seconds) {
   dxdraw::TextStamps stamps(display);
   // The saver's frame without a background, as it runs or drawn and copied whole.
   const auto saver_frame = [&](bool pictures, bool whole) {
-    flags.pictures = pictures;
-    flags.background = false;
+    flags.Pictures = pictures;
+    flags.Background = false;
     device.DrawWhole = whole;
     form->DXTimer1Timer(0);
   };
@@ -268,7 +268,7 @@ int FramesChild(double seconds) {
   for (const Run& run : frames) PrintRun(run, frames[0]);
   device.DrawWhole = false;
 
-  flags.pictures = false;
+  flags.Pictures = false;
   const velmora::Image sizes[] = {Background(1, 1), Background(3, 5), Background(64, 64),
                                   Background(display.SurfaceWidth(), display.SurfaceHeight())};
   // Each size resting, as the saver's settings have it unless asked, and drifting.
@@ -287,13 +287,13 @@ int FramesChild(double seconds) {
          [&, picture, drifting, first = true]() mutable {
            // Changing the picture makes its surfaces; that is done before the
            // round's frames count.
-           if (first || flags.background != (picture != nullptr) ||
+           if (first || flags.Background != (picture != nullptr) ||
                (picture && device.DXImageList1.Item(0).Picture.width != picture->width) ||
                (picture && device.DXImageList1.Item(0).Picture.height != picture->height)) {
              use_background(picture);
              first = false;
            }
-           flags.bg_move = drifting;
+           flags.BackgroundMove = drifting;
            form->DXTimer1Timer(0);
          },
          {}});

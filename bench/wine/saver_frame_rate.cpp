@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
   form->DXTimer1.SetEnabled(false);       // frames are driven here, not from an idle loop
   form->DXDraw1->Pacing.Enabled = false;  // every frame's cost shows, not the display's rate
 
-  velmora::SaverFlags& flags = form->State.Flags;
-  flags.background = flags.bg_move = flags.fps = true;
+  velmora::SaverSettings& flags = form->State.Settings;
+  flags.Background = flags.BackgroundMove = flags.ShowFps = true;
 
   std::printf("surface %d x %d, %.1f s per run\n", form->DXDraw1->SurfaceWidth(),
               form->DXDraw1->SurfaceHeight(), seconds);
@@ -121,9 +121,9 @@ int main(int argc, char** argv) {
   velmora::Image numeral{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)};
   for (int n = 1; n <= 12; ++n) form->Device->FaceSurfaces(n).LoadSurfaceImage(numeral);
   const auto saver_frame = [&](bool pictures, bool fps = true, bool background = true) {
-    flags.pictures = pictures;
-    flags.fps = fps;
-    flags.background = background;
+    flags.Pictures = pictures;
+    flags.ShowFps = fps;
+    flags.Background = background;
     form->DXTimer1Timer(0);
   };
 

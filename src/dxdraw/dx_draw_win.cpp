@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/geometry_win.h"
 #include "dxdraw/dx_error_win.h"
 #include "dxdraw/window_copy_win.h"
 #include "winui/win32_error.h"
@@ -270,10 +271,9 @@ void TDXDraw::Present(const std::vector<velmora::Rect>* changed) {
   result = DD_OK;
   if (in_parts) {
     for (const velmora::Rect& part : *changed) {
-      RECT from = {std::max(part.left, 0), std::max(part.top, 0),
-                   std::min(part.right, back_.PictureWidth()),
-                   std::min(part.bottom, back_.PictureHeight())};
-      if (from.right <= from.left || from.bottom <= from.top) continue;
+      RECT from =
+          velmora::ToRECT(velmora::ClipToSize(part, back_.PictureWidth(), back_.PictureHeight()));
+      if (IsRectEmpty(&from)) continue;
       RECT to = from;
       OffsetRect(&to, screen.left, screen.top);
       result = CallResult("Blt (present)", primary_.Interface()->Blt(&to, back_.Interface(), &from,
@@ -291,10 +291,7 @@ void TDXDraw::Present(const std::vector<velmora::Rect>* changed) {
 LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SETCURSOR:
-      if (HideCursor && LOWORD(lparam) == HTCLIENT) {
-        SetCursor(nullptr);
-        return TRUE;
-      }
+      if (HideCursor && winui::HidePointerOverClient(lparam)) return TRUE;
       break;
     case WM_ERASEBKGND:
       return 1;

@@ -63,10 +63,9 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
     const LONG width = static_cast<LONG>(desc.dwWidth), height = static_cast<LONG>(desc.dwHeight);
     if (HDC dc = GetDC(window)) {
       for (const velmora::Rect& part : parts) {
-        const LONG left = std::max<LONG>(part.left, 0), top = std::max<LONG>(part.top, 0);
-        const LONG right = std::min<LONG>(part.right, width);
-        const LONG bottom = std::min<LONG>(part.bottom, height);
-        if (right <= left || bottom <= top) continue;
+        const velmora::Rect cut = velmora::ClipToSize(part, width, height);
+        if (velmora::IsEmpty(cut)) continue;
+        const auto [left, top, right, bottom] = cut;
         // The whole surface is the DIB; the part is picked by its source corner, which GDI
         // counts from the bottom row even for a DIB whose rows run top-down.
         SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(right - left),

@@ -27,6 +27,7 @@ TForm1::TForm1() {
   style.client_width = 640;
   style.client_height = 475;
   style.caption = "Velmora";
+  style.hide_pointer = true;
   CreateFormWindow(style);
 
   DXDraw1 = std::make_unique<dxdraw::TDXDraw>(Handle());
@@ -62,15 +63,14 @@ void TForm1::FormCreate() {
   State.Mouse.FirstMouseMove = true;
   DXDraw1->HideCursor = true;
   State.Model.Smoothing = 0.97;
-  const velmora::SaverWindowOptions options =
-      velmora::ApplySaverSettings(velmora::LoadSettings(), State);
-  DXDraw1->FullScreen = options.full_screen;
-  Timer1.SetInterval(options.target_interval_ms);
-  if (State.Flags.background) {
+  velmora::ApplySaverSettings(velmora::LoadSettings(), State);
+  DXDraw1->FullScreen = State.Settings.FullScreen;
+  Timer1.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
+  if (State.Settings.Background) {
     try {
       Device->SetUpBackground(dxdraw::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
     } catch (const std::exception&) {
-      State.Flags.background = false;
+      State.Settings.Background = false;
     }
   }
   // Not initialised yet: the display control still reports its design size.
@@ -126,8 +126,8 @@ void TForm1::DXDraw1Finalize() {
 }
 
 void TForm1::DXDraw1RestoreSurface() {
-  Device->RestoreDeviceObjects(State.Flags.background);
-  velmora::RestoreClockPictures(*Device, velmora::ModuleFolder(), State.Flags.pictures);
+  Device->RestoreDeviceObjects(State.Settings.Background);
+  velmora::RestoreClockPictures(*Device, velmora::ModuleFolder(), State.Settings.Pictures);
 }
 
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
@@ -146,7 +146,7 @@ void TForm1::Timer1Timer() {
 void TForm1::FormKeyPress(char32_t key) {
   switch (velmora::ActionForCharacter(key)) {
     case velmora::SaverInputAction::ToggleFps:
-      State.Flags.fps = !State.Flags.fps;
+      State.Settings.ShowFps = !State.Settings.ShowFps;
       break;
     case velmora::SaverInputAction::Close:
       Close();
@@ -192,12 +192,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEMOVE:
       FormMouseMove(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
       return 0;
-    case WM_SETCURSOR:
-      if (LOWORD(lparam) == HTCLIENT) {
-        SetCursor(nullptr);
-        return TRUE;
-      }
-      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:

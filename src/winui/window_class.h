@@ -11,6 +11,14 @@ namespace winui {
 void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr,
                              HCURSOR cursor = nullptr, HBRUSH background = nullptr);
 
+// For WM_SETCURSOR: over the client area the pointer is taken away, and true says the message
+// was handled; over the frame or anywhere else the system's own handling goes on.
+inline bool HidePointerOverClient(LPARAM set_cursor_lparam) {
+  if (LOWORD(set_cursor_lparam) != HTCLIENT) return false;
+  SetCursor(nullptr);
+  return true;
+}
+
 // A press or double click of any mouse button.
 inline bool IsMouseButtonDown(UINT message) {
   switch (message) {

@@ -33,6 +33,7 @@ void Control::CreateControl(HWND parent, const wchar_t* window_class, DWORD styl
 
 void Control::SetText(std::string_view utf8) {
   if (hwnd_) SetWindowTextW(hwnd_, velmora::Widen(utf8).c_str());
+  TextChanged();
 }
 
 std::string Control::Text() const {
@@ -46,6 +47,7 @@ std::string Control::Text() const {
 
 void Control::SetEnabled(bool enabled) {
   if (hwnd_) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+  EnabledChanged();
 }
 
 bool Control::Enabled() const {
@@ -55,6 +57,7 @@ bool Control::Enabled() const {
 void Control::SetFont(HFONT font) {
   font_ = font;
   if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  FontChanged();
 }
 
 void Control::SetTextColour(COLORREF colour) {

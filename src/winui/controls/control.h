@@ -43,6 +43,12 @@ class Control {
 
  protected:
   Control() = default;
+  // What a kind of control does after its text, font or enabled state changed (fit its width,
+  // repaint, follow with its parts). The setters are not virtual, so a call through Control&
+  // and one through the control's own type do the same.
+  virtual void TextChanged() {}
+  virtual void FontChanged() {}
+  virtual void EnabledChanged() {}
   void CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style, int id,
                      const velmora::Rect& bounds, LPVOID create_data = nullptr);
   virtual void OnCommand(WORD /*notification*/) {}

@@ -51,14 +51,8 @@ void SpinEdit::PlaceArrows() {
   SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, arrow_width_ + 1));
 }
 
-void SpinEdit::SetEnabled(bool enabled) {
-  Control::SetEnabled(enabled);
-  if (arrows_) EnableWindow(arrows_, enabled ? TRUE : FALSE);
-}
-
-void SpinEdit::SetFont(HFONT font) {
-  Control::SetFont(font);
-  PlaceArrows();
+void SpinEdit::EnabledChanged() {
+  if (arrows_) EnableWindow(arrows_, Enabled() ? TRUE : FALSE);
 }
 
 void SpinEdit::Step(bool up) {

@@ -35,7 +35,7 @@ SaverState RestingAt400x300() {
   state.Model.AutoLag = true;
   state.Model.Amplitude = 0;
   state.Model.ResetClockModel(800, 600);
-  state.Flags.pictures = true;
+  state.Settings.Pictures = true;
   return state;
 }
 
@@ -54,7 +54,7 @@ class FrameComposer : public ::testing::Test {
   RecordingFrameTarget target;
   SaverState state = RestingAt400x300();
   ClockModel& model = state.Model;
-  SaverFlags& flags = state.Flags;
+  SaverSettings& settings = state.Settings;
 
   void Compose(const TimeSource& time = At(0, 0, 0)) { ComposeFrame(target, state, time); }
 
@@ -69,7 +69,7 @@ class FrameComposer : public ::testing::Test {
 };
 
 TEST_F(FrameComposer, NumeralPicturesAreCentredOnTheirCircle) {
-  flags.pictures = true;
+  settings.Pictures = true;
   Compose();
   const std::vector<Drawn> blits = target.Blits();
   ASSERT_GE(blits.size(), 13u);
@@ -116,7 +116,7 @@ TEST_F(FrameComposer, OddPictureSizesUseTruncatedAndRealHalves) {
 }
 
 TEST_F(FrameComposer, TextNumeralsArePlacedByTheirCorner) {
-  flags.pictures = false;
+  settings.Pictures = false;
   Compose();
   const std::vector<Drawn> texts = target.Texts();
   ASSERT_EQ(texts.size(), 12u);
@@ -158,7 +158,7 @@ TEST_F(FrameComposer, HandDotsStepOutwardsAlongTheirAngles) {
 
 // Later drawing covers earlier drawing, so the order of the whole frame is the picture.
 TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
-  flags = {.fps = true, .pictures = true, .background = true, .bg_move = true};
+  settings = {.ShowFps = true, .Pictures = true, .Background = true, .BackgroundMove = true};
   Compose(At(3, 0, 0));
 
   std::vector<Drawn> expected = {Mark(Drawn::Fill), SpritesAt(0.3, 0.3), TextAt("FPS: 0", 0, 0)};
@@ -180,21 +180,21 @@ TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
 
 TEST_F(FrameComposer, AnOpaqueBackgroundOverTheWholeSurfaceTakesThePlaceOfTheFill) {
   target.sprites_cover = true;
-  flags = {.fps = false, .pictures = true, .background = true, .bg_move = false};
+  settings = {.ShowFps = false, .Pictures = true, .Background = true, .BackgroundMove = false};
   Compose();
   ASSERT_FALSE(target.drawn.empty());
   EXPECT_EQ(target.drawn.front(), SpritesAt(0, 0));
   EXPECT_EQ(std::count(target.drawn.begin(), target.drawn.end(), Mark(Drawn::Fill)), 0);
   // Without the background on, the same target is filled: nothing else would cover last frame.
   target.drawn.clear();
-  flags.background = false;
+  settings.Background = false;
   Compose();
   ASSERT_FALSE(target.drawn.empty());
   EXPECT_EQ(target.drawn.front(), Mark(Drawn::Fill));
 }
 
 TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {
-  flags = {.fps = false, .pictures = false};
+  settings = {.ShowFps = false, .Pictures = false};
   Compose();
   std::vector<Drawn> expected = {Mark(Drawn::Fill)};
   for (int i = 1; i <= 12; ++i) {
@@ -208,7 +208,7 @@ TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {
 }
 
 TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) {
-  flags.fps = true;
+  settings.ShowFps = true;
   Compose();
   EXPECT_EQ(target.Texts().at(0), TextAt("FPS: 0", 0, 0));
   EXPECT_DOUBLE_EQ(model.Smoothing, 0.97);  // no measurement yet
@@ -219,7 +219,7 @@ TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) 
   EXPECT_EQ(target.Texts().at(0), TextAt("FPS: 60", 0, 0));
   EXPECT_NEAR(model.Smoothing, 0.922, 1e-12);
 
-  flags.fps = false;
+  settings.ShowFps = false;
   target.drawn.clear();
   Compose();
   EXPECT_TRUE(target.Texts().empty());
@@ -236,7 +236,7 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
     SaverState saver = RestingAt400x300();
-    saver.Flags = {.background = c.background, .bg_move = c.bg_move};
+    saver.Settings = {.Background = c.background, .BackgroundMove = c.bg_move};
     for (int i = 0; i < 3; ++i) ComposeFrame(frame, saver, At(0, 0, 0));
     std::vector<Drawn> sprites;
     for (const Drawn& d : frame.drawn) {
@@ -258,7 +258,7 @@ TEST_F(FrameComposer, NotReadyChangesNothingAtAll) {
   const ClockModel before = model;
   target.ready = false;
   state.FrameRate = MeasuredRate(60);
-  flags = {.fps = true, .pictures = false, .background = true, .bg_move = true};
+  settings = {.ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   int samples = 0;
   Compose([&] {
     ++samples;
@@ -328,7 +328,7 @@ TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
       if (d.kind == Drawn::Text && d.text == c.failing_text) throw std::runtime_error("no font");
     };
     SaverState saver = RestingAt400x300();
-    saver.Flags = {.fps = c.fps, .pictures = false};
+    saver.Settings = {.ShowFps = c.fps, .Pictures = false};
     ComposeFrame(frame, saver, At(3, 0, 0));
     EXPECT_EQ(frame.Texts().size(), c.texts_written);
     EXPECT_EQ(frame.Blits().size(), 1u + 45u);
@@ -355,7 +355,7 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
       if (c.fails(d)) throw std::runtime_error(c.name);
     };
     SaverState saver = RestingAt400x300();
-    saver.Flags = {.background = true};
+    saver.Settings = {.Background = true};
     EXPECT_THROW(ComposeFrame(frame, saver, At(0, 0, 0)), std::runtime_error);
     for (const Drawn& d : frame.drawn) EXPECT_NE(d.kind, Drawn::Present);
   }

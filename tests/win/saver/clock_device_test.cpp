@@ -51,9 +51,9 @@ class ClockDeviceTest : public ::testing::Test {
 
 TEST_F(ClockDeviceTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
   velmora::SaverState state;
-  state.Flags.pictures = true;
-  velmora::RestoreClockPictures(*device_, L"Z:\\no\\such\\folder\\", state.Flags.pictures);
-  EXPECT_FALSE(state.Flags.pictures);
+  state.Settings.Pictures = true;
+  velmora::RestoreClockPictures(*device_, L"Z:\\no\\such\\folder\\", state.Settings.Pictures);
+  EXPECT_FALSE(state.Settings.Pictures);
   EXPECT_EQ(device_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
 
   state.Model.ResetClockModel(800, 600);
@@ -129,7 +129,7 @@ class WindowedChangesTest : public ::testing::TestWithParam<bool> {
     void Restore() {
       bool background = true;
       device->RestoreDeviceObjects(background);
-      velmora::RestoreClockPictures(*device, L"Z:\\no\\such\\folder\\", state.Flags.pictures);
+      velmora::RestoreClockPictures(*device, L"Z:\\no\\such\\folder\\", state.Settings.Pictures);
     }
     test_support::Pixels Back() {
       const test_support::Pixels pixels =
@@ -162,14 +162,14 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
   int frame = 0;
   for (int phase = 0; phase < 6; ++phase) {
     for (Clock* clock : {&tracked, &whole}) {
-      velmora::SaverFlags& flags = clock->state.Flags;
-      flags.background = phase >= 2;
-      flags.bg_move = phase == 3 || phase == 5;
-      flags.fps = phase % 2 == 1;
+      velmora::SaverSettings& settings = clock->state.Settings;
+      settings.Background = phase >= 2;
+      settings.BackgroundMove = phase == 3 || phase == 5;
+      settings.ShowFps = phase % 2 == 1;
       // Lost and restored surfaces: the next frame is known nowhere.
       if (phase == 4) clock->Restore();
     }
-    ASSERT_FALSE(tracked.state.Flags.pictures);  // numerals as text, whose extent is measured
+    ASSERT_FALSE(tracked.state.Settings.Pictures);  // numerals as text, whose extent is measured
     for (int i = 0; i < 25; ++i, ++frame) {
       for (Clock* clock : {&tracked, &whole}) {
         if (frame % 8 == 0) clock->state.Model.JumpTarget(kWidth, kHeight);
