@@ -63,12 +63,12 @@ struct SetupBindings {
     return flag == kFlags.size() && number == kNumbers.size();
   }
 
-  // The setting a number field shows.
-  static constexpr int32_t SaverSettings::*SettingOf(SpinEdit Controls::*control) {
+  // The setting a number field shows; a field bound to none does not compile.
+  static consteval int32_t SaverSettings::*SettingOf(SpinEdit Controls::*control) {
     for (const Number& binding : kNumbers) {
       if (binding.control == control) return binding.setting;
     }
-    return nullptr;
+    throw "a number field bound to no setting";
   }
 };
 
