@@ -11,36 +11,20 @@
 
 #include "preview/gdi_canvas_win.h"
 #include "preview/savThr.h"
+#include "support/command_line_option_win.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
+#include "support/run_clock_win.h"
 #include "winui/thread.h"
 
 namespace {
 
+using test_support::CounterSeconds;
+using test_support::CpuSeconds;
+
 constexpr int kWidth = 152;
 constexpr int kHeight = 112;
 constexpr DWORD kRunMs = 10000;
-
-double Seconds() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double CpuSeconds(HANDLE process) {
-  FILETIME created, exited, kernel, user;
-  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
-  const auto to_seconds = [](FILETIME t) {
-    return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) /
-           1e7;
-  };
-  return to_seconds(kernel) + to_seconds(user);
-}
 
 // A plain loop, as the preview's own, that a timer ends: no polling adds to the CPU figure.
 void RunLoopFor(HWND window, DWORD ms) {
@@ -69,18 +53,10 @@ struct Host : test_support::HostWindow {
 };
 
 std::wstring ScrPath(int argc, wchar_t** argv) {
-  std::wstring path;
-  if (argc > 1) {
-    path = argv[1];
-    if (!path.empty() && path[0] == L'/') {
-      for (auto& c : path) c = (c == L'/') ? L'\\' : c;
-      path = L"Z:" + path;
-    }
-    return path;
-  }
+  if (argc > 1) return test_support::WindowsPath(argv[1]);
   wchar_t module[MAX_PATH];
   GetModuleFileNameW(nullptr, module, MAX_PATH);
-  path = module;
+  std::wstring path = module;
   path = path.substr(0, path.find_last_of(L"\\/"));
   return path.substr(0, path.find_last_of(L"\\/")) + L"\\Velmora.scr";
 }
@@ -94,7 +70,7 @@ void MeasureProgram(const std::wstring& scr) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  const double start = Seconds();
+  const double start = CounterSeconds();
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
     std::printf("program: cannot start %ls (error %lu)\n", scr.c_str(), GetLastError());
@@ -102,25 +78,25 @@ void MeasureProgram(const std::wstring& scr) {
     return;
   }
   HWND child = nullptr;
-  while (Seconds() - start < 15) {
+  while (CounterSeconds() - start < 15) {
     child = FindWindowExA(host, nullptr, "Zarvic2ScreenSaverPreview", nullptr);
     if (child && (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE)) break;
     child = nullptr;
     PumpFor(0.002);
   }
-  const double shown = Seconds() - start;
+  const double shown = CounterSeconds() - start;
   PumpFor(1.0);  // past start-up
   const double cpu_before = CpuSeconds(process.hProcess);
-  const double wall_before = Seconds();
+  const double wall_before = CounterSeconds();
   RunLoopFor(host, kRunMs);
   const double cpu = CpuSeconds(process.hProcess) - cpu_before;
-  const double wall = Seconds() - wall_before;
-  const double destroy_start = Seconds();
+  const double wall = CounterSeconds() - wall_before;
+  const double destroy_start = CounterSeconds();
   host_window.Destroy();
   double exit_time = -1;
-  while (Seconds() - destroy_start < 5) {
+  while (CounterSeconds() - destroy_start < 5) {
     if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
-      exit_time = Seconds() - destroy_start;
+      exit_time = CounterSeconds() - destroy_start;
       break;
     }
     PumpFor(0.002);
@@ -143,7 +119,7 @@ class TimingCanvas : public velmora::preview::PreviewCanvas {
   std::vector<double> frame_ends;
 
   void FillRect(const velmora::Rect& rect, velmora::Colour colour) override {
-    frame_starts.push_back(Seconds());
+    frame_starts.push_back(CounterSeconds());
     lines_ = 0;
     gdi_.FillRect(rect, colour);
   }
@@ -153,7 +129,7 @@ class TimingCanvas : public velmora::preview::PreviewCanvas {
     gdi_.LineTo(to);
     if (++lines_ == 15) {  // twelve dots and three hands
       GdiFlush();
-      frame_ends.push_back(Seconds());
+      frame_ends.push_back(CounterSeconds());
     }
   }
 
@@ -171,18 +147,18 @@ void MeasureHosted() {
   HDC dc = GetDC(window);
   TimingCanvas canvas(dc);
   const double cpu_at_start = CpuSeconds(GetCurrentProcess());
-  const double start = Seconds();
+  const double start = CounterSeconds();
   auto* worker =
       winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, kWidth, kHeight});
   RunLoopFor(host, 1000);
   // Start-up (the screen snapshot above all) is counted apart from the running.
   const double cpu_start_up = CpuSeconds(GetCurrentProcess()) - cpu_at_start;
   const double cpu_before = CpuSeconds(GetCurrentProcess());
-  const double wall_before = Seconds();
+  const double wall_before = CounterSeconds();
   RunLoopFor(host, kRunMs);
-  const double wall = Seconds() - wall_before;
+  const double wall = CounterSeconds() - wall_before;
   const double cpu = CpuSeconds(GetCurrentProcess()) - cpu_before;
-  const double span = Seconds() - start;
+  const double span = CounterSeconds() - start;
   worker->Terminate();
   PumpFor(0.7);  // lets the worker see the stop and go
 
@@ -214,9 +190,9 @@ void MeasureIdleLoop() {
   Host host_window;
   HWND host = host_window.Handle();
   const double cpu_before = CpuSeconds(GetCurrentProcess());
-  const double start = Seconds();
+  const double start = CounterSeconds();
   RunLoopFor(host, kRunMs);
-  const double wall = Seconds() - start;
+  const double wall = CounterSeconds() - start;
   const double cpu = CpuSeconds(GetCurrentProcess()) - cpu_before;
   std::printf("idle:    CPU over %.1f s of waiting     %8.1f ms (%.2f %% of one core)\n", wall,
               cpu * 1000, 100 * cpu / wall);

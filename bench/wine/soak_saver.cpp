@@ -198,6 +198,72 @@ void PrintRow(const char* label, const Figures& f, int losses) {
   std::fflush(stdout);
 }
 
+// Prints what grew between the first minute and the last; true when any figure grew past its
+// tolerance.
+bool GrewPastTolerance(const Figures& first_minute, const Figures& last) {
+  const bool grew = last.private_mb > first_minute.private_mb + kMemoryToleranceMb ||
+                    last.working_set_mb > first_minute.working_set_mb + kMemoryToleranceMb ||
+                    last.gdi_objects > first_minute.gdi_objects + kGdiTolerance ||
+                    last.user_objects > first_minute.user_objects + kUserTolerance ||
+                    last.handles > first_minute.handles + kHandleTolerance ||
+                    last.linux_anon_mb > first_minute.linux_anon_mb + kMemoryToleranceMb ||
+                    last.linux_fds > first_minute.linux_fds + static_cast<int>(kHandleTolerance);
+  std::printf(
+      "growth since minute 1: private %+.1f MB, working set %+.1f MB, GDI %+ld, "
+      "USER %+ld, handles %+ld, Linux anon %+.1f MB, Linux fds %+d\n",
+      last.private_mb - first_minute.private_mb, last.working_set_mb - first_minute.working_set_mb,
+      static_cast<long>(last.gdi_objects) - static_cast<long>(first_minute.gdi_objects),
+      static_cast<long>(last.user_objects) - static_cast<long>(first_minute.user_objects),
+      static_cast<long>(last.handles) - static_cast<long>(first_minute.handles),
+      last.linux_anon_mb - first_minute.linux_anon_mb, last.linux_fds - first_minute.linux_fds);
+  return grew;
+}
+
+// Serves messages until `until` (a tick count), taking the foreground from the saver when the
+// next loss is due; false, with the reason printed, when the saver ended or showed a message box.
+bool WatchUntil(DWORD until, const PROCESS_INFORMATION& info, HWND saver, int minute,
+                int loss_every_s, DWORD& next_loss, int& losses) {
+  while (static_cast<LONG>(until - GetTickCount()) > 0) {
+    test_support::PumpFor(250);
+    if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) {
+      std::printf("the saver ended during minute %d\n", minute);
+      return false;
+    }
+    if (MessageBoxShown(info.dwProcessId)) {
+      std::printf("the saver showed a message box during minute %d\n", minute);
+      return false;
+    }
+    if (loss_every_s > 0 && static_cast<LONG>(GetTickCount() - next_loss) >= 0) {
+      TakeForegroundBriefly(saver);
+      ++losses;
+      next_loss += static_cast<DWORD>(loss_every_s) * 1000;
+    }
+  }
+  return true;
+}
+
+// Starts Velmora.scr /s from `folder` and waits for its window; nullptr, with the reason printed,
+// when it does not start or shows none.
+HWND StartSaver(const std::wstring& folder, PROCESS_INFORMATION& info) {
+  // The pointer rests where the saver finds it, so its first mouse move is no move at all.
+  SetCursorPos(400, 300);
+  std::wstring command = L"\"" + folder + L"\\Velmora.scr\" /s";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                      &startup, &info)) {
+    std::fprintf(stderr, "cannot start the saver (%lu)\n", GetLastError());
+    return nullptr;
+  }
+  HWND saver = nullptr;
+  for (int i = 0; i < 300 && !saver; ++i) {
+    test_support::PumpFor(100);
+    saver = SaverWindow(info.dwProcessId);
+  }
+  if (!saver) std::fprintf(stderr, "the saver showed no window\n");
+  return saver;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,24 +285,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot copy %s\n", scr_narrow.c_str());
     return 2;
   }
-  // The pointer rests where the saver finds it, so its first mouse move is no move at all.
-  SetCursorPos(400, 300);
-  std::wstring command = L"\"" + folder + L"\\Velmora.scr\" /s";
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                      &startup, &info)) {
-    std::fprintf(stderr, "cannot start the saver (%lu)\n", GetLastError());
-    return 2;
-  }
-  HWND saver = nullptr;
-  for (int i = 0; i < 300 && !saver; ++i) {
-    test_support::PumpFor(100);
-    saver = SaverWindow(info.dwProcessId);
-  }
+  const HWND saver = StartSaver(folder, info);
   if (!saver) {
-    std::fprintf(stderr, "the saver showed no window\n");
+    if (!info.hProcess) return 2;
     TerminateProcess(info.hProcess, 1);
     return 1;
   }
@@ -255,51 +307,18 @@ int main(int argc, char** argv) {
   DWORD next_loss = begun + static_cast<DWORD>(loss_every_s) * 1000;
   for (int minute = 1; minute <= minutes && !failed; ++minute) {
     const DWORD minute_end = begun + static_cast<DWORD>(minute) * 60000;
-    while (static_cast<LONG>(minute_end - GetTickCount()) > 0) {
-      test_support::PumpFor(250);
-      if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) {
-        std::printf("the saver ended during minute %d\n", minute);
-        failed = true;
-        break;
-      }
-      if (MessageBoxShown(info.dwProcessId)) {
-        std::printf("the saver showed a message box during minute %d\n", minute);
-        failed = true;
-        break;
-      }
-      if (loss_every_s > 0 && static_cast<LONG>(GetTickCount() - next_loss) >= 0) {
-        TakeForegroundBriefly(saver);
-        ++losses;
-        next_loss += static_cast<DWORD>(loss_every_s) * 1000;
-      }
+    if (!WatchUntil(minute_end, info, saver, minute, loss_every_s, next_loss, losses)) {
+      failed = true;
+      break;
     }
-    if (failed) break;
     last = Measure(info.hProcess, linux_folder);
     if (minute == 1) first_minute = last;
     PrintRow(std::to_string(minute).c_str(), last, losses);
   }
 
-  if (!failed && minutes > 1) {
-    const bool grew = last.private_mb > first_minute.private_mb + kMemoryToleranceMb ||
-                      last.working_set_mb > first_minute.working_set_mb + kMemoryToleranceMb ||
-                      last.gdi_objects > first_minute.gdi_objects + kGdiTolerance ||
-                      last.user_objects > first_minute.user_objects + kUserTolerance ||
-                      last.handles > first_minute.handles + kHandleTolerance ||
-                      last.linux_anon_mb > first_minute.linux_anon_mb + kMemoryToleranceMb ||
-                      last.linux_fds > first_minute.linux_fds + static_cast<int>(kHandleTolerance);
-    std::printf(
-        "growth since minute 1: private %+.1f MB, working set %+.1f MB, GDI %+ld, "
-        "USER %+ld, handles %+ld, Linux anon %+.1f MB, Linux fds %+d\n",
-        last.private_mb - first_minute.private_mb,
-        last.working_set_mb - first_minute.working_set_mb,
-        static_cast<long>(last.gdi_objects) - static_cast<long>(first_minute.gdi_objects),
-        static_cast<long>(last.user_objects) - static_cast<long>(first_minute.user_objects),
-        static_cast<long>(last.handles) - static_cast<long>(first_minute.handles),
-        last.linux_anon_mb - first_minute.linux_anon_mb, last.linux_fds - first_minute.linux_fds);
-    if (grew) {
-      std::printf("FAIL: the saver grew past the tolerance\n");
-      failed = true;
-    }
+  if (!failed && minutes > 1 && GrewPastTolerance(first_minute, last)) {
+    std::printf("FAIL: the saver grew past the tolerance\n");
+    failed = true;
   }
   TerminateProcess(info.hProcess, 0);
   WaitForSingleObject(info.hProcess, 5000);

@@ -24,8 +24,9 @@ class TBackgroundSprite {
   // Tiles the picture over `target`, shifted by the offsets cut to integers toward zero, modulo
   // the picture's size; opaque unless the item is transparent. A picture smaller than the target
   // is drawn from a block of whole copies of it (the item's TileBlockSurface, made here), so any
-  // picture takes at most four blits.
-  // With `within`, only the parts of the target inside those rectangles are drawn.
+  // picture takes at most four copies. With `within`, only the parts of the target inside those
+  // rectangles are drawn: each copy is cut into one blit per rectangle it meets, so up to four
+  // times as many blits as rectangles, each no larger than its rectangle.
   void Draw(TDirectDrawSurface& target, double engine_x, double engine_y,
             const std::vector<velmora::Rect>* within = nullptr);
   // What a draw at these offsets lays over the whole target: equal for equal pixels.

@@ -22,8 +22,13 @@ bool CheckStamp(TDirectDrawSurface& stamp) {
   IDirectDrawSurface7* surface = stamp.Interface();
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
-  CheckDD(surface->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_SURFACEMEMORYPTR, nullptr),
-          "Lock (stamp)");
+  const HRESULT lock =
+      surface->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_SURFACEMEMORYPTR, nullptr);
+  const HRESULT locked = CallResult("Lock (stamp)", lock);
+  if (FAILED(locked)) {
+    if (SUCCEEDED(lock)) surface->Unlock(nullptr);  // a failure made up by a test's filter
+    ThrowIfFailed(locked, "Lock (stamp)");
+  }
   const DDPIXELFORMAT& format = desc.ddpfPixelFormat;
   const int bytes = static_cast<int>(format.dwRGBBitCount) / 8;
   if (bytes < 1 || bytes > 4) {
@@ -64,7 +69,13 @@ TextStamps::~TextStamps() = default;
 void TextStamps::Forget() {
   stamps_.clear();
   measure_.reset();
-  inexact_ = false;
+  canvas_only_ = false;
+}
+
+void TextStamps::GiveUp() {
+  stamps_.clear();
+  measure_.reset();
+  canvas_only_ = true;
 }
 
 std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_view text) {
@@ -74,9 +85,18 @@ std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_v
     Forget();
     style_ = back.Style();
   }
-  if (inexact_ || !style_.brush_clear || style_.font_colour == RGB(0, 0, 0)) return std::nullopt;
+  if (canvas_only_ || !style_.brush_clear || style_.font_colour == RGB(0, 0, 0))
+    return std::nullopt;
   Stamp* stamp = Find(text);
-  if (!stamp) stamp = Make(text);
+  if (!stamp) {
+    try {
+      stamp = Make(text);
+    } catch (const std::exception&) {
+      // A display short of memory, say: trying again each frame would cost a failed attempt
+      // every frame, and the canvas may still write the text.
+      GiveUp();
+    }
+  }
   if (!stamp) return std::nullopt;
   stamp->last_use = ++uses_;
   const velmora::Rect area = TextArea(at, stamp->extent.x, stamp->extent.y);
@@ -118,8 +138,7 @@ TextStamps::Stamp* TextStamps::Make(std::wstring_view text) {
   if (!CheckStamp(*surface)) {
     // Smoothed text (or text too wide for its margin) would not come out the same: this style
     // is written on the canvas until it changes.
-    inexact_ = true;
-    stamps_.clear();
+    GiveUp();
     return nullptr;
   }
   if (stamps_.size() >= kCapacity) {

@@ -32,8 +32,10 @@ class TextStamps {
   // place, the same area as TDirectDrawSurface::WriteText gives, not clipped to the surface.
   // Nothing is drawn and nothing given when a stamp would not be exact: text on an opaque box,
   // black text (it would vanish under the colour key), or a canvas style whose text has more
-  // than one colour (smoothed fonts), or overruns the stamp; the caller then writes on the
-  // canvas. A change of the back surface's style forgets the stamps by itself.
+  // than one colour (smoothed fonts), or overruns the stamp; nor when a stamp cannot be made
+  // (its surface not created, drawn on or read). The caller then writes on the canvas, and a
+  // style that could not be stamped stays on the canvas until the stamps are forgotten. A change
+  // of the back surface's style forgets the stamps by itself.
   std::optional<velmora::Rect> Write(velmora::Point at, std::wstring_view text);
 
   // Frees every stamp: due when the back surface is made again or restored, and before the
@@ -53,12 +55,15 @@ class TextStamps {
   };
 
   Stamp* Find(std::wstring_view text);
-  // Nothing when the text does not come out exact in a stamp.
+  // Nothing when the text does not come out exact in a stamp; throws when the stamp cannot be
+  // made.
   Stamp* Make(std::wstring_view text);
+  // Frees the stamps and writes this style on the canvas until they are forgotten.
+  void GiveUp();
 
   TDXDraw& display_;
-  CanvasStyle style_;     // the style the stamps were made in
-  bool inexact_ = false;  // the style's text cannot be stamped
+  CanvasStyle style_;         // the style the stamps were made in
+  bool canvas_only_ = false;  // the style's text cannot be stamped
   // A surface of one pixel in the style, for measuring text before its stamp is made.
   std::unique_ptr<TDirectDrawSurface> measure_;
   std::vector<Stamp> stamps_;

@@ -1,7 +1,8 @@
 // How the background picture tiles a surface edge to edge, shifted by the scroll offsets: the
 // copies one frame makes. A picture narrower or lower than the surface is first repeated into a
 // block of whole copies at least as large as the surface (made by doubling), so that a picture of
-// any size costs at most four copies a frame.
+// any size costs at most four copies a frame (each cut further where a frame draws only parts
+// of the surface).
 #pragma once
 
 #include <cstdint>

@@ -58,25 +58,33 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
   }
   SurfaceBitmapInfo info;
   HRESULT result = S_FALSE;
+  const char* gdi_call = nullptr;  // the GDI call that failed
   if (desc.lpSurface && DescribeForGdi(desc, info)) {
-    result = DD_OK;
     const LONG width = static_cast<LONG>(desc.dwWidth), height = static_cast<LONG>(desc.dwHeight);
-    if (HDC dc = GetDC(window)) {
-      for (const velmora::Rect& part : parts) {
-        const velmora::Rect cut = velmora::ClipToSize(part, width, height);
-        if (velmora::IsEmpty(cut)) continue;
-        const auto [left, top, right, bottom] = cut;
-        // The whole surface is the DIB; the part is picked by its source corner, which GDI
-        // counts from the bottom row even for a DIB whose rows run top-down.
-        SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(right - left),
-                          static_cast<DWORD>(bottom - top), left, height - bottom, 0,
-                          static_cast<UINT>(height), desc.lpSurface,
-                          reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
-      }
-      ReleaseDC(window, dc);
+    HDC dc = GetDC(window);
+    // A copy that did not reach the window is a failed present: the caller must not copy only
+    // the next frame's changes over a window that never showed this one.
+    result = CallResult("GetDC (present)", dc ? DD_OK : E_FAIL);
+    if (FAILED(result)) gdi_call = "GetDC (present)";
+    for (size_t i = 0; SUCCEEDED(result) && i < parts.size(); ++i) {
+      const velmora::Rect& part = parts[i];
+      const velmora::Rect cut = velmora::ClipToSize(part, width, height);
+      if (velmora::IsEmpty(cut)) continue;
+      const auto [left, top, right, bottom] = cut;
+      // The whole surface is the DIB; the part is picked by its source corner, which GDI
+      // counts from the bottom row even for a DIB whose rows run top-down. No rows set, with
+      // some asked for, is GDI's failure.
+      const int rows = SetDIBitsToDevice(
+          dc, left, top, static_cast<DWORD>(right - left), static_cast<DWORD>(bottom - top), left,
+          height - bottom, 0, static_cast<UINT>(height), desc.lpSurface,
+          reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
+      result = CallResult("SetDIBitsToDevice (present)", rows > 0 ? DD_OK : E_FAIL);
+      if (FAILED(result)) gdi_call = "SetDIBitsToDevice (present)";
     }
+    if (dc) ReleaseDC(window, dc);
   }
   surface.Unlock(nullptr);
+  if (gdi_call) ThrowIfFailed(result, gdi_call);
   return result;
 }
 

@@ -50,9 +50,12 @@ TForm1::TForm1() {
   Covers = std::make_unique<velmora::MonitorCovers>(Monitors, std::move(cover_input));
   DisplayRetryTimer.SetEnabled(false);
   DisplayRetryTimer.OnTimer = [this] { DisplayRetryTimerTimer(); };
+  // Last: its first notifications may come as soon as it is registered.
+  PauseWatch = std::make_unique<velmora::PauseNotifications>(Handle());
 }
 
 TForm1::~TForm1() {
+  PauseWatch.reset();
   DXTimer1.SetEnabled(false);
   Timer1.SetEnabled(false);
   DisplayRetryTimer.SetEnabled(false);
@@ -117,7 +120,8 @@ void TForm1::DisplayRetryTimerTimer() {
 void TForm1::DXDraw1Initialize() {
   Device->CreateDeviceObjects();
   State.FrameRate.Start(GetTickCount());
-  DXTimer1.SetEnabled(true);
+  // Made while paused, the display waits for the pause to end before it draws.
+  if (!Pause.Paused()) DXTimer1.SetEnabled(true);
 }
 
 void TForm1::DXDraw1Finalize() {
@@ -133,7 +137,11 @@ void TForm1::DXDraw1RestoreSurface() {
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
-    if (velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay)) Recovery.Succeeded();
+    const velmora::FrameResult frame =
+        velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
+    // Numerals that keep failing are the display failing, and get its quiet retries and box.
+    if (frame.presented && Recovery.Presented(frame.numerals_failure != nullptr))
+      std::rethrow_exception(frame.numerals_failure);
   } catch (const std::exception& error) {
     DisplayFailed(error);
   }
@@ -141,6 +149,25 @@ void TForm1::DXTimer1Timer(int /*LagCount*/) {
 
 void TForm1::Timer1Timer() {
   State.Model.JumpTarget(DXDraw1->SurfaceWidth(), DXDraw1->SurfaceHeight());
+}
+
+void TForm1::FollowPause(bool was_paused) {
+  const bool paused = Pause.Paused();
+  if (paused == was_paused) return;
+  // The target timer stops too: the motion model then takes up exactly where it stood, and
+  // nothing wakes the process meanwhile.
+  Timer1.SetEnabled(!paused);
+  if (paused) {
+    DXTimer1.SetEnabled(false);
+    return;
+  }
+  // Frames start with the display, or after its failure with the next display made.
+  if (!DXDraw1 || !DXDraw1->Initialized() || DisplayRetryTimer.Enabled()) return;
+  // The pause is no frame rate; and whatever the screen shows now, the next present copies the
+  // whole frame (the display's way of being uncovered).
+  State.FrameRate.Restart(GetTickCount());
+  RedrawWindow(DXDraw1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  DXTimer1.SetEnabled(true);
 }
 
 void TForm1::FormKeyPress(char32_t key) {
@@ -181,6 +208,11 @@ void TForm1::FitCovers() {
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  const bool was_paused = Pause.Paused();
+  if (velmora::PauseNotifications::Read(message, wparam, lparam, Pause)) {
+    FollowPause(was_paused);
+    return message == WM_POWERBROADCAST ? TRUE : 0;
+  }
   if (winui::IsMouseButtonDown(message)) {
     FormMouseDown(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
     return 0;
@@ -213,6 +245,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DESTROY:
       // The covers go with the window. The display shuts down while the window is torn down;
       // its finalise event frees the surfaces.
+      PauseWatch.reset();
       if (Covers) Covers->Clear();
       if (DXDraw1) DXDraw1->Finalize();
       return 0;

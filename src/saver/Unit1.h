@@ -12,6 +12,8 @@
 #include "saver/display_recovery.h"
 #include "saver/monitor_covers_win.h"
 #include "saver/monitor_list_win.h"
+#include "saver/pause_notifications_win.h"
+#include "saver/pause_reasons.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/timer.h"
@@ -34,6 +36,10 @@ class TForm1 : public winui::Form {
   // Making the display again after it failed, and showing a failure that persists, once.
   velmora::DisplayRecovery Recovery;
   winui::Timer DisplayRetryTimer;
+  // Why nobody can see the saver now, if anybody can't: while any reason holds, neither timer
+  // runs and the loop sleeps until a message comes.
+  velmora::PauseReasons Pause;
+  std::unique_ptr<velmora::PauseNotifications> PauseWatch;
 
   // Event handlers.
   void FormCreate() override;
@@ -56,5 +62,6 @@ class TForm1 : public winui::Form {
   void MakeDisplay();
   void DisplayFailed(const std::exception& error);
   void DisplayRetryTimerTimer();
+  void FollowPause(bool was_paused);
   bool shown_ = false;
 };

@@ -5,8 +5,20 @@ namespace velmora {
 
 bool DisplayRecovery::Failed() {
   ++failures_;
+  // The display is made again: its numerals start afresh.
+  failed_numeral_frames_ = 0;
   if (shown_ || failures_ <= kSilentRetries) return false;
   shown_ = true;
+  return true;
+}
+
+bool DisplayRecovery::Presented(bool numerals_failed) {
+  if (!numerals_failed) {
+    Succeeded();
+    return false;
+  }
+  if (++failed_numeral_frames_ < kFailedNumeralFrames) return false;
+  failed_numeral_frames_ = 0;
   return true;
 }
 

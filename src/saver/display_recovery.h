@@ -13,18 +13,31 @@ namespace velmora {
 inline constexpr int kSilentRetries = 3;
 inline constexpr uint32_t kQuickRetryMs = 250;
 inline constexpr uint32_t kSlowRetryMs = 2000;
+// Presented frames in a row whose numerals failed before that counts as a failure of the
+// display. A surface lost in the middle of a frame is restored by the next frame's readiness
+// check, so numerals failing in a third frame in a row are no passing loss; and counted in
+// frames rather than time, a display too broken to keep its frame rate is not given longer.
+inline constexpr int kFailedNumeralFrames = 3;
 
 class DisplayRecovery {
  public:
   // Counts a failure; true when it is to be shown now.
   bool Failed();
   // The display works again.
-  void Succeeded() { failures_ = 0; }
+  void Succeeded() {
+    failures_ = 0;
+    failed_numeral_frames_ = 0;
+  }
+  // A frame was presented, with its numerals cut short when `numerals_failed`. A whole frame is
+  // a success; one without its numerals is none. True when the numerals have now failed in
+  // kFailedNumeralFrames frames in a row: the caller then counts a failure with Failed().
+  bool Presented(bool numerals_failed);
   // How long to wait before making the display again.
   uint32_t RetryDelayMs() const { return shown_ ? kSlowRetryMs : kQuickRetryMs; }
 
  private:
   int failures_ = 0;
+  int failed_numeral_frames_ = 0;
   bool shown_ = false;
 };
 

@@ -86,8 +86,9 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 }  // namespace
 
-bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
-  if (!target.SurfaceReady()) return false;
+FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
+  FrameResult result;
+  if (!target.SurfaceReady()) return result;
   const TimeOfDay time = local_time();
   // An opaque background over the whole surface leaves nothing of the fill to see: one pass over
   // every pixel saved.
@@ -100,12 +101,14 @@ bool ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& loca
   } catch (const std::exception&) {
     // A numeral that cannot be drawn costs the rest of the numerals for this frame only; the
     // points not yet stepped catch up next frame.
+    result.numerals_failure = std::current_exception();
   }
   // Hand point 1 still holds last frame's position: it is stepped with the hands below.
   DrawCentre(target, state.Model.HandPoint(1));
   DrawHands(target, state.Model, time);
   target.PresentFrame();
-  return true;
+  result.presented = true;
+  return result;
 }
 
 }  // namespace velmora

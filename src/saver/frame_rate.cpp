@@ -11,6 +11,11 @@ void FrameRateCounter::Start(uint32_t now_ms) {
   frames_per_second_ = 0;
 }
 
+void FrameRateCounter::Restart(uint32_t now_ms) {
+  window_start_ms_ = now_ms;
+  ticks_ = 0;
+}
+
 void FrameRateCounter::Tick(uint32_t now_ms) {
   ++ticks_;
   const uint32_t elapsed = now_ms - window_start_ms_;

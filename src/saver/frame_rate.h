@@ -9,6 +9,9 @@ class FrameRateCounter {
  public:
   // Starts a fresh window at `now_ms`; the rate reads 0 until that window ends.
   void Start(uint32_t now_ms);
+  // Starts a fresh window at `now_ms` after a time without frames, keeping the last rate
+  // measured until that window ends: the gap is no frame rate.
+  void Restart(uint32_t now_ms);
   // Counts one tick; closes the window once it has lasted 1000 ms or more.
   void Tick(uint32_t now_ms);
   int32_t FramesPerSecond() const { return frames_per_second_; }

@@ -17,15 +17,10 @@ using win32_e2e::kStartMs;
 // Light grey or white pixels in the area of numeral i's text. Wine smooths the text's edges, so
 // a one-pixel stroke of "I" may land on two columns of grey and none of pure white.
 int TextPixelsAtNumeral(const e2e::Screenshot& shot, int i, POINT centre) {
-  const POINT corner = clock_e2e::NumeralTextCorner(i, centre.x, centre.y);
-  int lit = 0;
-  for (int y = corner.y; y < corner.y + 14; ++y) {
-    for (int x = corner.x; x < corner.x + 30; ++x) {
-      const COLORREF c = shot.At(x, y);
-      lit += GetRValue(c) >= 128 && GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
-    }
-  }
-  return lit;
+  return shot.Count(clock_e2e::NumeralTextArea(i, centre.x, centre.y), [](COLORREF c) {
+    return c != CLR_INVALID && GetRValue(c) >= 128 && GetRValue(c) == GetGValue(c) &&
+           GetGValue(c) == GetBValue(c);
+  });
 }
 
 struct ClosingInput {

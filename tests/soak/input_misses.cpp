@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "e2e/harness/harness.h"
-#include "support/wine_renderer_win.h"
 #include "e2e/harness/saver_fixtures.h"
+#include "support/run_clock_win.h"
+#include "support/wine_renderer_win.h"
 
 namespace {
 
@@ -53,17 +54,6 @@ void GiveClick(int) {
 
 void GiveMove(int) {
   saver_e2e::MoveFromRest(kRest, kRest.x + 11, kRest.y);
-}
-
-double Seconds() {
-  static const LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
 // What decides where input goes: the foreground, the saver thread's active and focus windows,
@@ -110,92 +100,76 @@ HWND ShowOtherWindow() {
   return other;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
   int starts = 210;
   DWORD end_ms = 5000;
   DWORD settle_ms = 0;
   bool from_other_window = false;
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
   std::vector<int> numbers;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--from-other-window") from_other_window = true;
+    if (argument == "--from-other-window") options.from_other_window = true;
     if (argument.rfind("--", 0) != 0) numbers.push_back(std::atoi(argument.c_str()));
   }
-  if (numbers.size() > 0) starts = numbers[0];
-  if (numbers.size() > 1) end_ms = static_cast<DWORD>(numbers[1]) * 1000;
-  if (numbers.size() > 2) settle_ms = static_cast<DWORD>(numbers[2]);
-  if (e2e::BuiltScrPath().empty() || starts <= 0) {
-    std::fprintf(stderr,
-                 "usage: input_misses --scr=PATH\\Velmora.scr [--from-other-window] [starts] "
-                 "[seconds] [ms]\n");
-    return 2;
-  }
-  test_support::UseWineGdiRenderer();
-  // Wine's debug channels for the savers only (this program's own output stays readable).
-  wchar_t channels[256] = {};
-  if (GetEnvironmentVariableW(L"VELMORA_SAVER_WINEDEBUG", channels, 256) > 0)
-    SetEnvironmentVariableW(L"WINEDEBUG", channels);
+  if (numbers.size() > 0) options.starts = numbers[0];
+  if (numbers.size() > 1) options.end_ms = static_cast<DWORD>(numbers[1]) * 1000;
+  if (numbers.size() > 2) options.settle_ms = static_cast<DWORD>(numbers[2]);
+  return options;
+}
 
-  Kind kinds[] = {{"key", GiveKey}, {"click", GiveClick}, {"move > 10 px", GiveMove}};
+// How long each start took to take input, and the starts that never did.
+struct Readiness {
+  std::vector<double> delays;
+  int never = 0;
+};
+
+// One start of the saver, closed by `kind`'s input; a miss is printed with the input state.
+void RunStart(int start, Kind& kind, const Options& options, Readiness& readiness) {
+  e2e::MoveMouseTo(kRest.x, kRest.y);
+  const HWND other = options.from_other_window ? ShowOtherWindow() : nullptr;
+  const double launched = test_support::CounterSeconds();
+  const saver_e2e::FreshSaver fresh;
+  const e2e::Process& saver = fresh.process;
+  const HWND window = saver_e2e::WaitForSaverWindow(saver);
+  if (other) DestroyWindow(other);
+  if (!window) {
+    ++readiness.never;
+    const std::vector<HWND> shown = saver.Windows();
+    std::printf("NOT READY start %d: %s\n", start,
+                shown.empty() ? "no window" : InputState(shown.front()).c_str());
+    std::fflush(stdout);
+    return;
+  }
+  const double ready = test_support::CounterSeconds();
+  readiness.delays.push_back(ready - launched);
+  Sleep(options.settle_ms);
+  if (!saver.Running()) {
+    std::printf("start %d: the saver ended before its input\n", start);
+    return;
+  }
+  const std::string before = InputState(window);
+  const double given = test_support::CounterSeconds();
+  const DWORD given_tick = GetTickCount();
+  kind.give(start);
+  ++kind.starts;
+  if (saver.WaitForExit(options.end_ms)) return;
+  ++kind.misses;
+  // The tick and the process id in the form of Wine's +timestamp,+pid debug lines.
   std::printf(
-      "input misses: %d starts of Velmora.scr /s%s, input %lu ms after the saver is ready; a miss "
-      "is a saver still running %lu s after its input\n",
-      starts, from_other_window ? " from another program's window" : "",
-      static_cast<unsigned long>(settle_ms), static_cast<unsigned long>(end_ms / 1000));
+      "MISS start %d (%s): ready after %.2f s, input %.2f s after that, at tick "
+      "%lu.%03lu, saver process %04lx\n  at input: %s\n  after:    %s\n",
+      start, kind.name, ready - launched, given - ready,
+      static_cast<unsigned long>(given_tick / 1000), static_cast<unsigned long>(given_tick % 1000),
+      static_cast<unsigned long>(saver.Id()), before.c_str(), InputState(window).c_str());
   std::fflush(stdout);
-  const double begun = Seconds();
-  std::vector<double> ready_delays;
-  int not_ready = 0;
-  for (int start = 0; start < starts; ++start) {
-    Kind& kind = kinds[start % 3];
-    e2e::Sandbox sandbox;
-    saver_e2e::WriteSettings(sandbox, {"background=0"});
-    e2e::MoveMouseTo(kRest.x, kRest.y);
-    const HWND other = from_other_window ? ShowOtherWindow() : nullptr;
-    const double launched = Seconds();
-    e2e::Process saver(sandbox.ScrPath(), L"/s");
-    const HWND window = saver_e2e::WaitForSaverWindow(saver);
-    if (other) DestroyWindow(other);
-    if (!window) {
-      ++not_ready;
-      const std::vector<HWND> shown = saver.Windows();
-      std::printf("NOT READY start %d: %s\n", start,
-                  shown.empty() ? "no window" : InputState(shown.front()).c_str());
-      std::fflush(stdout);
-      continue;
-    }
-    const double ready = Seconds();
-    ready_delays.push_back(ready - launched);
-    Sleep(settle_ms);
-    if (!saver.Running()) {
-      std::printf("start %d: the saver ended before its input\n", start);
-      continue;
-    }
-    const std::string before = InputState(window);
-    const double given = Seconds();
-    const DWORD given_tick = GetTickCount();
-    kind.give(start);
-    ++kind.starts;
-    if (!saver.WaitForExit(end_ms)) {
-      ++kind.misses;
-      // The tick and the process id in the form of Wine's +timestamp,+pid debug lines.
-      std::printf(
-          "MISS start %d (%s): ready after %.2f s, input %.2f s after that, at tick "
-          "%lu.%03lu, saver process %04lx\n  at input: %s\n  after:    %s\n",
-          start, kind.name, ready - launched, given - ready,
-          static_cast<unsigned long>(given_tick / 1000),
-          static_cast<unsigned long>(given_tick % 1000), static_cast<unsigned long>(saver.Id()),
-          before.c_str(), InputState(window).c_str());
-      std::fflush(stdout);
-    }
-    if ((start + 1) % 30 == 0) {
-      std::printf("... %d starts, %.0f s\n", start + 1, Seconds() - begun);
-      std::fflush(stdout);
-    }
-  }
+}
 
+// The table of misses per kind, and how soon the savers took input; the program's exit code.
+int PrintSummary(const std::vector<Kind>& kinds, Readiness& readiness, int starts) {
   std::printf("\n%-14s %7s %7s %8s\n", "input", "starts", "misses", "missed");
   int total_starts = 0;
   int total_misses = 0;
@@ -207,13 +181,50 @@ int main(int argc, char** argv) {
   }
   std::printf("%-14s %7d %7d %7.1f%%\n", "all", total_starts, total_misses,
               total_starts ? 100.0 * total_misses / total_starts : 0.0);
-  if (!ready_delays.empty()) {
-    std::sort(ready_delays.begin(), ready_delays.end());
+  std::vector<double>& delays = readiness.delays;
+  if (!delays.empty()) {
+    std::sort(delays.begin(), delays.end());
     std::printf("start -> ready for input: median %.2f s, 95%% %.2f s, max %.2f s\n",
-                ready_delays[ready_delays.size() / 2], ready_delays[ready_delays.size() * 95 / 100],
-                ready_delays.back());
+                delays[delays.size() / 2], delays[delays.size() * 95 / 100], delays.back());
   }
-  if (not_ready > 0) std::printf("NOT READY: %d starts never took input\n", not_ready);
-  std::printf("%.0f s in all\n", Seconds() - begun);
-  return total_misses == 0 && not_ready == 0 && total_starts == starts ? 0 : 1;
+  if (readiness.never > 0) std::printf("NOT READY: %d starts never took input\n", readiness.never);
+  return total_misses == 0 && readiness.never == 0 && total_starts == starts ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ReadOptions(argc, argv);
+  if (e2e::BuiltScrPath().empty() || options.starts <= 0) {
+    std::fprintf(stderr,
+                 "usage: input_misses --scr=PATH\\Velmora.scr [--from-other-window] [starts] "
+                 "[seconds] [ms]\n");
+    return 2;
+  }
+  test_support::UseWineGdiRenderer();
+  // Wine's debug channels for the savers only (this program's own output stays readable).
+  wchar_t channels[256] = {};
+  if (GetEnvironmentVariableW(L"VELMORA_SAVER_WINEDEBUG", channels, 256) > 0)
+    SetEnvironmentVariableW(L"WINEDEBUG", channels);
+
+  std::vector<Kind> kinds = {{"key", GiveKey}, {"click", GiveClick}, {"move > 10 px", GiveMove}};
+  std::printf(
+      "input misses: %d starts of Velmora.scr /s%s, input %lu ms after the saver is ready; a miss "
+      "is a saver still running %lu s after its input\n",
+      options.starts, options.from_other_window ? " from another program's window" : "",
+      static_cast<unsigned long>(options.settle_ms),
+      static_cast<unsigned long>(options.end_ms / 1000));
+  std::fflush(stdout);
+  const double begun = test_support::CounterSeconds();
+  Readiness readiness;
+  for (int start = 0; start < options.starts; ++start) {
+    RunStart(start, kinds[start % 3], options, readiness);
+    if ((start + 1) % 30 == 0) {
+      std::printf("... %d starts, %.0f s\n", start + 1, test_support::CounterSeconds() - begun);
+      std::fflush(stdout);
+    }
+  }
+  const int result = PrintSummary(kinds, readiness, options.starts);
+  std::printf("%.0f s in all\n", test_support::CounterSeconds() - begun);
+  return result;
 }

@@ -180,7 +180,8 @@ void AddColourTables(std::vector<BitmapRecipe>& set) {
   set.push_back(declared);
 }
 
-void AddBitFields(std::vector<BitmapRecipe>& set) {
+// Masks of every shape at 16 and 32 bits, at each odd width.
+void AddMaskShapes(std::vector<BitmapRecipe>& set, uint32_t& seed) {
   struct Masks {
     const char* name;
     uint16_t bits;
@@ -203,7 +204,6 @@ void AddBitFields(std::vector<BitmapRecipe>& set) {
       {"12 bits", 32, {0xFFF00000, 0x000FFF00, 0x000000FF}},
       {"zero masks", 32, {0, 0, 0}},
   };
-  uint32_t seed = 500;
   for (const Masks& c : cases) {
     for (int32_t width : kOddWidths) {
       BitmapRecipe recipe = Uncompressed(std::string("bit fields ") + c.name + " at " +
@@ -215,8 +215,13 @@ void AddBitFields(std::vector<BitmapRecipe>& set) {
       set.push_back(recipe);
     }
   }
-  // The masks in each header that can hold them, with and without an alpha mask.
-  const std::vector<uint32_t> rgb565 = {0xF800, 0x07E0, 0x001F};
+}
+
+const std::vector<uint32_t> kRgb565 = {0xF800, 0x07E0, 0x001F};
+
+// The masks in each header that can hold them, with and without an alpha mask.
+void AddMaskPlacements(std::vector<BitmapRecipe>& set, uint32_t& seed) {
+  const std::vector<uint32_t>& rgb565 = kRgb565;
   const std::vector<uint32_t> argb = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
   struct Placement {
     const char* name;
@@ -246,6 +251,11 @@ void AddBitFields(std::vector<BitmapRecipe>& set) {
       set.push_back(recipe);
     }
   }
+}
+
+// Masks where they do not count, or cannot be read.
+void AddMisplacedMasks(std::vector<BitmapRecipe>& set, uint32_t& seed) {
+  const std::vector<uint32_t>& rgb565 = kRgb565;
   // A V5 header's masks count only with bit fields.
   BitmapRecipe ignored = Uncompressed("V5 header, plain 16 bits, masks set", 5, 3, 16, seed += 2);
   ignored.header_size = 124;
@@ -272,6 +282,13 @@ void AddBitFields(std::vector<BitmapRecipe>& set) {
   set.push_back(masks_cut);
 }
 
+void AddBitFields(std::vector<BitmapRecipe>& set) {
+  uint32_t seed = 500;
+  AddMaskShapes(set, seed);
+  AddMaskPlacements(set, seed);
+  AddMisplacedMasks(set, seed);
+}
+
 // Rows filled exactly, each with a mix of runs and absolute runs, then an end of line; the last
 // row ends the bitmap.
 Rle ExactRows(std::mt19937& random, int32_t width, int32_t height, bool four) {
@@ -296,139 +313,223 @@ Rle ExactRows(std::mt19937& random, int32_t width, int32_t height, bool four) {
   return rle;
 }
 
+// Rows filled exactly at each odd width, and each escape of the format at the edges of the
+// picture and of the stream.
+void AddRleEscapes(std::vector<BitmapRecipe>& set, std::mt19937& random, uint32_t& seed,
+                   bool four) {
+  const std::string kind = four ? "RLE4" : "RLE8";
+  const uint32_t colours = four ? 16 : 256;
+  for (int32_t width : kOddWidths) {
+    set.push_back(Compressed(kind + " rows filled" + Suffix(width, 4), width, 4, four,
+                             ExactRows(random, width, 4, four), seed += 2));
+  }
+  auto add = [&](const std::string& what, int32_t width, int32_t height, const Rle& rle) {
+    set.push_back(
+        Compressed(kind + " " + what + Suffix(width, height), width, height, four, rle, seed += 2));
+    // Windows takes the compressed size as the stream's length, and none as no stream at all.
+    if (rle.Bytes().empty()) set.back().wine = WineAnswer::kBlank;
+  };
+  auto absolute = [&](size_t count) { return Indices(random, count, colours); };
+  const uint8_t a = four ? 0x5A : 0x11, b = four ? 0x3C : 0x22;
+  add("end of line at once", 5, 3, Rle(four).EndOfLine().Run(5, a).EndOfLine().EndOfBitmap());
+  add("end of bitmap at once", 5, 3, Rle(four).EndOfBitmap());
+  add("end of bitmap mid-row", 5, 3, Rle(four).Run(5, a).EndOfLine().Run(2, b).EndOfBitmap());
+  add("empty stream", 5, 3, Rle(four));
+  add("no end of bitmap", 5, 3, Rle(four).Run(5, a).EndOfLine().Run(5, b));
+  add("stream ends after an escape byte", 5, 3, Rle(four).Run(3, a).Raw({0}));
+  add("stream ends inside a delta", 5, 3, Rle(four).Run(3, a).Raw({0, 2, 1}));
+  add("stream ends inside an absolute run", 5, 3, Rle(four).Run(1, a).Raw({0, 5, 1}));
+  add("run past the end of the row", 5, 3, Rle(four).Run(8, a).Run(2, b).EndOfBitmap());
+  add("run of 255", 33, 3, Rle(four).Run(255, a).Run(3, b).EndOfBitmap());
+  add("absolute run past the end of the row", 5, 3,
+      Rle(four).Run(3, a).Absolute(absolute(7)).Run(1, b).EndOfBitmap());
+  add("odd absolute runs", 31, 2,
+      Rle(four).Absolute(absolute(3)).Absolute(absolute(5)).Absolute(absolute(7)).EndOfBitmap());
+  add("absolute run of 255", 33, 9, Rle(four).Absolute(absolute(255)).EndOfBitmap());
+  add("delta within the picture", 5, 4, Rle(four).Run(1, a).Delta(2, 1).Run(2, b).EndOfBitmap());
+  add("delta right only", 5, 3, Rle(four).Run(1, a).Delta(2, 0).Run(1, b).EndOfBitmap());
+  add("delta up only", 5, 3, Rle(four).Run(2, a).Delta(0, 2).Run(3, b).EndOfBitmap());
+  add("delta past the right edge", 5, 3,
+      Rle(four).Run(2, a).Delta(9, 1).Run(2, b).EndOfLine().Run(1, a).EndOfBitmap());
+  add("delta to the right edge", 5, 3, Rle(four).Run(2, a).Delta(3, 0).Run(2, b).EndOfBitmap());
+  add("delta past the top", 5, 3, Rle(four).Run(2, a).Delta(1, 7).Run(2, b).EndOfBitmap());
+  add("delta to just past the top", 5, 3, Rle(four).Delta(0, 3).Run(2, b).EndOfBitmap());
+  add("delta of zero", 5, 3, Rle(four).Run(1, a).Delta(0, 0).Run(1, b).EndOfBitmap());
+  add("end of line past the top", 5, 2,
+      Rle(four).Run(5, a).EndOfLine().Run(5, b).EndOfLine().Run(5, a).EndOfLine().Run(5, b));
+  add("end of line at the row's end", 5, 3,
+      Rle(four).Run(5, a).EndOfLine().Run(5, b).EndOfLine().Run(5, a).EndOfLine().EndOfBitmap());
+  add("rows run on without end of line", 5, 3, Rle(four).Run(5, a).Run(5, b).EndOfBitmap());
+  add("data after the end of bitmap", 5, 3, Rle(four).Run(1, a).EndOfBitmap().Run(5, b));
+  add("stream ends after a full row", 5, 3, Rle(four).Run(5, a).EndOfLine().Run(5, b));
+  add("stream ends after a delta along the row", 5, 3,
+      Rle(four).Run(5, a).EndOfLine().Run(2, b).Delta(1, 0));
+  add("stream ends after a delta up", 5, 3, Rle(four).Run(5, a).EndOfLine().Run(2, b).Delta(1, 1));
+  add("stream ends after a delta along the row and a run", 5, 3,
+      Rle(four).Run(2, b).Delta(1, 0).Run(1, a));
+  add("stream ends after an end of line", 5, 3,
+      Rle(four).Run(5, a).EndOfLine().Run(2, b).EndOfLine());
+  if (four) {
+    add("runs alternate their two colours", 33, 2,
+        Rle(four).Run(7, 0x12).Run(4, 0x34).Run(1, 0x56).Run(21, 0x78).EndOfBitmap());
+  } else {
+    add("indices past a short table", 5, 3, Rle(four).Run(2, 1).Run(3, 200).EndOfBitmap());
+    set.back().palette.resize(4);
+    set.back().colours_used = 4;
+  }
+}
+
+// Everything a decoder must survive, in random order.
+void AddRandomRleStreams(std::vector<BitmapRecipe>& set, std::mt19937& random, uint32_t& seed,
+                         bool four) {
+  const std::string kind = four ? "RLE4" : "RLE8";
+  const uint32_t colours = four ? 16 : 256;
+  auto absolute = [&](size_t count) { return Indices(random, count, colours); };
+  for (int i = 0; i < 60; ++i) {
+    const int32_t width = kOddWidths[random() % std::size(kOddWidths)];
+    const int32_t height = 1 + static_cast<int32_t>(random() % 5);
+    Rle rle(four);
+    const int ops = static_cast<int>(random() % 16);
+    for (int op = 0; op < ops; ++op) {
+      switch (random() % 8) {
+        case 0:
+          rle.EndOfLine();
+          break;
+        case 1:
+          rle.Delta(static_cast<uint8_t>(random() % (width + 3)),
+                    static_cast<uint8_t>(random() % 3));
+          break;
+        case 2:
+        case 3:
+          rle.Absolute(absolute(3 + random() % (width + 4)));
+          break;
+        default:
+          rle.Run(static_cast<uint8_t>(1 + random() % (width + 4)), static_cast<uint8_t>(random()));
+      }
+    }
+    if (random() % 4) rle.EndOfBitmap();
+    BitmapRecipe recipe =
+        Compressed(kind + " random stream #" + std::to_string(i) + Suffix(width, height), width,
+                   height, four, rle, seed += 2);
+    if (random() % 3 == 0) {  // a short table: indices past its end
+      recipe.palette.resize(1 + random() % 8);
+      recipe.colours_used = static_cast<uint32_t>(recipe.palette.size());
+    }
+    if (rle.Bytes().empty()) recipe.wine = WineAnswer::kBlank;
+    set.push_back(recipe);
+  }
+}
+
+// Headers that do not fit a compressed stream, and compressed sizes that end it early or late.
+void AddRleHeaders(std::vector<BitmapRecipe>& set, std::mt19937& random, uint32_t& seed,
+                   bool four) {
+  const std::string kind = four ? "RLE4" : "RLE8";
+  BitmapRecipe top_down =
+      Compressed(kind + " top-down", 5, -3, four, ExactRows(random, 5, 3, four), seed += 2);
+  top_down.wine = WineAnswer::kBlank;  // compressed bitmaps are bottom-up
+  set.push_back(top_down);
+  BitmapRecipe wrong_bits = Compressed(kind + " with the other bit count", 5, 3, four,
+                                       ExactRows(random, 5, 3, four), seed += 2);
+  wrong_bits.bits = four ? 8 : 4;
+  wrong_bits.wine = WineAnswer::kBlank;  // RLE8 is for 8 bits, RLE4 for 4
+  set.push_back(wrong_bits);
+  for (uint16_t bits : {1, 24}) {
+    BitmapRecipe other = wrong_bits;
+    other.name = kind + " at " + std::to_string(bits) + " bits";
+    other.bits = bits;
+    set.push_back(other);
+  }
+  BitmapRecipe core =
+      Compressed(kind + " in a V5 header", 5, 3, four, ExactRows(random, 5, 3, four), seed += 2);
+  core.header_size = 124;
+  set.push_back(core);
+
+  // The compressed size decides where the stream ends.
+  const Rle base = ExactRows(random, 5, 3, four);
+  const uint32_t length = static_cast<uint32_t>(base.Bytes().size());
+  for (uint32_t size : {0u, 2u, length / 2, length - 2, length + 8, 0xFFFFFFF0u}) {
+    BitmapRecipe recipe = Compressed(
+        kind + " compressed size " + std::to_string(size) + " of " + std::to_string(length), 5, 3,
+        four, base, seed += 2);
+    recipe.size_image = size;
+    if (size == 0) recipe.wine = WineAnswer::kBlank;
+    set.push_back(recipe);
+  }
+}
+
 void AddCompressed(std::vector<BitmapRecipe>& set) {
   std::mt19937 random(700);
   uint32_t seed = 700;
   for (bool four : {false, true}) {
-    const std::string kind = four ? "RLE4" : "RLE8";
-    const uint32_t colours = four ? 16 : 256;
-    for (int32_t width : kOddWidths) {
-      set.push_back(Compressed(kind + " rows filled" + Suffix(width, 4), width, 4, four,
-                               ExactRows(random, width, 4, four), seed += 2));
-    }
-    auto add = [&](const std::string& what, int32_t width, int32_t height, const Rle& rle) {
-      set.push_back(Compressed(kind + " " + what + Suffix(width, height), width, height, four, rle,
-                               seed += 2));
-      // Windows takes the compressed size as the stream's length, and none as no stream at all.
-      if (rle.Bytes().empty()) set.back().wine = WineAnswer::kBlank;
-    };
-    auto absolute = [&](size_t count) { return Indices(random, count, colours); };
-    const uint8_t a = four ? 0x5A : 0x11, b = four ? 0x3C : 0x22;
-    add("end of line at once", 5, 3, Rle(four).EndOfLine().Run(5, a).EndOfLine().EndOfBitmap());
-    add("end of bitmap at once", 5, 3, Rle(four).EndOfBitmap());
-    add("end of bitmap mid-row", 5, 3, Rle(four).Run(5, a).EndOfLine().Run(2, b).EndOfBitmap());
-    add("empty stream", 5, 3, Rle(four));
-    add("no end of bitmap", 5, 3, Rle(four).Run(5, a).EndOfLine().Run(5, b));
-    add("stream ends after an escape byte", 5, 3, Rle(four).Run(3, a).Raw({0}));
-    add("stream ends inside a delta", 5, 3, Rle(four).Run(3, a).Raw({0, 2, 1}));
-    add("stream ends inside an absolute run", 5, 3, Rle(four).Run(1, a).Raw({0, 5, 1}));
-    add("run past the end of the row", 5, 3, Rle(four).Run(8, a).Run(2, b).EndOfBitmap());
-    add("run of 255", 33, 3, Rle(four).Run(255, a).Run(3, b).EndOfBitmap());
-    add("absolute run past the end of the row", 5, 3,
-        Rle(four).Run(3, a).Absolute(absolute(7)).Run(1, b).EndOfBitmap());
-    add("odd absolute runs", 31, 2,
-        Rle(four).Absolute(absolute(3)).Absolute(absolute(5)).Absolute(absolute(7)).EndOfBitmap());
-    add("absolute run of 255", 33, 9, Rle(four).Absolute(absolute(255)).EndOfBitmap());
-    add("delta within the picture", 5, 4, Rle(four).Run(1, a).Delta(2, 1).Run(2, b).EndOfBitmap());
-    add("delta right only", 5, 3, Rle(four).Run(1, a).Delta(2, 0).Run(1, b).EndOfBitmap());
-    add("delta up only", 5, 3, Rle(four).Run(2, a).Delta(0, 2).Run(3, b).EndOfBitmap());
-    add("delta past the right edge", 5, 3,
-        Rle(four).Run(2, a).Delta(9, 1).Run(2, b).EndOfLine().Run(1, a).EndOfBitmap());
-    add("delta to the right edge", 5, 3, Rle(four).Run(2, a).Delta(3, 0).Run(2, b).EndOfBitmap());
-    add("delta past the top", 5, 3, Rle(four).Run(2, a).Delta(1, 7).Run(2, b).EndOfBitmap());
-    add("delta to just past the top", 5, 3, Rle(four).Delta(0, 3).Run(2, b).EndOfBitmap());
-    add("delta of zero", 5, 3, Rle(four).Run(1, a).Delta(0, 0).Run(1, b).EndOfBitmap());
-    add("end of line past the top", 5, 2,
-        Rle(four).Run(5, a).EndOfLine().Run(5, b).EndOfLine().Run(5, a).EndOfLine().Run(5, b));
-    add("end of line at the row's end", 5, 3,
-        Rle(four).Run(5, a).EndOfLine().Run(5, b).EndOfLine().Run(5, a).EndOfLine().EndOfBitmap());
-    add("rows run on without end of line", 5, 3, Rle(four).Run(5, a).Run(5, b).EndOfBitmap());
-    add("data after the end of bitmap", 5, 3, Rle(four).Run(1, a).EndOfBitmap().Run(5, b));
-    add("stream ends after a full row", 5, 3, Rle(four).Run(5, a).EndOfLine().Run(5, b));
-    add("stream ends after a delta along the row", 5, 3,
-        Rle(four).Run(5, a).EndOfLine().Run(2, b).Delta(1, 0));
-    add("stream ends after a delta up", 5, 3,
-        Rle(four).Run(5, a).EndOfLine().Run(2, b).Delta(1, 1));
-    add("stream ends after a delta along the row and a run", 5, 3,
-        Rle(four).Run(2, b).Delta(1, 0).Run(1, a));
-    add("stream ends after an end of line", 5, 3,
-        Rle(four).Run(5, a).EndOfLine().Run(2, b).EndOfLine());
-    if (four) {
-      add("runs alternate their two colours", 33, 2,
-          Rle(four).Run(7, 0x12).Run(4, 0x34).Run(1, 0x56).Run(21, 0x78).EndOfBitmap());
-    } else {
-      add("indices past a short table", 5, 3, Rle(four).Run(2, 1).Run(3, 200).EndOfBitmap());
-      set.back().palette.resize(4);
-      set.back().colours_used = 4;
-    }
+    AddRleEscapes(set, random, seed, four);
+    AddRandomRleStreams(set, random, seed, four);
+    AddRleHeaders(set, random, seed, four);
+  }
+}
 
-    // Everything a decoder must survive, in random order.
-    for (int i = 0; i < 60; ++i) {
-      const int32_t width = kOddWidths[random() % std::size(kOddWidths)];
-      const int32_t height = 1 + static_cast<int32_t>(random() % 5);
-      Rle rle(four);
-      const int ops = static_cast<int>(random() % 16);
-      for (int op = 0; op < ops; ++op) {
-        switch (random() % 8) {
-          case 0:
-            rle.EndOfLine();
-            break;
-          case 1:
-            rle.Delta(static_cast<uint8_t>(random() % (width + 3)),
-                      static_cast<uint8_t>(random() % 3));
-            break;
-          case 2:
-          case 3:
-            rle.Absolute(absolute(3 + random() % (width + 4)));
-            break;
-          default:
-            rle.Run(static_cast<uint8_t>(1 + random() % (width + 4)),
-                    static_cast<uint8_t>(random()));
-        }
-      }
-      if (random() % 4) rle.EndOfBitmap();
-      BitmapRecipe recipe =
-          Compressed(kind + " random stream #" + std::to_string(i) + Suffix(width, height), width,
-                     height, four, rle, seed += 2);
-      if (random() % 3 == 0) {  // a short table: indices past its end
-        recipe.palette.resize(1 + random() % 8);
-        recipe.colours_used = static_cast<uint32_t>(recipe.palette.size());
-      }
-      if (rle.Bytes().empty()) recipe.wine = WineAnswer::kBlank;
-      set.push_back(recipe);
-    }
-
-    BitmapRecipe top_down =
-        Compressed(kind + " top-down", 5, -3, four, ExactRows(random, 5, 3, four), seed += 2);
-    top_down.wine = WineAnswer::kBlank;  // compressed bitmaps are bottom-up
-    set.push_back(top_down);
-    BitmapRecipe wrong_bits = Compressed(kind + " with the other bit count", 5, 3, four,
-                                         ExactRows(random, 5, 3, four), seed += 2);
-    wrong_bits.bits = four ? 8 : 4;
-    wrong_bits.wine = WineAnswer::kBlank;  // RLE8 is for 8 bits, RLE4 for 4
-    set.push_back(wrong_bits);
-    for (uint16_t bits : {1, 24}) {
-      BitmapRecipe other = wrong_bits;
-      other.name = kind + " at " + std::to_string(bits) + " bits";
-      other.bits = bits;
-      set.push_back(other);
-    }
-    BitmapRecipe core =
-        Compressed(kind + " in a V5 header", 5, 3, four, ExactRows(random, 5, 3, four), seed += 2);
-    core.header_size = 124;
-    set.push_back(core);
-
-    // The compressed size decides where the stream ends.
-    const Rle base = ExactRows(random, 5, 3, four);
-    const uint32_t length = static_cast<uint32_t>(base.Bytes().size());
-    for (uint32_t size : {0u, 2u, length / 2, length - 2, length + 8, 0xFFFFFFF0u}) {
-      BitmapRecipe recipe = Compressed(
-          kind + " compressed size " + std::to_string(size) + " of " + std::to_string(length), 5, 3,
-          four, base, seed += 2);
+// The sizes, offsets and cuts of one picture's file that disagree with the file.
+void AddLiesAbout(std::vector<BitmapRecipe>& set, const BitmapRecipe& base) {
+  const bool compressed = base.compression == kRle8 || base.compression == kRle4;
+  const size_t length = WriteBitmap(base).size();
+  const uint32_t header_end =
+      14 + base.header_size + (base.header_size == 40 ? base.masks.size() * 4 : 0);
+  const uint32_t pixels_at = static_cast<uint32_t>(length - base.pixels.size());
+  // The bytes an uncompressed picture needs: its last row may lack its padding.
+  const size_t needed = compressed ? pixels_at
+                                   : pixels_at + Stride(base.width, base.bits) * (base.height - 1) +
+                                         (static_cast<size_t>(base.width) * base.bits + 7) / 8;
+  auto variant = [&](const std::string& what) {
+    BitmapRecipe recipe = base;
+    recipe.name = base.name + ", " + what;
+    return recipe;
+  };
+  for (uint32_t size :
+       {0u, 1u, static_cast<uint32_t>(length) - 10, static_cast<uint32_t>(length) + 1,
+        static_cast<uint32_t>(length) + 4096, 0xFFFFFFFFu}) {
+    BitmapRecipe recipe = variant("file size " + std::to_string(size));
+    recipe.file_size = size;
+    set.push_back(recipe);
+  }
+  for (uint32_t offset : {0u, 1u, 13u, 14u, 15u, 17u, 18u, 20u, 14u + base.header_size - 1,
+                          header_end, pixels_at - 1, pixels_at + 1, static_cast<uint32_t>(length),
+                          static_cast<uint32_t>(length) + 100, 0xFFFFFFFFu}) {
+    BitmapRecipe recipe =
+        variant("pixel offset " + std::to_string(offset) + " for " + std::to_string(pixels_at));
+    recipe.pixel_offset = offset;
+    // 0 and 14 say that the pixels follow the colour table; an offset inside the file header,
+    // or one far past the end, is not one.
+    if ((offset > 0 && offset < 14) || offset > length + 4000)
+      recipe.wine = WineAnswer::kTakesInvalid;
+    else if (offset > 14 && (compressed ? offset > length : offset + needed - pixels_at > length))
+      recipe.wine = WineAnswer::kReadsPastTheEnd;
+    set.push_back(recipe);
+  }
+  BitmapRecipe gap = variant("8 bytes between the table and the pixels");
+  gap.gap = 8;
+  set.push_back(gap);
+  BitmapRecipe gap_ignored = variant("8 bytes of gap the offset does not count");
+  gap_ignored.gap = 8;
+  gap_ignored.pixel_offset = pixels_at;
+  set.push_back(gap_ignored);
+  if (!compressed) {
+    for (uint32_t size : {0u, 1u, 0xFFFFFFF0u}) {
+      BitmapRecipe recipe = variant("image size " + std::to_string(size));
       recipe.size_image = size;
-      if (size == 0) recipe.wine = WineAnswer::kBlank;
       set.push_back(recipe);
     }
+  }
+  for (size_t cut :
+       {size_t{1}, size_t{2}, size_t{13}, size_t{14}, size_t{20}, size_t{header_end - 1},
+        size_t{header_end}, size_t{header_end + 5}, size_t{pixels_at}, size_t{pixels_at + 1},
+        length / 2 + pixels_at / 2, length - 2, length - 1}) {
+    if (cut >= length) continue;
+    BitmapRecipe recipe =
+        variant("cut to " + std::to_string(cut) + " of " + std::to_string(length) + " bytes");
+    recipe.cut = cut;
+    // Wine refuses a file too short for its headers' first fields, like the reader; a
+    // compressed stream cut short keeps what it drew.
+    if (cut > 20 && cut < needed) recipe.wine = WineAnswer::kReadsPastTheEnd;
+    set.push_back(recipe);
   }
 }
 
@@ -447,71 +548,8 @@ void AddLies(std::vector<BitmapRecipe>& set) {
   BitmapRecipe rle8 = Compressed("RLE8", 5, 3, false, ExactRows(random, 5, 3, false), 911);
   BitmapRecipe rle4 = Compressed("RLE4", 5, 3, true, ExactRows(random, 5, 3, true), 913);
 
-  for (const BitmapRecipe& base : {rgb24, rgb8, fields, core, v5, rle8, rle4}) {
-    const bool compressed = base.compression == kRle8 || base.compression == kRle4;
-    const size_t length = WriteBitmap(base).size();
-    const uint32_t header_end =
-        14 + base.header_size + (base.header_size == 40 ? base.masks.size() * 4 : 0);
-    const uint32_t pixels_at = static_cast<uint32_t>(length - base.pixels.size());
-    // The bytes an uncompressed picture needs: its last row may lack its padding.
-    const size_t needed = compressed
-                              ? pixels_at
-                              : pixels_at + Stride(base.width, base.bits) * (base.height - 1) +
-                                    (static_cast<size_t>(base.width) * base.bits + 7) / 8;
-    auto variant = [&](const std::string& what) {
-      BitmapRecipe recipe = base;
-      recipe.name = base.name + ", " + what;
-      return recipe;
-    };
-    for (uint32_t size :
-         {0u, 1u, static_cast<uint32_t>(length) - 10, static_cast<uint32_t>(length) + 1,
-          static_cast<uint32_t>(length) + 4096, 0xFFFFFFFFu}) {
-      BitmapRecipe recipe = variant("file size " + std::to_string(size));
-      recipe.file_size = size;
-      set.push_back(recipe);
-    }
-    for (uint32_t offset : {0u, 1u, 13u, 14u, 15u, 17u, 18u, 20u, 14u + base.header_size - 1,
-                            header_end, pixels_at - 1, pixels_at + 1, static_cast<uint32_t>(length),
-                            static_cast<uint32_t>(length) + 100, 0xFFFFFFFFu}) {
-      BitmapRecipe recipe =
-          variant("pixel offset " + std::to_string(offset) + " for " + std::to_string(pixels_at));
-      recipe.pixel_offset = offset;
-      // 0 and 14 say that the pixels follow the colour table; an offset inside the file header,
-      // or one far past the end, is not one.
-      if ((offset > 0 && offset < 14) || offset > length + 4000)
-        recipe.wine = WineAnswer::kTakesInvalid;
-      else if (offset > 14 && (compressed ? offset > length : offset + needed - pixels_at > length))
-        recipe.wine = WineAnswer::kReadsPastTheEnd;
-      set.push_back(recipe);
-    }
-    BitmapRecipe gap = variant("8 bytes between the table and the pixels");
-    gap.gap = 8;
-    set.push_back(gap);
-    BitmapRecipe gap_ignored = variant("8 bytes of gap the offset does not count");
-    gap_ignored.gap = 8;
-    gap_ignored.pixel_offset = pixels_at;
-    set.push_back(gap_ignored);
-    if (!compressed) {
-      for (uint32_t size : {0u, 1u, 0xFFFFFFF0u}) {
-        BitmapRecipe recipe = variant("image size " + std::to_string(size));
-        recipe.size_image = size;
-        set.push_back(recipe);
-      }
-    }
-    for (size_t cut :
-         {size_t{1}, size_t{2}, size_t{13}, size_t{14}, size_t{20}, size_t{header_end - 1},
-          size_t{header_end}, size_t{header_end + 5}, size_t{pixels_at}, size_t{pixels_at + 1},
-          length / 2 + pixels_at / 2, length - 2, length - 1}) {
-      if (cut >= length) continue;
-      BitmapRecipe recipe =
-          variant("cut to " + std::to_string(cut) + " of " + std::to_string(length) + " bytes");
-      recipe.cut = cut;
-      // Wine refuses a file too short for its headers' first fields, like the reader; a
-      // compressed stream cut short keeps what it drew.
-      if (cut > 20 && cut < needed) recipe.wine = WineAnswer::kReadsPastTheEnd;
-      set.push_back(recipe);
-    }
-  }
+  for (const BitmapRecipe& base : {rgb24, rgb8, fields, core, v5, rle8, rle4})
+    AddLiesAbout(set, base);
   // Only the last row's padding missing.
   BitmapRecipe padding = Uncompressed("24 bits 5x3, last row's padding missing", 5, 3, 24, 915);
   padding.cut = WriteBitmap(padding).size() - 1;

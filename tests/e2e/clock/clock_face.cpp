@@ -134,13 +134,13 @@ std::string FaceDifferencesNear(const e2e::Screenshot& shot, const FacePictures&
   return closest;
 }
 
-int WhitePixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy) {
+RECT NumeralTextArea(int i, int cx, int cy) {
   const POINT corner = NumeralTextCorner(i, cx, cy);
-  int white = 0;
-  for (int y = corner.y; y < corner.y + 14; ++y)
-    for (int x = corner.x; x < corner.x + 30; ++x)
-      if (shot.At(x, y) == RGB(255, 255, 255)) ++white;
-  return white;
+  return {corner.x, corner.y, corner.x + 30, corner.y + 14};
+}
+
+int WhitePixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy) {
+  return shot.Count(NumeralTextArea(i, cx, cy), RGB(255, 255, 255));
 }
 
 }  // namespace clock_e2e

@@ -42,8 +42,9 @@ TimeOfDay Now();
 // `time` moved by `seconds` (may be negative), wrapping over midnight.
 TimeOfDay Shifted(TimeOfDay time, int seconds);
 
-// Top-left corner of numeral i's text at rest on (cx, cy).
+// Top-left corner of numeral i's text at rest on (cx, cy), and the area its text lies in.
 POINT NumeralTextCorner(int i, int cx, int cy);
+RECT NumeralTextArea(int i, int cx, int cy);
 
 // Empty when the capture shows the face for `time` at rest on (cx, cy); otherwise what differs.
 std::string FaceDifferences(const e2e::Screenshot& shot, const FacePictures& pictures,

@@ -17,13 +17,6 @@ using clock_e2e::Stamp;
 // slide from its start point to the middle of the screen.
 constexpr DWORD kSettleMs = 40000;
 
-bool AnyLitPixel(const e2e::Screenshot& shot, RECT area) {
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
-  return false;
-}
-
 // The rightmost column of `area` with a lit pixel; area.left - 1 when none.
 int RightmostLitColumn(const e2e::Screenshot& shot, RECT area) {
   for (int x = area.right - 1; x >= area.left; --x)
@@ -105,24 +98,27 @@ TEST(ClockFace, FrameRateReadOutToggledWithF) {
   ASSERT_NE(saver_e2e::WaitForSaverWindow(saver), nullptr);
   const RECT text_area = {0, 0, 100, 18};
   e2e::Screenshot first;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        first = e2e::CaptureScreen();
+  ASSERT_TRUE(e2e::WaitForScreen(
+      first,
+      [&](const e2e::Screenshot& screen) {
         // A frame, not the window before its first frame: black below the read-out.
-        return AnyLitPixel(first, text_area) && !AnyLitPixel(first, {0, 20, 100, 120});
+        return screen.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
+               !screen.AnyOtherThan({0, 20, 100, 120}, RGB(0, 0, 0));
       },
       20000));
   const std::vector<unsigned char> zero_reading = AreaPixels(first, text_area);
 
   e2e::TypeCharacter(L'F');
-  EXPECT_TRUE(e2e::WaitUntil([&] { return !AnyLitPixel(e2e::CaptureScreen(), text_area); }, 10000));
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] { return !e2e::CaptureScreen().AnyOtherThan(text_area, RGB(0, 0, 0)); }, 10000));
   Sleep(1500);
   e2e::TypeCharacter(L'f');
   e2e::Screenshot shown;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        shown = e2e::CaptureScreen();
-        return AnyLitPixel(shown, text_area) && AreaPixels(shown, text_area) != zero_reading;
+  EXPECT_TRUE(e2e::WaitForScreen(
+      shown,
+      [&](const e2e::Screenshot& screen) {
+        return screen.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
+               AreaPixels(screen, text_area) != zero_reading;
       },
       10000));
   e2e::SaveScreenshot("clock_fps_measured");

@@ -5,28 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/clock/clock_face.h"
 #include "e2e/clock/clock_run.h"
 #include "e2e/harness/harness.h"
 #include "e2e/harness/saver_fixtures.h"
+#include "support/file_bytes.h"
 
 namespace {
 
-// The picture fixtures beside this source file, through Wine's Z: drive.
+// The picture fixtures of the source tree (a build through ccache names this file by a relative
+// path, so it is found from the tree's root, not from this file's name).
 std::string FixtureBytes(const std::string& name) {
-  std::string source = __FILE__;
-  const size_t tests = source.rfind("/e2e/");
-  std::string path = source.substr(0, tests) + "/fixtures/pictures/" + name;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  std::ifstream file("Z:" + path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  return test_support::ReadFileBytes(std::string(VELMORA_SOURCE_DIR) + "/tests/fixtures/pictures/" +
+                                     name);
 }
 
 TEST(HostilePictures, EveryFileTakesItsFallBackQuietly) {

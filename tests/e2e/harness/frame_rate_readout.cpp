@@ -18,65 +18,7 @@ constexpr COLORREF kTextColour = RGB(255, 255, 255);
 // Which pixels of the corner are text: one flag per pixel, rows top-down.
 using Mask = std::vector<bool>;
 
-// Draws texts as the saver's canvas does: MS Sans Serif of 10 points, default quality.
-class TextRenderer {
- public:
-  TextRenderer() {
-    HDC screen = GetDC(nullptr);
-    memory_ = CreateCompatibleDC(screen);
-    const int height = -MulDiv(10, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-    old_bitmap_ = SelectObject(memory_, bitmap_);
-    old_font_ = SelectObject(memory_, font_);
-    SetTextColor(memory_, kTextColour);
-    SetBkMode(memory_, TRANSPARENT);
-  }
-  ~TextRenderer() {
-    SelectObject(memory_, old_font_);
-    SelectObject(memory_, old_bitmap_);
-    DeleteObject(bitmap_);
-    DeleteObject(font_);
-    DeleteDC(memory_);
-  }
-  TextRenderer(const TextRenderer&) = delete;
-  TextRenderer& operator=(const TextRenderer&) = delete;
-
-  // The text's pixels, and how far its advance reaches.
-  Mask Draw(const std::wstring& text, int* advance) {
-    const RECT all = {0, 0, kWidth, kHeight};
-    FillRect(memory_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    TextOutW(memory_, 0, 0, text.c_str(), static_cast<int>(text.size()));
-    SIZE size = {};
-    GetTextExtentPoint32W(memory_, text.c_str(), static_cast<int>(text.size()), &size);
-    *advance = size.cx;
-    GdiFlush();
-    const auto* pixels = static_cast<const unsigned char*>(bits_);
-    Mask mask(static_cast<size_t>(kWidth) * kHeight);
-    for (size_t i = 0; i < mask.size(); ++i) {
-      mask[i] = RGB(pixels[i * 4 + 2], pixels[i * 4 + 1], pixels[i * 4]) == kTextColour;
-    }
-    return mask;
-  }
-
- private:
-  HDC memory_ = nullptr;
-  HFONT font_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  void* bits_ = nullptr;
-  HGDIOBJ old_bitmap_ = nullptr;
-  HGDIOBJ old_font_ = nullptr;
-};
-
+// Which pixels of the corner of `shot` are lit in the text's colour.
 Mask CornerOf(const Screenshot& shot) {
   Mask mask(static_cast<size_t>(kWidth) * kHeight);
   for (int y = 0; y < kHeight; ++y)
@@ -84,6 +26,45 @@ Mask CornerOf(const Screenshot& shot) {
       mask[static_cast<size_t>(y) * kWidth + x] = shot.At(x, y) == kTextColour;
   return mask;
 }
+
+// Draws texts as the saver's canvas does: MS Sans Serif of 10 points, default quality.
+class TextRenderer {
+ public:
+  TextRenderer() : canvas_(kWidth, kHeight) {
+    HDC screen = GetDC(nullptr);
+    const int height = -MulDiv(10, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    old_font_ = SelectObject(canvas_.Dc(), font_);
+    SetTextColor(canvas_.Dc(), kTextColour);
+    SetBkMode(canvas_.Dc(), TRANSPARENT);
+  }
+  ~TextRenderer() {
+    SelectObject(canvas_.Dc(), old_font_);
+    DeleteObject(font_);
+  }
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // The text's pixels, and how far its advance reaches.
+  Mask Draw(const std::wstring& text, int* advance) {
+    HDC dc = canvas_.Dc();
+    const RECT all = {0, 0, kWidth, kHeight};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    *advance = size.cx;
+    return CornerOf(canvas_.Read());
+  }
+
+ private:
+  test_support::PixelCanvas canvas_;
+  HFONT font_ = nullptr;
+  HGDIOBJ old_font_ = nullptr;
+};
 
 // The two masks agree on the columns before `columns`.
 bool SameBefore(const Mask& a, const Mask& b, int columns) {

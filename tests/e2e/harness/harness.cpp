@@ -3,34 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <sstream>
 
-#include "support/bitmap_writer.h"
+#include "support/command_line_option_win.h"
 
 namespace e2e {
 namespace {
-
-// The value of "--name=" on this executable's command line, converted from a Unix path that
-// Wine maps under Z:.
-std::wstring OptionPath(const std::wstring& name) {
-  int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::wstring value;
-  const std::wstring prefix = L"--" + name + L"=";
-  for (int i = 1; i < count; ++i) {
-    std::wstring argument = arguments[i];
-    if (argument.rfind(prefix, 0) == 0) value = argument.substr(prefix.size());
-  }
-  LocalFree(arguments);
-  if (!value.empty() && value[0] == L'/') {
-    for (auto& c : value) c = (c == L'/') ? L'\\' : c;
-    value = L"Z:" + value;
-  }
-  return value;
-}
 
 void RemoveTree(const std::wstring& folder) {
   WIN32_FIND_DATAW found;
@@ -60,7 +39,7 @@ void SendInputs(std::vector<INPUT> inputs) {
 }  // namespace
 
 std::wstring BuiltScrPath() {
-  return OptionPath(L"scr");
+  return test_support::CommandLineOption(L"scr");
 }
 
 Sandbox::Sandbox() {
@@ -283,40 +262,22 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms) {
   }
 }
 
-COLORREF Screenshot::At(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
-  const unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-  return RGB(p[2], p[1], p[0]);
-}
-
 Screenshot CaptureScreen() {
   return CaptureArea({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
 Screenshot CaptureArea(const RECT& area) {
-  Screenshot shot;
-  shot.width = area.right - area.left;
-  shot.height = area.bottom - area.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = shot.width;
-  info.bmiHeader.biHeight = -shot.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, shot.width, shot.height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  const auto* begin = static_cast<const unsigned char*>(bits);
-  shot.pixels.assign(begin, begin + static_cast<size_t>(shot.width) * shot.height * 4);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return shot;
+  return test_support::CaptureScreenRect(area);
+}
+
+bool WaitForScreen(Screenshot& shot, const std::function<bool(const Screenshot&)>& shows,
+                   DWORD timeout_ms) {
+  return WaitUntil(
+      [&] {
+        shot = CaptureScreen();
+        return shows(shot);
+      },
+      timeout_ms);
 }
 
 void SaveScreenshot(const std::string& name, HWND window) {
@@ -328,22 +289,9 @@ void SaveScreenshot(const std::string& name, HWND window) {
 }
 
 void SaveScreenshotOfArea(const std::string& name, const RECT& area) {
-  const std::wstring folder = OptionPath(L"screenshots");
-  if (folder.empty()) return;
-  CreateDirectoryW(folder.c_str(), nullptr);
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return;
-  const Screenshot shot = CaptureArea(area);
-  std::vector<uint32_t> rgb;
-  rgb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) rgb.push_back(shot.At(x, y) & 0xFFFFFF);
-  // COLORREF is 0x00BBGGRR; the picture wants 0x00RRGGBB.
-  for (uint32_t& pixel : rgb) pixel = (pixel & 0xFF) << 16 | (pixel & 0xFF00) | pixel >> 16;
-  std::string path;
-  for (wchar_t c : folder) path += static_cast<char>(c);
-  test_support::WriteBitmapFile(path + "\\" + name + ".bmp", width, height, rgb);
+  // Only a run that names a folder keeps its screenshots.
+  if (test_support::CommandLineOption(L"screenshots").empty()) return;
+  test_support::SaveBitmap(name, CaptureArea(area));
 }
 
 }  // namespace e2e

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/window_pixels_win.h"
+
 namespace e2e {
 
 // Windows path of the Velmora.scr under test (the --scr= option of the test executable).
@@ -78,19 +80,18 @@ void MoveMouseOnDesktop(int x, int y);
 void ClickMouse(int x, int y, bool right_button = false);
 void ClickMouseOnDesktop(int x, int y, bool right_button = false);
 
-// Waits while `condition` is false, polling; true when it became true in time.
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms);
-
-// Pixels of the screen, 32-bit BGRX rows top-down.
-struct Screenshot {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-  COLORREF At(int x, int y) const;
-};
+// Pixels of the screen, rows top-down.
+using Screenshot = test_support::Pixels;
+// The primary monitor.
 Screenshot CaptureScreen();
 // An area of the virtual screen (every monitor); At() counts from the area's top-left corner.
 Screenshot CaptureArea(const RECT& area);
+// Waits while `condition` is false, polling; true when it became true in time.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms);
+// Takes screenshots of the primary monitor into `shot` until one `shows` what is wanted; true
+// when one did in time (`shot` then holds it, else the last one taken).
+bool WaitForScreen(Screenshot& shot, const std::function<bool(const Screenshot&)>& shows,
+                   DWORD timeout_ms);
 // The virtual screen's rectangle.
 RECT VirtualScreen();
 // Writes the screen (or a window's screen area) as <folder>/<name>.bmp, where folder is the

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,16 @@ inline void WriteSettings(const e2e::Sandbox& sandbox, const std::vector<std::st
   std::string text = "[SETTINGS]\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
   sandbox.WriteFile(L"Velmora.ini", text);
+}
+
+// "pict\bg.bmp" holding `picture` (the bytes of a bitmap file), and the background on, drifting
+// or not; `more` are further settings lines.
+inline void PutBackground(const e2e::Sandbox& sandbox, const std::string& picture, bool drifting,
+                          std::vector<std::string> more = {}) {
+  sandbox.MakeFolder(L"pict");
+  sandbox.WriteFile(L"pict\\bg.bmp", picture);
+  more.insert(more.begin(), {"background=1", drifting ? "bg_move=1" : "bg_move=0"});
+  WriteSettings(sandbox, more);
 }
 
 // A 24-bit bottom-up .bmp of width x height whose pixel (x, y) is colour(x, y) (a COLORREF).
@@ -43,6 +55,15 @@ inline bool HasKeyboard(HWND window) {
   thread.cbSize = sizeof(thread);
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return false;
   return thread.hwndFocus == window || IsChild(window, thread.hwndFocus);
+}
+
+// The pointer shows nowhere (the saver hides it over its windows); false when the system cannot
+// tell.
+inline bool PointerHidden() {
+  CURSORINFO cursor = {};
+  cursor.cbSize = sizeof(cursor);
+  if (!GetCursorInfo(&cursor)) return false;
+  return cursor.hCursor == nullptr || (cursor.flags & CURSOR_SHOWING) == 0;
 }
 
 // The saver's window once it takes input as a person gives it: it covers the screen, it is the
@@ -71,6 +92,27 @@ inline HWND WaitForSaverWindow(const e2e::Process& saver, DWORD timeout_ms = 150
   return window;
 }
 
+// A saver started from a sandbox of its own with no background, as each case of input starts it.
+struct FreshSaver {
+  // The settings are in place before the saver starts.
+  struct PlainSandbox : e2e::Sandbox {
+    PlainSandbox() { WriteSettings(*this, {"background=0"}); }
+  };
+  PlainSandbox sandbox;
+  e2e::Process process{sandbox.ScrPath(), L"/s"};
+};
+
+// After an input: the saver ended within 5 seconds when it `closes`, else it still runs 1.2
+// seconds later.
+inline void ExpectEndedByInput(const e2e::Process& saver, bool closes) {
+  if (closes) {
+    EXPECT_TRUE(saver.WaitForExit(5000));
+  } else {
+    Sleep(1200);
+    EXPECT_TRUE(saver.Running());
+  }
+}
+
 // A pointer move from `rest` (where the pointer lies when the saver starts) to (x, y), as the
 // saver's mouse rule sees it: the saver judges a move against the move before it, and its very
 // first move only sets that point. Wine tells a new window where the pointer rests only when
@@ -84,6 +126,16 @@ inline void MoveFromRest(POINT rest, int x, int y, void (*move)(int, int) = e2e:
   move(rest.x + (across_is_vertical ? 0 : 1), rest.y + (across_is_vertical ? 1 : 0));
   e2e::PressKey(VK_SHIFT);
   move(x, y);
+}
+
+// Eight moves of 5 pixels right and up from `from`, none past the saver's 10 pixels. Slowly:
+// Wine's X11 driver may echo the previous pointer position after a warp, and a quick succession
+// of echoes would add up to a jump. `move` places the pointer, as for MoveFromRest.
+inline void DriftInSmallSteps(POINT from, void (*move)(int, int) = e2e::MoveMouseTo) {
+  for (int step = 1; step <= 8; ++step) {
+    move(from.x + 5 * step, from.y - 5 * step);
+    Sleep(250);
+  }
 }
 
 }  // namespace saver_e2e

@@ -32,18 +32,6 @@ std::string MarkedTile() {
   });
 }
 
-int CountPixels(const e2e::Screenshot& shot, RECT area, COLORREF colour) {
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x) count += shot.At(x, y) == colour;
-  return count;
-}
-
-bool AllBlack(const e2e::Screenshot& shot, RECT area) {
-  return CountPixels(shot, area, RGB(0, 0, 0)) ==
-         (area.right - area.left) * (area.bottom - area.top);
-}
-
 bool ErrorBoxShown(const e2e::Process& saver) {
   for (HWND window : saver.Windows())
     if (e2e::ClassNameOf(window) == L"#32770") return true;
@@ -52,18 +40,12 @@ bool ErrorBoxShown(const e2e::Process& saver) {
 
 TEST(SaverBackground, TiledEdgeToEdgeAndStillWithoutDrift) {
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
-  WriteSettings(sandbox, {"background=1", "bg_move=0"});
+  saver_e2e::PutBackground(sandbox, MarkedTile(), false);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   e2e::Screenshot shot;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        shot = e2e::CaptureScreen();
-        return shot.At(0, 0) == kMark;
-      },
-      20000));
+  ASSERT_TRUE(e2e::WaitForScreen(
+      shot, [&](const e2e::Screenshot& screen) { return screen.At(0, 0) == kMark; }, 20000));
   e2e::SaveScreenshot("saver_background_tiled");
   // Tiles start at the top-left corner and repeat every 16 pixels, to the far edges.
   const int right = shot.width - 1, bottom = shot.height - 1;
@@ -83,30 +65,20 @@ TEST(SaverBackground, TiledEdgeToEdgeAndStillWithoutDrift) {
 
 TEST(SaverBackground, DriftsWithBgMove) {
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
-  WriteSettings(sandbox, {"background=1", "bg_move=1"});
+  saver_e2e::PutBackground(sandbox, MarkedTile(), true);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   const RECT area = {10, 40, 74, 104};
   e2e::Screenshot first;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        first = e2e::CaptureScreen();
-        return CountPixels(first, area, kMark) > 0;
-      },
-      20000));
+  ASSERT_TRUE(e2e::WaitForScreen(
+      first, [&](const e2e::Screenshot& screen) { return screen.Count(area, kMark) > 0; }, 20000));
   e2e::Screenshot later;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        later = e2e::CaptureScreen();
-        return later.pixels != first.pixels;
-      },
-      5000));
+  EXPECT_TRUE(e2e::WaitForScreen(
+      later, [&](const e2e::Screenshot& screen) { return screen != first; }, 5000));
   e2e::SaveScreenshot("saver_background_drift");
   // Shifted, but still tiled: any 64 x 64 square holds 4 x 4 marks.
-  EXPECT_EQ(CountPixels(first, area, kMark), 16);
-  EXPECT_EQ(CountPixels(later, area, kMark), 16);
+  EXPECT_EQ(first.Count(area, kMark), 16);
+  EXPECT_EQ(later.Count(area, kMark), 16);
 }
 
 // The frame rate that the saver's read-out settles on: the middle of the readings over a few
@@ -148,19 +120,18 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
   ASSERT_GT(without_background, 0) << "the read-out shows no rate";
 
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", BitmapFile(1, 1, [](int, int) { return kMark; }));
-  WriteSettings(sandbox, {"background=1", "bg_move=1", "fps=1"});
+  saver_e2e::PutBackground(sandbox, BitmapFile(1, 1, [](int, int) { return kMark; }), true,
+                           {"fps=1"});
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
   e2e::Screenshot shot;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        shot = e2e::CaptureScreen();
-        return shot.At(shot.width - 1, shot.height - 1) == kMark;
+  ASSERT_TRUE(e2e::WaitForScreen(
+      shot,
+      [&](const e2e::Screenshot& screen) {
+        return screen.At(screen.width - 1, screen.height - 1) == kMark;
       },
       20000));
-  EXPECT_EQ(CountPixels(shot, kClearCorner, kMark), 90 * 80);
+  EXPECT_EQ(shot.Count(kClearCorner, kMark), 90 * 80);
   EXPECT_EQ(shot.At(shot.width - 1, 40), kMark);
   EXPECT_EQ(shot.At(0, shot.height - 1), kMark);
   const int with_background = SettledFrameRate();
@@ -177,9 +148,7 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
 // A window of another program in front: the frames stand still, and go on when it leaves.
 TEST(SaverBackground, StandsStillWhileAnotherProgramIsActive) {
   e2e::Sandbox sandbox;
-  sandbox.MakeFolder(L"pict");
-  sandbox.WriteFile(L"pict\\bg.bmp", MarkedTile());
-  WriteSettings(sandbox, {"background=1", "bg_move=1"});
+  saver_e2e::PutBackground(sandbox, MarkedTile(), true);
   e2e::MoveMouseTo(500, 400);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   ASSERT_NE(WaitForSaverWindow(saver), nullptr);
@@ -192,13 +161,12 @@ TEST(SaverBackground, StandsStillWhileAnotherProgramIsActive) {
   const e2e::Screenshot still = e2e::CaptureScreen();
   test_support::PumpFor(1000);
   const e2e::Screenshot still_later = e2e::CaptureScreen();
-  EXPECT_EQ(CountPixels(still, area, kMark), CountPixels(still_later, area, kMark));
+  EXPECT_EQ(still.Count(area, kMark), still_later.Count(area, kMark));
   EXPECT_EQ(still.At(150, 150), still_later.At(150, 150));
   EXPECT_EQ(still.At(333, 222), still_later.At(333, 222));
 
   other.GiveBack(saver.Windows().front());
-  EXPECT_TRUE(
-      e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != still_later.pixels; }, 5000));
+  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen() != still_later; }, 5000));
   EXPECT_TRUE(saver.Running());
 }
 
@@ -241,11 +209,11 @@ TEST(SaverBackground, MissingOrBadFileTurnsItOffSilently) {
     // Frames run (the read-out appears) over a black screen, with no message.
     EXPECT_TRUE(e2e::WaitUntil(
         [&] {
-          return !AllBlack(e2e::CaptureScreen(), {0, 0, 120, 20});
+          return e2e::CaptureScreen().AnyOtherThan({0, 0, 120, 20}, RGB(0, 0, 0));
         },
         20000));
     Sleep(500);
-    EXPECT_TRUE(AllBlack(e2e::CaptureScreen(), kClearCorner));
+    EXPECT_TRUE(e2e::CaptureScreen().All(kClearCorner, RGB(0, 0, 0)));
     EXPECT_FALSE(ErrorBoxShown(saver));
     e2e::PressKey(VK_ESCAPE);
     EXPECT_TRUE(saver.WaitForExit(5000));

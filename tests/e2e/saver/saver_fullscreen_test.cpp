@@ -11,13 +11,6 @@
 
 namespace {
 
-bool AnyPixelOtherThanBlack(const e2e::Screenshot& shot, RECT area) {
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
-  return false;
-}
-
 TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
   const int desktop_width = GetSystemMetrics(SM_CXSCREEN);
   const int desktop_height = GetSystemMetrics(SM_CYSCREEN);
@@ -33,13 +26,13 @@ TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
 
   // The read-out is drawn and changes as frames flip ("FPS: 0", then the measured rate).
   e2e::Screenshot first;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        first = e2e::CaptureScreen();
-        return AnyPixelOtherThanBlack(first, {0, 0, 120, 20});
+  ASSERT_TRUE(e2e::WaitForScreen(
+      first,
+      [&](const e2e::Screenshot& screen) {
+        return screen.AnyOtherThan({0, 0, 120, 20}, RGB(0, 0, 0));
       },
       20000));
-  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != first.pixels; }, 10000));
+  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen() != first; }, 10000));
   e2e::SaveScreenshot("saver_fullscreen");
 
   e2e::PressKey(VK_ESCAPE);
@@ -50,13 +43,6 @@ TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
                GetSystemMetrics(SM_CYSCREEN) == desktop_height;
       },
       5000));
-}
-
-int CountColour(const e2e::Screenshot& shot, COLORREF colour) {
-  int count = 0;
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) count += shot.At(x, y) == colour;
-  return count;
 }
 
 // The clock's centre picture, one colour that none of the built-in pictures has.
@@ -85,8 +71,9 @@ TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(e2e::WaitUntil(
       [] {
-        return GetSystemMetrics(SM_CXSCREEN) == 800 &&
-               CountColour(e2e::CaptureScreen(), kBefore) > 0;
+        if (GetSystemMetrics(SM_CXSCREEN) != 800) return false;
+        const e2e::Screenshot shot = e2e::CaptureScreen();
+        return shot.Count(shot.Area(), kBefore) > 0;
       },
       20000));
 
@@ -102,15 +89,15 @@ TEST(SaverFullScreen, RestoresLostSurfacesAndGoesOn) {
   ASSERT_TRUE(display_taken) << "the saver kept its display mode: nothing was lost";
 
   e2e::Screenshot restored;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        restored = e2e::CaptureScreen();
-        return GetSystemMetrics(SM_CXSCREEN) == 800 && CountColour(restored, kAfter) > 0 &&
-               CountColour(restored, kBefore) == 0;
+  EXPECT_TRUE(e2e::WaitForScreen(
+      restored,
+      [&](const e2e::Screenshot& screen) {
+        return GetSystemMetrics(SM_CXSCREEN) == 800 && screen.Count(screen.Area(), kAfter) > 0 &&
+               screen.Count(screen.Area(), kBefore) == 0;
       },
       10000))
       << "the restored surfaces do not show the picture as it is now";
-  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen().pixels != restored.pixels; }, 10000))
+  EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::CaptureScreen() != restored; }, 10000))
       << "no frames after the restore";
   e2e::SaveScreenshot("saver_fullscreen_restored");
   EXPECT_TRUE(saver.Running());

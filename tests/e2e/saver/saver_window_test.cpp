@@ -17,17 +17,6 @@ using saver_e2e::WriteSettings;
 // is drawn.
 constexpr RECT kClearCorner = {0, 40, 90, 120};
 
-bool SameScreen(const e2e::Screenshot& a, const e2e::Screenshot& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
-bool AnyPixelOtherThanBlack(const e2e::Screenshot& shot, RECT area) {
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
-  return false;
-}
-
 TEST(SaverWindow, OneBorderlessTopmostWindowOverTheScreenWithoutPointer) {
   e2e::Sandbox sandbox;
   WriteSettings(sandbox, {"background=0"});
@@ -51,10 +40,7 @@ TEST(SaverWindow, OneBorderlessTopmostWindowOverTheScreenWithoutPointer) {
   // A small move over the window: the pointer disappears, and the saver stays.
   e2e::MoveMouseTo(305, 305);
   Sleep(300);
-  CURSORINFO cursor = {};
-  cursor.cbSize = sizeof(cursor);
-  ASSERT_TRUE(GetCursorInfo(&cursor));
-  EXPECT_TRUE(cursor.hCursor == nullptr || (cursor.flags & CURSOR_SHOWING) == 0);
+  EXPECT_TRUE(saver_e2e::PointerHidden());
   EXPECT_TRUE(saver.Running());
   e2e::SaveScreenshot("saver_plain");
   e2e::PressKey(VK_ESCAPE);
@@ -70,27 +56,27 @@ TEST(SaverWindow, DrawsFramesWithTheFrameRateReadOut) {
   // frame can take seconds under Wine's software rendering.
   const RECT text_area = {0, 0, 120, 20};
   e2e::Screenshot early;
-  ASSERT_TRUE(e2e::WaitUntil(
-      [&] {
-        early = e2e::CaptureScreen();
-        return AnyPixelOtherThanBlack(early, text_area) &&
-               !AnyPixelOtherThanBlack(early, kClearCorner);
+  ASSERT_TRUE(e2e::WaitForScreen(
+      early,
+      [&](const e2e::Screenshot& screen) {
+        return screen.AnyOtherThan(text_area, RGB(0, 0, 0)) &&
+               !screen.AnyOtherThan(kClearCorner, RGB(0, 0, 0));
       },
       20000));
   e2e::Screenshot later;
-  EXPECT_TRUE(e2e::WaitUntil(
-      [&] {
-        later = e2e::CaptureScreen();
-        return !SameScreen(early, later) && AnyPixelOtherThanBlack(later, text_area);
+  EXPECT_TRUE(e2e::WaitForScreen(
+      later,
+      [&](const e2e::Screenshot& screen) {
+        return early != screen && screen.AnyOtherThan(text_area, RGB(0, 0, 0));
       },
       10000));
   e2e::SaveScreenshot("saver_fps");
-  EXPECT_FALSE(AnyPixelOtherThanBlack(later, kClearCorner));
+  EXPECT_FALSE(later.AnyOtherThan(kClearCorner, RGB(0, 0, 0)));
 
   // F toggles the read-out off, and the screen goes black.
   e2e::TypeCharacter(L'f');
   EXPECT_TRUE(e2e::WaitUntil(
-      [&] { return !AnyPixelOtherThanBlack(e2e::CaptureScreen(), text_area); }, 5000));
+      [&] { return !e2e::CaptureScreen().AnyOtherThan(text_area, RGB(0, 0, 0)); }, 5000));
   EXPECT_TRUE(saver.Running());
 }
 
@@ -114,19 +100,12 @@ constexpr POINT kRest = {500, 400};
 void CheckInputs(const std::vector<Input>& inputs, bool closes) {
   for (const Input& input : inputs) {
     SCOPED_TRACE(input.name);
-    e2e::Sandbox sandbox;
-    WriteSettings(sandbox, {"background=0"});
     e2e::MoveMouseTo(kRest.x, kRest.y);
-    e2e::Process saver(sandbox.ScrPath(), L"/s");
-    ASSERT_NE(WaitForSaverWindow(saver), nullptr);
-    ASSERT_TRUE(saver.Running());
+    const saver_e2e::FreshSaver saver;
+    ASSERT_NE(WaitForSaverWindow(saver.process), nullptr);
+    ASSERT_TRUE(saver.process.Running());
     input.give();
-    if (closes) {
-      EXPECT_TRUE(saver.WaitForExit(5000));
-    } else {
-      Sleep(1200);
-      EXPECT_TRUE(saver.Running());
-    }
+    saver_e2e::ExpectEndedByInput(saver.process, closes);
   }
 }
 
@@ -164,15 +143,7 @@ TEST(SaverWindow, OtherInputsLeaveItRunning) {
              e2e::PressKey(VK_DOWN);
              e2e::PressKey(VK_F2);
            }},
-          {"drift in steps of 5 pixels",
-           [] {
-             // Slowly: Wine's X11 driver may echo the previous pointer position after a
-             // warp, and a quick succession of echoes would add up to a jump.
-             for (int step = 1; step <= 8; ++step) {
-               e2e::MoveMouseTo(kRest.x + 5 * step, kRest.y - 5 * step);
-               Sleep(250);
-             }
-           }},
+          {"drift in steps of 5 pixels", [] { saver_e2e::DriftInSmallSteps(kRest); }},
       },
       false);
 }

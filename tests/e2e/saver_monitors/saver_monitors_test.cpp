@@ -29,20 +29,15 @@ RECT WindowArea(HWND window) {
   return area;
 }
 
+// The screen's `area` as it shows now: wholly black, or with something lit.
 bool AllBlack(const RECT& area) {
   const e2e::Screenshot shot = e2e::CaptureArea(area);
-  for (int y = 0; y < shot.height; y += 3)
-    for (int x = 0; x < shot.width; x += 3)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return false;
-  return shot.width > 0;
+  return shot.width > 0 && shot.All(shot.Area(), RGB(0, 0, 0));
 }
 
 bool AnyLit(const RECT& area) {
   const e2e::Screenshot shot = e2e::CaptureArea(area);
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x)
-      if (shot.At(x, y) != RGB(0, 0, 0)) return true;
-  return false;
+  return shot.AnyOtherThan(shot.Area(), RGB(0, 0, 0));
 }
 
 // The saver's windows other than the clock's: its covers.
@@ -125,10 +120,7 @@ TEST_F(SaverMonitors, ClockOnThePrimaryAndBlackCoversOverTheOthers) {
   // A small move on the left cover: the pointer is hidden there too, and the saver stays.
   MoveOnDesktopFromRest(rest, rest.x + 5, rest.y + 5);
   Sleep(300);
-  CURSORINFO cursor = {};
-  cursor.cbSize = sizeof(cursor);
-  ASSERT_TRUE(GetCursorInfo(&cursor));
-  EXPECT_TRUE(cursor.hCursor == nullptr || (cursor.flags & CURSOR_SHOWING) == 0);
+  EXPECT_TRUE(saver_e2e::PointerHidden());
   EXPECT_TRUE(saver.Running());
 
   // A display change that leaves the monitors as they were leaves the covers as they were.
@@ -161,18 +153,11 @@ struct Input {
 void CheckInputs(const std::vector<Input>& inputs, bool closes) {
   for (const Input& input : inputs) {
     SCOPED_TRACE(input.name);
-    e2e::Sandbox sandbox;
-    saver_e2e::WriteSettings(sandbox, {"background=0"});
     e2e::MoveMouseOnDesktop(input.rest.x, input.rest.y);
-    e2e::Process saver(sandbox.ScrPath(), L"/s");
-    ASSERT_EQ(WaitForWindows(saver).covers.size(), 2u);
+    const saver_e2e::FreshSaver saver;
+    ASSERT_EQ(WaitForWindows(saver.process).covers.size(), 2u);
     input.give(input.rest);
-    if (closes) {
-      EXPECT_TRUE(saver.WaitForExit(5000));
-    } else {
-      Sleep(1200);
-      EXPECT_TRUE(saver.Running());
-    }
+    saver_e2e::ExpectEndedByInput(saver.process, closes);
   }
 }
 
@@ -209,12 +194,7 @@ TEST_F(SaverMonitors, DriftAcrossMonitorsLeavesItRunning) {
            }},
           {"from the left cover onto the clock in steps of 5 pixels",
            {-20, 400},
-           [](POINT at) {
-             for (int step = 1; step <= 8; ++step) {
-               e2e::MoveMouseOnDesktop(at.x + 5 * step, at.y - 5 * step);
-               Sleep(250);
-             }
-           }},
+           [](POINT at) { saver_e2e::DriftInSmallSteps(at, e2e::MoveMouseOnDesktop); }},
       },
       false);
 }

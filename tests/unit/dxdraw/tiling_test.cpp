@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/tiled_picture.h"
+
 namespace dxdraw {
 namespace {
 
@@ -64,19 +66,11 @@ Pixels Picture(int32_t width, int32_t height) {
 // from the picture alone.
 void ExpectTiled(Pixels& surface, Pixels& picture, double engine_x, double engine_y,
                  const std::string& what) {
-  const auto shift = [](double offset, int32_t side) {
-    const int64_t cut = static_cast<int64_t>(std::trunc(offset)) % side;
-    return (cut + side) % side;
-  };
-  const int64_t shift_x = shift(engine_x, picture.width);
-  const int64_t shift_y = shift(engine_y, picture.height);
   for (int32_t y = 0; y < surface.height; ++y) {
     for (int32_t x = 0; x < surface.width; ++x) {
-      const int32_t px =
-          static_cast<int32_t>(((x - shift_x) % picture.width + picture.width) % picture.width);
-      const int32_t py =
-          static_cast<int32_t>(((y - shift_y) % picture.height + picture.height) % picture.height);
-      ASSERT_EQ(surface.At(x, y), picture.At(px, py)) << what << " at " << x << ", " << y;
+      const test_support::PicturePoint from =
+          test_support::TiledPixelAt(x, y, picture.width, picture.height, engine_x, engine_y);
+      ASSERT_EQ(surface.At(x, y), picture.At(from.x, from.y)) << what << " at " << x << ", " << y;
     }
   }
 }

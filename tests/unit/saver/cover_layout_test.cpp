@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/monitor_areas.h"
+
 namespace velmora {
 namespace {
 
-MonitorArea Primary(int32_t left, int32_t top, int32_t width, int32_t height) {
-  return {RectAt(left, top, width, height), true};
-}
-
-MonitorArea Other(int32_t left, int32_t top, int32_t width, int32_t height) {
-  return {RectAt(left, top, width, height), false};
-}
+using test_support::Other;
+using test_support::Primary;
 
 TEST(CoverLayout, CoversEveryMonitorButThePrimary) {
   struct Case {

@@ -4,6 +4,7 @@
 #include "saver/face_geometry.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -56,7 +57,9 @@ class FrameComposer : public ::testing::Test {
   ClockModel& model = state.Model;
   SaverSettings& settings = state.Settings;
 
-  void Compose(const TimeSource& time = At(0, 0, 0)) { ComposeFrame(target, state, time); }
+  FrameResult Compose(const TimeSource& time = At(0, 0, 0)) {
+    return ComposeFrame(target, state, time);
+  }
 
   // A failing test leaves its last frame to look at, painted from the recording.
   void TearDown() override {
@@ -260,10 +263,11 @@ TEST_F(FrameComposer, NotReadyChangesNothingAtAll) {
   state.FrameRate = MeasuredRate(60);
   settings = {.ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   int samples = 0;
-  Compose([&] {
+  const FrameResult result = Compose([&] {
     ++samples;
     return TimeOfDay{};
   });
+  EXPECT_FALSE(result.presented);
   EXPECT_EQ(target.ready_checks, 1);
   EXPECT_EQ(samples, 0);
   EXPECT_TRUE(target.drawn.empty());
@@ -306,7 +310,9 @@ TEST_F(FrameComposer, FailingNumeralPictureEndsOnlyTheNumerals) {
   target.fail_on = [](const Drawn& d) {
     if (d.kind == Drawn::Blit && d.picture == FacePicture(5)) throw std::runtime_error("lost");
   };
-  Compose(At(3, 0, 0));
+  const FrameResult result = Compose(At(3, 0, 0));
+  EXPECT_TRUE(result.presented);
+  EXPECT_TRUE(result.numerals_failure) << "the frame is not whole";
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(target.BlitsOf(FacePicture(n)).size(), 1u) << n;
   for (int n = 5; n <= 12; ++n) EXPECT_TRUE(target.BlitsOf(FacePicture(n)).empty()) << n;
   EXPECT_EQ(model.NumeralPoint(6).X, 123);
@@ -317,19 +323,29 @@ TEST_F(FrameComposer, FailingNumeralPictureEndsOnlyTheNumerals) {
 
 TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
   const struct {
-    const char* failing_text;
+    const char* failing_text;  // nullptr: none fails
     bool fps;
     size_t texts_written;
-  } cases[] = {{"V", false, 4}, {"FPS: 0", true, 0}, {"I", false, 0}};
+  } cases[] = {{"V", false, 4}, {"FPS: 0", true, 0}, {"I", false, 0}, {nullptr, true, 13}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.failing_text);
+    SCOPED_TRACE(c.failing_text ? c.failing_text : "none");
     RecordingFrameTarget frame;
     frame.fail_on = [&](const Drawn& d) {
-      if (d.kind == Drawn::Text && d.text == c.failing_text) throw std::runtime_error("no font");
+      if (d.kind == Drawn::Text && c.failing_text && d.text == c.failing_text)
+        throw std::runtime_error("no font");
     };
     SaverState saver = RestingAt400x300();
     saver.Settings = {.ShowFps = c.fps, .Pictures = false};
-    ComposeFrame(frame, saver, At(3, 0, 0));
+    const FrameResult result = ComposeFrame(frame, saver, At(3, 0, 0));
+    EXPECT_TRUE(result.presented);
+    EXPECT_EQ(result.numerals_failure != nullptr, c.failing_text != nullptr);
+    if (result.numerals_failure) {
+      try {
+        std::rethrow_exception(result.numerals_failure);
+      } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "no font") << "the failure itself, for the message";
+      }
+    }
     EXPECT_EQ(frame.Texts().size(), c.texts_written);
     EXPECT_EQ(frame.Blits().size(), 1u + 45u);
     EXPECT_EQ(frame.drawn.back().kind, Drawn::Present);

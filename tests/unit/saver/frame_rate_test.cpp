@@ -53,5 +53,23 @@ TEST(FrameRate, KeepsTheLastRateAndSurvivesTheClockWrapping) {
   EXPECT_EQ(counter.FramesPerSecond(), 0);
 }
 
+// Frames stop for a while (the saver paused) and then go on: the gap is not a low rate, neither
+// in the window that was open when frames stopped nor in the reading meanwhile.
+TEST(FrameRate, ARestartAfterAGapKeepsTheLastRateUntilTheNewWindowEnds) {
+  FrameRateCounter counter;
+  counter.Start(0);
+  for (uint32_t t = 20; t <= 1000; t += 20) counter.Tick(t);
+  ASSERT_EQ(counter.FramesPerSecond(), 50);
+  for (uint32_t t = 1020; t <= 1500; t += 20) counter.Tick(t);  // half a window, then nothing
+  const uint32_t resumed = 601500;                              // ten minutes later
+  counter.Restart(resumed);
+  counter.Tick(resumed + 16);
+  EXPECT_EQ(counter.FramesPerSecond(), 50) << "the open window did not take the gap in";
+  for (uint32_t t = resumed + 32; t < resumed + 1000; t += 16) counter.Tick(t);
+  EXPECT_EQ(counter.FramesPerSecond(), 50);
+  counter.Tick(resumed + 1000);
+  EXPECT_EQ(counter.FramesPerSecond(), 63) << "the new window measures the frames after it";
+}
+
 }  // namespace
 }  // namespace velmora

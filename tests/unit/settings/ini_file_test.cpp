@@ -9,6 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include "support/file_bytes.h"
+#include "support/temporary_folder.h"
 #include "support/unwritable_file.h"
 
 namespace velmora {
@@ -18,20 +20,10 @@ namespace fs = std::filesystem;
 
 class IniFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("velmora-ini-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  std::string PathOf(const std::string& name) const { return folder_.PathOf(name).string(); }
+  static std::string Bytes(const std::string& path) { return test_support::ReadFileBytes(path); }
 
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-  static std::string Bytes(const std::string& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-  }
-
-  fs::path folder_;
+  test_support::TemporaryFolder folder_{"velmora-ini"};
   IniFile file_;
 };
 

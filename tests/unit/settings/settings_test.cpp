@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "settings/ini_file.h"
+#include "support/file_bytes.h"
+#include "support/temporary_folder.h"
 #include "support/unwritable_file.h"
 
 namespace velmora {
@@ -19,24 +21,12 @@ namespace fs = std::filesystem;
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("velmora-settings-" + std::to_string(std::random_device{}()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Path() const { return (folder_ / "Velmora.ini").string(); }
-  void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
-  std::string Read() const {
-    std::ostringstream bytes;
-    bytes << std::ifstream(Path(), std::ios::binary).rdbuf();
-    return bytes.str();
-  }
+  std::string Path() const { return folder_.PathOf("Velmora.ini").string(); }
+  void Write(const std::string& bytes) const { folder_.Write("Velmora.ini", bytes); }
+  std::string Read() const { return test_support::ReadFileBytes(Path()); }
   SaverSettings Load() const { return LoadSettingsFrom(IniFile(), Path()); }
 
-  fs::path folder_;
+  test_support::TemporaryFolder folder_{"velmora-settings"};
   IniFile store_;
 };
 

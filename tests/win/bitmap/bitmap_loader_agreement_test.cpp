@@ -30,12 +30,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "bitmap/bitmap_file.h"
 #include "support/bitmap_samples.h"
+#include "support/temporary_folder.h"
 
 namespace velmora {
 namespace {
@@ -64,12 +66,6 @@ struct Loaded {
 
 fs::path SampleFile(const fs::path& folder, size_t index, const char* extension) {
   return folder / (std::to_string(index) + extension);
-}
-
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
 }
 
 // LoadImage from a file, as a DIB section, read back through GetDIBits as 32-bit top-down rows.
@@ -248,17 +244,66 @@ std::string Difference(const Loaded& system, const Loaded& reader) {
   return text;
 }
 
+// The two loaders' answers on one file.
+struct Answers {
+  const std::vector<uint8_t>& file;
+  const Loaded& reader;
+  const Loaded& compared;  // the reader's, rounded as Wine rounds where it does
+  const Loaded& wine;
+  bool faults;                             // Wine's loader faulted
+  const std::optional<Loaded>& twin_wine;  // Wine's answer on the file's twin, if it has one
+};
+
+// What is wrong with the answers, given what Wine is known to do with the file; empty when both
+// answer as expected.
+std::string WrongAnswer(const BitmapRecipe& recipe, const Answers& answers) {
+  switch (recipe.wine) {
+    case WineAnswer::kSame:
+      if (answers.faults)
+        return "Wine's loader faulted";
+      else if (!(answers.wine == answers.compared))
+        return "they differ";
+      break;
+    case WineAnswer::kBlank:
+      if (answers.reader.shown)
+        return "the reader shows an invalid file";
+      else if (answers.faults || !answers.wine.shown || !answers.wine.Uniform())
+        return "Wine does not answer blank";
+      break;
+    case WineAnswer::kTakesInvalid:
+      if (answers.reader.shown)
+        return "the reader shows an invalid file";
+      else if (!answers.faults && !answers.wine.shown)
+        return "Wine refuses it too";
+      break;
+    case WineAnswer::kReadsPastTheEnd: {
+      std::vector<uint8_t> padded = answers.file;
+      padded.resize(padded.size() + 4096, 0);
+      Loaded zeros = LoadWithReader(padded);
+      if (WineRoundsTo555(recipe)) zeros = RoundedTo555(zeros);
+      if (answers.reader.shown)
+        return "the reader shows a file that lacks bytes";
+      else if (answers.faults || !(answers.wine == zeros))
+        return "Wine reads something else";
+      break;
+    }
+    case WineAnswer::kTopDownBlank:
+    case WineAnswer::kAlphaBlank:
+    case WineAnswer::kCoreColours: {
+      if (!answers.twin_wine || !(*answers.twin_wine == answers.compared))
+        return "the reader differs from Wine on the twin";
+      else if (recipe.wine != WineAnswer::kCoreColours && !answers.wine.Uniform())
+        return "Wine does not answer blank";
+      break;
+    }
+  }
+  return "";
+}
+
 class BitmapLoaderAgreement : public ::testing::Test {
  protected:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = fs::path(temp) / (L"velmora-bitmaps-" + std::to_wstring(GetCurrentProcessId()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  test_support::TemporaryFolder temporary_{"velmora-bitmaps"};
+  const fs::path& folder_ = temporary_.Path();
 };
 
 TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
@@ -275,7 +320,7 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
       files.push_back(samples::WriteBitmap(samples::WineTwin(set[i])));
     }
   }
-  for (size_t i = 0; i < files.size(); ++i) WriteBytes(SampleFile(folder_, i, ".bmp"), files[i]);
+  for (size_t i = 0; i < files.size(); ++i) temporary_.Write(SampleFile({}, i, ".bmp"), files[i]);
   std::set<size_t> faulted;
   const std::map<size_t, Loaded> system = LoadAllWithSystem(folder_, files.size(), faulted);
 
@@ -288,49 +333,13 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
     const bool faults = faulted.count(i) > 0;
     const Loaded wine = faults ? Loaded{} : system.at(i);
     const Loaded compared = WineRoundsTo555(recipe) ? RoundedTo555(reader) : reader;
-    std::string wrong;
-    switch (recipe.wine) {
-      case WineAnswer::kSame:
-        if (faults)
-          wrong = "Wine's loader faulted";
-        else if (!(wine == compared))
-          wrong = "they differ";
-        break;
-      case WineAnswer::kBlank:
-        if (reader.shown)
-          wrong = "the reader shows an invalid file";
-        else if (faults || !wine.shown || !wine.Uniform())
-          wrong = "Wine does not answer blank";
-        break;
-      case WineAnswer::kTakesInvalid:
-        if (reader.shown)
-          wrong = "the reader shows an invalid file";
-        else if (!faults && !wine.shown)
-          wrong = "Wine refuses it too";
-        break;
-      case WineAnswer::kReadsPastTheEnd: {
-        std::vector<uint8_t> padded = files[i];
-        padded.resize(padded.size() + 4096, 0);
-        Loaded zeros = LoadWithReader(padded);
-        if (WineRoundsTo555(recipe)) zeros = RoundedTo555(zeros);
-        if (reader.shown)
-          wrong = "the reader shows a file that lacks bytes";
-        else if (faults || !(wine == zeros))
-          wrong = "Wine reads something else";
-        break;
-      }
-      case WineAnswer::kTopDownBlank:
-      case WineAnswer::kAlphaBlank:
-      case WineAnswer::kCoreColours: {
-        const size_t twin = twin_of.at(i);
-        const Loaded twin_wine = faulted.count(twin) ? Loaded{} : system.at(twin);
-        if (!(twin_wine == compared))
-          wrong = "the reader differs from Wine on the twin";
-        else if (recipe.wine != WineAnswer::kCoreColours && !wine.Uniform())
-          wrong = "Wine does not answer blank";
-        break;
-      }
+    std::optional<Loaded> twin_wine;
+    if (twin_of.count(i)) {
+      const size_t twin = twin_of.at(i);
+      twin_wine = faulted.count(twin) ? Loaded{} : system.at(twin);
     }
+    const std::string wrong =
+        WrongAnswer(recipe, {files[i], reader, compared, wine, faults, twin_wine});
     if (!wrong.empty()) {
       ADD_FAILURE() << recipe.name << ": " << wrong << ": system "
                     << (faults ? "faulted" : Describe(wine)) << ", reader " << Describe(reader)

@@ -17,6 +17,7 @@
 #include "dxdraw/sprite_engine_win.h"
 #include "dxdraw/surface_win.h"
 #include "support/host_window_win.h"
+#include "support/tiled_picture.h"
 #include "support/window_pixels_win.h"
 
 namespace {
@@ -99,18 +100,13 @@ TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
         EXPECT_EQ(into_block, 0) << what << " made again";
       }
       block_made = block_made || into_block > 0;
-      const auto shift = [](double drift, int side) {
-        const int64_t cut = static_cast<int64_t>(std::trunc(drift)) % side;
-        return (cut + side) % side;
-      };
-      const int64_t shift_x = shift(drift_x, c.width), shift_y = shift(drift_y, c.height);
       const std::vector<uint32_t> shown = Pixels(back);
       int wrong = 0;
       for (int y = 0; y < kHeight && wrong < 5; ++y) {
         for (int x = 0; x < kWidth && wrong < 5; ++x) {
-          const int64_t px = ((x - shift_x) % c.width + c.width) % c.width;
-          const int64_t py = ((y - shift_y) % c.height + c.height) % c.height;
-          const uint32_t expected = picture[static_cast<size_t>(py * c.width + px)];
+          const test_support::PicturePoint from =
+              test_support::TiledPixelAt(x, y, c.width, c.height, drift_x, drift_y);
+          const uint32_t expected = picture[static_cast<size_t>(from.y) * c.width + from.x];
           const uint32_t actual = shown[static_cast<size_t>(y) * kWidth + x];
           if (actual != expected) {
             ++wrong;

@@ -13,6 +13,7 @@
 
 #include "dxdraw/picture_file_win.h"
 #include "support/bitmap_samples.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -21,23 +22,11 @@ namespace samples = velmora::samples;
 
 class PictureFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = fs::path(temp) / (L"velmora-pictures-" + std::to_wstring(GetCurrentProcessId()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::wstring Write(const std::wstring& name, const std::vector<uint8_t>& bytes) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return path.wstring();
+    return folder_.Write(name, bytes).wstring();
   }
 
-  fs::path folder_;
+  test_support::TemporaryFolder folder_{"velmora-pictures"};
 };
 
 // A compressed picture of the given size in a few bytes: one run, then the end of the bitmap.
@@ -80,7 +69,8 @@ TEST_F(PictureFile, DoesNotReadAFileLargerThanTheLargestPictureNeeds) {
   const std::wstring path = Write(L"padded.bmp", samples::WriteBitmap(recipe));
   EXPECT_EQ(dxdraw::ReadPictureFile(path, 16 * 1024).At(0, 0), 0x7F7F7Fu);
   EXPECT_THROW(dxdraw::ReadPictureFile(path, 16), std::runtime_error);
-  EXPECT_THROW(dxdraw::ReadPictureFile((folder_ / L"missing.bmp").wstring()), std::runtime_error);
+  EXPECT_THROW(dxdraw::ReadPictureFile(folder_.PathOf(L"missing.bmp").wstring()),
+               std::runtime_error);
 }
 
 }  // namespace

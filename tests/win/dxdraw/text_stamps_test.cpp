@@ -1,9 +1,10 @@
 // Text from stamps against text written on the canvas, on a real back surface in this process:
 // the same pixels over a patterned background wherever the text lands, the canvas kept for text
-// a stamp cannot give exactly, fresh stamps after a change of style, and reported areas that
-// hold every pixel the text changed.
+// a stamp cannot give exactly or cannot be made for, fresh stamps after a change of style, and
+// reported areas that hold every pixel the text changed.
 #include <windows.h>
 
+#include <ddraw.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "bitmap/image.h"
 #include "dxdraw/dx_draw_win.h"
+#include "dxdraw/dx_error_win.h"
 #include "dxdraw/surface_win.h"
 #include "dxdraw/text_stamps_win.h"
 #include "support/host_window_win.h"
@@ -71,6 +73,7 @@ class TextStampsTest : public ::testing::Test {
     background_ = Read();
   }
   ~TextStampsTest() override {
+    dxdraw::SetResultFilter({});
     stamps_.Forget();
     display_.Finalize();
   }
@@ -220,6 +223,46 @@ TEST_F(TextStampsTest, CanvasWritesWhatAStampCannotGiveExactly) {
     }
     // The saver's style again: stamps again.
     style = saver;
+    ExpectStampAsCanvas(L"VIII", c.name);
+  }
+}
+
+// A stamp that cannot be made, at any step, leaves the text to the canvas and draws nothing. The
+// failure is remembered: later text tries no stamp until the stamps are forgotten.
+TEST_F(TextStampsTest, AStampThatCannotBeMadeLeavesTheTextToTheCanvas) {
+  const struct {
+    const char* name;
+    const char* call;  // how the failing call's name begins
+    int failing;       // which of those calls fails: the measuring surface's come first
+  } cases[] = {
+      {"measuring surface not created", "CreateSurface", 1},
+      {"stamp's surface not created", "CreateSurface", 2},
+      {"no device context to measure", "GetDC", 1},
+      {"no device context to draw the stamp", "GetDC", 2},
+      {"stamp not locked", "Lock (stamp)", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    stamps_.Forget();
+    static const char* prefix;
+    static int calls;
+    prefix = c.call;
+    calls = 0;
+    const int failing = c.failing;
+    dxdraw::SetResultFilter([failing](std::string_view call, HRESULT result) -> HRESULT {
+      if (!call.starts_with(prefix)) return result;
+      return ++calls == failing ? DDERR_OUTOFMEMORY : result;
+    });
+    PaintPattern();
+    EXPECT_FALSE(stamps_.Write({40, 30}, L"VIII"));
+    EXPECT_EQ(calls, c.failing);
+    for (const wchar_t* text : kSaverTexts) EXPECT_FALSE(stamps_.Write({40, 30}, text));
+    EXPECT_EQ(calls, c.failing) << "a stamp was tried again";
+    EXPECT_EQ(stamps_.Count(), 0u);
+    dxdraw::SetResultFilter({});
+    EXPECT_EQ(FirstDifference(Read(), background_), "") << "something of a stamp was drawn";
+    // Forgotten, as on a new back surface: stamps again.
+    stamps_.Forget();
     ExpectStampAsCanvas(L"VIII", c.name);
   }
 }

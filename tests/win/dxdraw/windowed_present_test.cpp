@@ -1,7 +1,7 @@
 // What a windowed present puts in the display control's window, read back from the window: the
-// parts it is given, the whole frame after a present that failed or a repaint, and a stretched
-// copy when the window and the back surface differ in size; copied through GDI and through the
-// primary surface. Read back only where presents reach the window's
+// parts it is given, the whole frame after a present that failed (GDI's copy among them) or a
+// repaint, and a stretched copy when the window and the back surface differ in size; copied
+// through GDI and through the primary surface. Read back only where presents reach the window's
 // pixels (the test "win_gdi_renderer" under Wine); skipped elsewhere.
 #include <windows.h>
 
@@ -80,6 +80,31 @@ TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
     return call == "Lock (present)" || call == "Blt (present)" ? DDERR_GENERIC : result;
   });
   EXPECT_THROW(display_.PresentChanged({{0, 0, 1, 1}}), dxdraw::DirectDrawError);
+}
+
+// GDI giving no device context, or copying no rows: the present fails, and the next one copies
+// the whole frame, though given only its own change.
+TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
+  if (!GetParam()) GTEST_SKIP() << "copies through GDI only";
+  dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+  for (const char* failing : {"GetDC (present)", "SetDIBitsToDevice (present)"}) {
+    SCOPED_TRACE(failing);
+    back.FillSurface(0);
+    display_.PresentFrame();
+    ASSERT_EQ(Shown(110, 110), RGB(0, 0, 0));
+    // Changed before the failing present, and not among its parts.
+    back.FillRect({100, 100, 120, 120}, kBlue);
+    static const char* fails;
+    fails = failing;
+    dxdraw::SetResultFilter(
+        [](std::string_view call, HRESULT result) { return call == fails ? E_FAIL : result; });
+    EXPECT_THROW(display_.PresentChanged({{0, 0, 1, 1}}), dxdraw::DirectDrawError);
+    dxdraw::SetResultFilter({});
+    back.FillRect({50, 10, 60, 20}, kRed);
+    display_.PresentChanged({{50, 10, 60, 20}});
+    EXPECT_EQ(Shown(110, 110), RGB(0, 0, 255));
+    EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
+  }
 }
 
 TEST_P(WindowedPresentTest, ACoveredWindowIsCopiedWholeOnceUncovered) {

@@ -173,9 +173,11 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
     for (int i = 0; i < 25; ++i, ++frame) {
       for (Clock* clock : {&tracked, &whole}) {
         if (frame % 8 == 0) clock->state.Model.JumpTarget(kWidth, kHeight);
-        ASSERT_TRUE(velmora::ComposeFrame(*clock->device, clock->state, [] {
+        const velmora::FrameResult result = velmora::ComposeFrame(*clock->device, clock->state, [] {
           return velmora::TimeOfDay{10, 10, 30};
-        }));
+        });
+        ASSERT_TRUE(result.presented);
+        ASSERT_FALSE(result.numerals_failure);
       }
       const test_support::Pixels back = tracked.Back();
       ASSERT_EQ(back.colours, whole.Back().colours) << "frame " << frame;

@@ -1,7 +1,7 @@
 // The clock's text through its display objects, wired to the display as the saver's form wires
 // them: a display made again (windowed, full screen in another pixel format) gets text with the
 // same pixels as the canvas writes, never a stamp made on the display before, and so does a flip
-// chain restored after a loss.
+// chain restored after a loss; text whose stamp cannot be made is still written.
 #include <windows.h>
 #include <ddraw.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dxdraw/dx_draw_win.h"
+#include "dxdraw/dx_error_win.h"
 #include "saver/clock_device_win.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
@@ -32,7 +33,10 @@ class ClockDeviceText : public ::testing::Test {
       device_.RestoreDeviceObjects(background);
     };
   }
-  ~ClockDeviceText() override { display_.Finalize(); }
+  ~ClockDeviceText() override {
+    dxdraw::SetResultFilter({});
+    display_.Finalize();
+  }
 
   std::vector<COLORREF> Read() {
     dxdraw::TDirectDrawSurface& back = display_.BackSurface();
@@ -91,6 +95,22 @@ TEST_F(ClockDeviceText, EveryNewBackSurfaceGetsFreshText) {
   display_.FullScreen = false;
   display_.Initialize();
   ExpectTextAsCanvas("windowed again");
+}
+
+// A display short of memory for stamps, or whose stamps cannot be read back: the text is written
+// on the canvas all the same.
+TEST_F(ClockDeviceText, TextWhoseStampCannotBeMadeIsWrittenOnTheCanvas) {
+  for (const char* failing : {"CreateSurface", "Lock (stamp)"}) {
+    display_.Initialize();
+    static const char* prefix;
+    prefix = failing;
+    dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+      return call.starts_with(prefix) ? DDERR_OUTOFMEMORY : result;
+    });
+    ExpectTextAsCanvas(failing);
+    dxdraw::SetResultFilter({});
+    display_.Finalize();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "saver/cover_layout.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
+#include "support/monitor_areas.h"
 
 namespace {
 
@@ -28,13 +29,8 @@ class FakeMonitorList : public velmora::MonitorList {
   std::optional<std::vector<MonitorArea>> monitors;
 };
 
-MonitorArea Primary(int32_t left, int32_t top, int32_t width, int32_t height) {
-  return {RectAt(left, top, width, height), true};
-}
-
-MonitorArea Other(int32_t left, int32_t top, int32_t width, int32_t height) {
-  return {RectAt(left, top, width, height), false};
-}
+using test_support::Other;
+using test_support::Primary;
 
 Rect WindowArea(HWND window) {
   RECT area = {};

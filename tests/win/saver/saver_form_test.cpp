@@ -1,7 +1,9 @@
 // TForm1 in this process: where the clock starts, and what the saver does when its display
 // fails — a surface that refuses to be restored gets a new display, quietly; a failure that
-// persists is shown once, and a key still closes the saver. Failures are injected into the
-// DirectDraw layer's results, since Wine loses no windowed surface by itself.
+// persists (a present, or the numerals of every frame) is shown once, and a key still closes the
+// saver. Failures are injected into the DirectDraw layer's results, since Wine loses no windowed
+// surface by itself. And how it pauses while nobody can see it: the system's power and session
+// messages, given to its window here.
 #include "saver/Unit1.h"
 
 #include <windows.h>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include "dxdraw/dx_error_win.h"
+#include "support/window_pixels_win.h"
+#include "support/wine_renderer_win.h"
 #include "winui/application.h"
 
 namespace {
@@ -71,6 +76,30 @@ class MessageBoxWatcher {
   std::thread thread_;
 };
 
+constexpr GUID kConsoleDisplayState = {
+    0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+constexpr GUID kMonitorPowerOn = {
+    0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
+constexpr DWORD kDisplayOff = 0, kDisplayOn = 1, kDisplayDimmed = 2;
+
+// The system's message for a power setting, `length` bytes of data holding `value`.
+LRESULT SendPowerSetting(HWND window, const GUID& setting, DWORD value,
+                         DWORD length = sizeof(DWORD)) {
+  alignas(POWERBROADCAST_SETTING) unsigned char buffer[sizeof(POWERBROADCAST_SETTING) + 8] = {};
+  auto* message = reinterpret_cast<POWERBROADCAST_SETTING*>(buffer);
+  message->PowerSetting = setting;
+  message->DataLength = length;
+  std::memcpy(message->Data, &value, sizeof(value));
+  return SendMessageW(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                      reinterpret_cast<LPARAM>(message));
+}
+
+void SendSessionChange(HWND window, WPARAM code) {
+  DWORD session = 0;
+  ProcessIdToSessionId(GetCurrentProcessId(), &session);
+  SendMessageW(window, WM_WTSSESSION_CHANGE, code, session);
+}
+
 class SaverForm : public ::testing::Test {
  protected:
   SaverForm() {
@@ -83,7 +112,9 @@ class SaverForm : public ::testing::Test {
     auto frame = form_->DXTimer1.OnTimer;
     form_->DXTimer1.OnTimer = [this, frame](int lag) {
       ++frames_;
+      in_frame_ = true;
       frame(lag);
+      in_frame_ = false;
     };
     auto initialize = form_->DXDraw1->OnInitialize;
     form_->DXDraw1->OnInitialize = [this, initialize] {
@@ -114,6 +145,8 @@ class SaverForm : public ::testing::Test {
     return closed_;
   }
 
+  void ExpectShownOnceAfterQuietRetries(std::function<void()> act, const std::wstring& call);
+
   void Step(UINT_PTR timer) {
     // Frames run only while the saver is in front, as when the system starts it.
     if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
@@ -131,6 +164,7 @@ class SaverForm : public ::testing::Test {
 
   TForm1* form_ = nullptr;
   int frames_ = 0;
+  static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
   int restores_ = 0;
   std::function<void()> act_;
@@ -174,28 +208,198 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
   EXPECT_TRUE(boxes.Texts().empty());
 }
 
-// Presenting fails every time: a few quiet attempts at a new display, then one message in the
-// whole run, and a key still closes the saver.
-TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
+// A failure that persists, made by `act`: a few quiet attempts at a new display, then one
+// message in the whole run naming `call`, and a key still closes the saver.
+void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
+                                                 const std::wstring& call) {
   MessageBoxWatcher boxes;
   int initializations_when_shown = 0;
-  ASSERT_TRUE(Run(
+  ASSERT_TRUE(Run(std::move(act), [&] {
+    // Two more slow attempts after the message, to see that it is not shown again.
+    if (boxes.Texts().empty()) return false;
+    if (!initializations_when_shown) initializations_when_shown = initializations_;
+    return initializations_ >= initializations_when_shown + 2;
+  }));
+  const std::vector<std::wstring> texts = boxes.Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find(call + L" failed"), std::wstring::npos) << texts[0];
+  EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
+}
+
+// Presenting fails every time.
+TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
+  ExpectShownOnceAfterQuietRetries(
       [] {
         dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
           // Whichever way the display copies its frames to the window.
           return call == "Lock (present)" || call == "Blt (present)" ? E_FAIL : result;
         });
       },
+      L"(present)");
+}
+
+// Every frame is presented, but its numerals cannot be written, by stamp or canvas: the frames
+// are no successes, and the failure reaches the recovery as a failing present does.
+TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
+  ExpectShownOnceAfterQuietRetries(
+      [this] {
+        form_->State.Settings.Pictures = false;
+        // A text colour of its own until the display is made again: the stamps made so far for
+        // the numerals go, and new ones need a device context.
+        form_->DXDraw1->BackSurface().Style().font_colour = RGB(255, 255, 254);
+        dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+          // Only in frames: the pictures are still drawn into a display made again.
+          return in_frame_ && call == "GetDC" ? DDERR_OUTOFMEMORY : result;
+        });
+      },
+      L"GetDC");
+}
+
+// The display off, then the session locked over it, then the display on: still paused; the
+// unlock brings frames back, drawn whole over whatever the screen showed meanwhile, with the
+// frame rate read as before the pause.
+TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
+  const bool window_shows_presents = test_support::PresentsReachWindowPixels();
+  const HWND form = form_->Handle();
+  int phase = 0;
+  int paused_at = 0;
+  int32_t rate_before = 0;
+  ULONGLONG phase_started = 0;
+  std::vector<std::string> faults;
+  const auto expect = [&](bool held, const std::string& what) {
+    if (!held) faults.push_back("phase " + std::to_string(phase) + ": " + what);
+  };
+  const auto next = [&] {
+    ++phase;
+    phase_started = GetTickCount64();
+  };
+  const auto waited = [&](ULONGLONG ms) { return GetTickCount64() - phase_started >= ms; };
+  ASSERT_TRUE(Run(
       [&] {
-        // Two more slow attempts after the message, to see that it is not shown again.
-        if (boxes.Texts().empty()) return false;
-        if (!initializations_when_shown) initializations_when_shown = initializations_;
-        return initializations_ >= initializations_when_shown + 2;
+        // Frames have run for more than a second: a rate is read.
+        phase_started = GetTickCount64();
+      },
+      [&] {
+        switch (phase) {
+          case 0:
+            if (!waited(1500)) return false;
+            rate_before = form_->State.FrameRate.FramesPerSecond();
+            expect(SendPowerSetting(form, kConsoleDisplayState, kDisplayOff) == TRUE,
+                   "the power message is answered");
+            paused_at = frames_;
+            expect(!form_->DXTimer1.Enabled() && !form_->Timer1.Enabled(), "both timers stop");
+            next();
+            return false;
+          case 1:
+            if (!waited(500)) return false;
+            expect(frames_ == paused_at, "no frame while the display is off");
+            SendSessionChange(form, WTS_SESSION_LOCK);
+            SendPowerSetting(form, kConsoleDisplayState, kDisplayOn);
+            next();
+            return false;
+          case 2:
+            if (!waited(500)) return false;
+            expect(frames_ == paused_at, "no frame while the session is locked");
+            expect(!form_->Timer1.Enabled(), "the target timer waits too");
+            if (window_shows_presents) {
+              // Something else on the screen where the clock's frames never change it.
+              // The bottom right corner: the read-out is at the top left, the clock in the middle.
+              HDC dc = GetDC(form_->DXDraw1->Handle());
+              RECT corner = {};
+              GetClientRect(form_->DXDraw1->Handle(), &corner);
+              corner.left = corner.right - 16;
+              corner.top = corner.bottom - 16;
+              HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+              FillRect(dc, &corner, magenta);
+              DeleteObject(magenta);
+              ReleaseDC(form_->DXDraw1->Handle(), dc);
+            }
+            SendSessionChange(form, WTS_SESSION_UNLOCK);
+            expect(form_->DXTimer1.Enabled() && form_->Timer1.Enabled(), "both timers run again");
+            next();
+            return false;
+          case 3:
+            if (frames_ == paused_at) return waited(5000);
+            expect(form_->State.FrameRate.FramesPerSecond() == rate_before,
+                   "the read-out keeps the rate from before the pause");
+            if (window_shows_presents) {
+              const test_support::Pixels shown =
+                  test_support::CaptureClientArea(form_->DXDraw1->Handle());
+              expect(shown.At(shown.width - 4, shown.height - 4) != RGB(255, 0, 255),
+                     "the first frame is copied whole");
+            }
+            next();
+            return true;
+        }
+        return true;
       }));
-  const std::vector<std::wstring> texts = boxes.Texts();
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_NE(texts[0].find(L"(present) failed"), std::wstring::npos);
-  EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
+  EXPECT_EQ(phase, 4) << "frames came back after the pause";
+  EXPECT_GT(rate_before, 0);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// Messages that end no pause, or that the saver does not know, leave it drawing; a resume
+// without a pause and repeated pauses hold no pause beyond their own.
+TEST_F(SaverForm, StrayAndRepeatedMessagesNeverLeaveItPaused) {
+  const HWND form = form_->Handle();
+  struct Send {
+    std::function<void()> send;
+    bool paused;  // afterwards
+    const char* what;
+  };
+  const GUID unknown = {0x12345678, 0x1, 0x2, {3, 4, 5, 6, 7, 8, 9, 10}};
+  const std::vector<Send> sends = {
+      {[&] { SendSessionChange(form, WTS_SESSION_UNLOCK); }, false, "unlock without lock"},
+      {[&] { SendPowerSetting(form, kConsoleDisplayState, kDisplayOn); }, false, "on without off"},
+      {[&] { SendPowerSetting(form, unknown, kDisplayOff); }, false, "another setting"},
+      {[&] { SendPowerSetting(form, kConsoleDisplayState, kDisplayOff, 0); }, false, "no data"},
+      {[&] { SendMessageW(form, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, 0); }, false,
+       "no setting"},
+      {[&] { SendPowerSetting(form, kConsoleDisplayState, kDisplayDimmed); }, false, "dimmed"},
+      {[&] { SendPowerSetting(form, kMonitorPowerOn, kDisplayOff); }, true, "monitors off"},
+      {[&] { SendPowerSetting(form, kMonitorPowerOn, kDisplayOff); }, true, "again"},
+      {[&] { SendSessionChange(form, WTS_REMOTE_DISCONNECT); }, true, "disconnected too"},
+      {[&] { SendPowerSetting(form, kMonitorPowerOn, kDisplayOn); }, true, "monitors on"},
+      {[&] { SendSessionChange(form, WTS_CONSOLE_CONNECT); }, false, "back at the console"},
+      {[&] { SendPowerSetting(form, kConsoleDisplayState, 7); }, false, "an unknown state"},
+  };
+  size_t at = 0;
+  std::vector<std::string> faults;
+  ASSERT_TRUE(Run([] {},
+                  [&] {
+                    if (at == sends.size()) return true;
+                    sends[at].send();
+                    const bool paused = !form_->DXTimer1.Enabled();
+                    if (paused != sends[at].paused || form_->Pause.Paused() != paused)
+                      faults.push_back(std::string(sends[at].what) +
+                                       (paused ? ": paused" : ": drawing"));
+                    ++at;
+                    return false;
+                  }));
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  EXPECT_FALSE(form_->Pause.Paused());
+}
+
+// The display off before the saver has shown anything: the display is made, but the first frame
+// waits for the display to come on.
+TEST_F(SaverForm, APauseDuringStartUpHoldsTheFirstFrame) {
+  const HWND form = form_->Handle();
+  SendPowerSetting(form, kConsoleDisplayState, kDisplayOff);
+  ULONGLONG started = 0;
+  bool resumed = false;
+  bool frames_while_paused = false;
+  ASSERT_TRUE(Run(nullptr, [&] {
+    if (!form_->DXDraw1->Initialized()) return false;
+    if (!started) started = GetTickCount64();
+    if (resumed) return frames_ >= 3;
+    if (GetTickCount64() - started < 1000) return false;
+    frames_while_paused = frames_ > 0;
+    SendPowerSetting(form, kConsoleDisplayState, kDisplayOn);
+    resumed = true;
+    return false;
+  }));
+  EXPECT_FALSE(frames_while_paused);
+  EXPECT_GE(frames_, 3);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "base/unicode.h"
 #include "settings/profile_functions_win.h"
 #include "settings/settings.h"
+#include "support/fuzz_corpus.h"
 #include "support/unwritable_file.h"
 
 namespace velmora {
@@ -163,16 +164,10 @@ std::vector<FileCase> GeneratedCases() {
     for (int piece = 0; piece < count; ++piece) bytes += pieces[random() % std::size(pieces)];
     cases.push_back({"generated file", bytes});
   }
-  const std::filesystem::path corpus =
-      std::filesystem::path(VELMORA_SOURCE_DIR) / "fuzz" / "corpus" / "ini_text";
-  if (std::filesystem::is_directory(corpus)) {
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-      std::ostringstream bytes;
-      bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-      const std::string text = bytes.str();
-      if (text.find('\0') == std::string::npos && text.find("\xEF\xBB\xBF") == std::string::npos) {
-        cases.push_back({"fuzz corpus file", text});
-      }
+  for (const test_support::CorpusFile& file : test_support::FuzzCorpus("ini_text")) {
+    const std::string& text = file.bytes;
+    if (text.find('\0') == std::string::npos && text.find("\xEF\xBB\xBF") == std::string::npos) {
+      cases.push_back({"fuzz corpus file", text});
     }
   }
   return cases;

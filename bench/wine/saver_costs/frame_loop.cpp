@@ -1,0 +1,53 @@
+// Timing loops of frames for the measured run.
+#include "saver_costs/frame_loop.h"
+
+#include <cstdio>
+
+#include "support/message_pump_win.h"
+#include "support/run_clock_win.h"
+
+namespace saver_costs {
+
+Figures& Figures::operator+=(const Figures& more) {
+  frames += more.frames;
+  seconds += more.seconds;
+  cpu_seconds += more.cpu_seconds;
+  return *this;
+}
+
+Figures Measure(double seconds, const std::function<void()>& frame) {
+  for (int warm_up = 0; warm_up < 10; ++warm_up) frame();
+  const double start = test_support::CounterSeconds();
+  const double cpu_start = test_support::CpuSeconds();
+  Figures figures;
+  do {
+    test_support::PumpWaitingMessages();
+    frame();
+    ++figures.frames;
+    figures.seconds = test_support::CounterSeconds() - start;
+  } while (figures.seconds < seconds);
+  figures.cpu_seconds = test_support::CpuSeconds() - cpu_start;
+  return figures;
+}
+
+void TakeTurns(std::vector<Run>& runs, double seconds) {
+  constexpr int kRounds = 5;
+  for (int round = 0; round < kRounds; ++round) {
+    for (Run& run : runs) {
+      const Figures figures = Measure(seconds / kRounds, run.frame);
+      if (round == 0 || figures.CpuMsPerFrame() < run.best.CpuMsPerFrame()) run.best = figures;
+    }
+  }
+}
+
+void PrintRuns(const char* heading, const char* share_heading, const std::vector<Run>& runs) {
+  std::printf("%-48s %9s %12s %8s\n", heading, "frames/s", "CPU ms/frame", share_heading);
+  for (const Run& run : runs) {
+    std::printf("%-48s %9.1f %12.3f %8.3f\n", run.name.c_str(), run.best.FramesPerSecond(),
+                run.best.CpuMsPerFrame(),
+                run.best.CpuMsPerFrame() / runs.front().best.CpuMsPerFrame());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace saver_costs

@@ -1,0 +1,168 @@
+// The pause seen from outside: screen captures and the saver's processor time.
+#include "e2e/saver_pause/saver_pause.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "e2e/harness/saver_fixtures.h"
+
+namespace pause_e2e {
+namespace {
+
+// The session messages carry no pointer, so another process may post them.
+constexpr WPARAM kLock = 0x7, kUnlock = 0x8;  // WTS_SESSION_LOCK, WTS_SESSION_UNLOCK
+
+// How long a paused saver is watched, and the share of it that its processor time may grow by:
+// a paused saver waits for messages and does nothing, a drawing one draws many frames a second.
+constexpr DWORD kWatchMs = 3000;
+constexpr double kMostPausedShare = 0.01;
+
+double Seconds(FILETIME t) {
+  return static_cast<double>(static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) *
+         1e-7;
+}
+
+std::string ReadWholeFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string text;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) text.append(buffer, got);
+  CloseHandle(file);
+  return text;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Wine answers GetProcessTimes (and GetThreadTimes) for another process with times that do not
+// grow. Under Wine
+// the saver is a process of the machine as well, whose times the kernel keeps: these are its
+// ids, found by its command line (the sandbox's folder is this run's own) and by its Wine
+// prefix (other runs on the machine use other prefixes).
+std::vector<std::wstring> MachineProcesses(const std::string& folder_name) {
+  std::vector<std::wstring> found;
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (!prefix) return found;
+  const std::string own_prefix = std::string("WINEPREFIX=") + prefix + '\0';
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
+  if (search == INVALID_HANDLE_VALUE) return found;
+  do {
+    const std::wstring name = entry.cFileName;
+    if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
+    const std::wstring folder = L"Z:\\proc\\" + name + L"\\";
+    const std::string command = Lower(ReadWholeFile(folder + L"cmdline"));
+    if (command.find(folder_name) == std::string::npos ||
+        command.find("velmora.scr") == std::string::npos)
+      continue;
+    if (ReadWholeFile(folder + L"environ").find(own_prefix) == std::string::npos) continue;
+    found.push_back(folder);
+  } while (FindNextFileW(search, &entry));
+  FindClose(search);
+  return found;
+}
+
+// User and system time of a process of the machine, from its stat line.
+double MachineProcessorSeconds(const std::wstring& folder) {
+  const std::string stat = ReadWholeFile(folder + L"stat");
+  const size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(name_end + 1));
+  std::string field;
+  double ticks = 0;
+  // After the name: state, then ten more fields, then user and system time in clock ticks.
+  for (int i = 0; i < 13 && fields >> field; ++i) {
+    if (i >= 11) ticks += std::atof(field.c_str());
+  }
+  constexpr double kTicksPerSecond = 100;  // the kernel's USER_HZ
+  return ticks / kTicksPerSecond;
+}
+
+struct ProcessClock {
+  HANDLE process;
+  // Under Wine, the saver's processes of the machine; elsewhere none.
+  std::vector<std::wstring> machine_processes;
+  double Seconds() const {
+    if (!machine_processes.empty()) {
+      double total = 0;
+      for (const std::wstring& folder : machine_processes) total += MachineProcessorSeconds(folder);
+      return total;
+    }
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
+    return pause_e2e::Seconds(kernel) + pause_e2e::Seconds(user);
+  }
+};
+
+// Whether the screen changes within `timeout_ms`, captured every tenth of a second.
+bool ScreenChanges(DWORD timeout_ms) {
+  const e2e::Screenshot first = e2e::CaptureScreen();
+  return e2e::WaitUntil([&] { return first != e2e::CaptureScreen(); }, timeout_ms);
+}
+
+}  // namespace
+
+std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run) {
+  std::vector<std::string> faults;
+  const auto fault = [&](const std::string& what) { faults.push_back(what); };
+  saver_e2e::WriteSettings(
+      sandbox, {run.full_screen ? "fullscreen=1" : "fullscreen=0", "background=0", "fps=1"});
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  std::printf("[ process  ] %04lx: Velmora.scr /s%s\n", static_cast<unsigned long>(saver.Id()),
+              run.full_screen ? ", full screen" : "");
+  std::fflush(stdout);
+  const HWND window = saver_e2e::WaitForSaverWindow(saver, run.start_ms);
+  if (!window) return "no saver window";
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, saver.Id());
+  if (!process) return "the saver's process cannot be read";
+  const std::wstring& folder = sandbox.Folder();
+  const std::wstring folder_name = folder.substr(folder.find_last_of(L'\\') + 1);
+  const ProcessClock clock{
+      process, MachineProcesses(Lower(std::string(folder_name.begin(), folder_name.end())))};
+  if (clock.machine_processes.size() > 1) fault("more than one process of the machine matched");
+
+  if (!ScreenChanges(run.frames_ms)) fault("no frames before the pause");
+  // What the saver costs drawing, to hold its cost paused against.
+  const double drawing_start = clock.Seconds();
+  Sleep(kWatchMs);
+  const double drawing = clock.Seconds() - drawing_start;
+
+  PostMessageW(window, WM_WTSSESSION_CHANGE, kLock, 0);
+  // Answered once the saver has taken the lock in: messages are handled in order.
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.frames_ms, &answer);
+  Sleep(500);  // a present already on its way reaches the screen
+  const e2e::Screenshot paused = e2e::CaptureScreen();
+  const double paused_start = clock.Seconds();
+  Sleep(kWatchMs);
+  const double paused_cost = clock.Seconds() - paused_start;
+  if (paused != e2e::CaptureScreen()) fault("the screen changed while paused");
+  std::printf("processor time over %.1f s: drawing %.3f s, paused %.3f s\n", kWatchMs / 1000.0,
+              drawing, paused_cost);
+  if (paused_cost > kMostPausedShare * kWatchMs / 1000.0 || paused_cost >= drawing)
+    fault("processor time grew while paused: " + std::to_string(paused_cost) + " s against " +
+          std::to_string(drawing) + " s drawing");
+
+  PostMessageW(window, WM_WTSSESSION_CHANGE, kUnlock, 0);
+  if (!ScreenChanges(run.frames_ms)) fault("no frames after the pause ended");
+
+  PostMessageW(window, WM_WTSSESSION_CHANGE, kLock, 0);
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.frames_ms, &answer);
+  e2e::TypeCharacter(L'q');
+  if (!saver.WaitForExit(run.exit_ms)) fault("a key while paused did not close the saver");
+  CloseHandle(process);
+
+  std::string text;
+  for (const std::string& line : faults) text += line + "\n";
+  return text;
+}
+
+}  // namespace pause_e2e

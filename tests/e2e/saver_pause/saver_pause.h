@@ -1,0 +1,25 @@
+// The running saver paused by the system's session message, as another process gives it: the
+// screen stands still and the saver's processor time stops growing; the opposite message brings
+// frames back; a key while paused closes it. Shared by the 64-bit and the 32-bit runs.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "e2e/harness/harness.h"
+
+namespace pause_e2e {
+
+struct PauseRun {
+  bool full_screen = false;
+  DWORD start_ms = 15000;   // from the start to the saver's window
+  DWORD frames_ms = 20000;  // for frames to show, or to come back
+  DWORD exit_ms = 5000;     // from the closing key to the end of the process
+};
+
+// Runs the saver in `sandbox` through a pause and back, and closes it by a key while paused.
+// Returns what went wrong, one line each; empty when nothing did.
+std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run);
+
+}  // namespace pause_e2e

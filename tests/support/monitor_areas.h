@@ -1,0 +1,20 @@
+// Monitors of a made-up desk, for the tests of which monitors get covers: a primary or another
+// monitor at a place and size.
+#pragma once
+
+#include <cstdint>
+
+#include "base/geometry.h"
+#include "saver/monitor_list.h"
+
+namespace test_support {
+
+inline velmora::MonitorArea Primary(int32_t left, int32_t top, int32_t width, int32_t height) {
+  return {velmora::RectAt(left, top, width, height), true};
+}
+
+inline velmora::MonitorArea Other(int32_t left, int32_t top, int32_t width, int32_t height) {
+  return {velmora::RectAt(left, top, width, height), false};
+}
+
+}  // namespace test_support
