@@ -49,11 +49,11 @@ class ChangeTrackingTarget : public FrameTarget {
   int32_t width_, height_;
 };
 
-void TrackFrames(benchmark::State& state, SaverFlags flags) {
+void TrackFrames(benchmark::State& state, SaverSettings settings) {
   constexpr int32_t kWidth = 1024, kHeight = 768;
   ChangeTrackingTarget target(kWidth, kHeight);
   SaverState saver;
-  saver.Flags = flags;
+  saver.Settings = settings;
   saver.Model.Lag = 0.8;
   saver.Model.Amplitude = 50;
   saver.Model.ResetClockModel(kWidth, kHeight);
@@ -73,12 +73,14 @@ void TrackFrames(benchmark::State& state, SaverFlags flags) {
 }
 
 void BM_ChangedAreaPictureNumerals(benchmark::State& state) {
-  TrackFrames(state, {.fps = false, .pictures = true, .background = false, .bg_move = false});
+  TrackFrames(state,
+              {.ShowFps = false, .Pictures = true, .Background = false, .BackgroundMove = false});
 }
 BENCHMARK(BM_ChangedAreaPictureNumerals);
 
 void BM_ChangedAreaTextNumeralsAndReadout(benchmark::State& state) {
-  TrackFrames(state, {.fps = true, .pictures = false, .background = false, .bg_move = false});
+  TrackFrames(state,
+              {.ShowFps = true, .Pictures = false, .Background = false, .BackgroundMove = false});
 }
 BENCHMARK(BM_ChangedAreaTextNumeralsAndReadout);
 

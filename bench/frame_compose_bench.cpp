@@ -21,10 +21,10 @@ class CountingTarget : public FrameTarget {
   void PresentFrame() override { ++calls; }
 };
 
-void ComposeFrames(benchmark::State& state, SaverFlags flags) {
+void ComposeFrames(benchmark::State& state, SaverSettings settings) {
   CountingTarget target;
   SaverState saver;
-  saver.Flags = flags;
+  saver.Settings = settings;
   saver.Model.Lag = 0.8;
   saver.Model.Amplitude = 50;
   saver.Model.ResetClockModel(800, 600);
@@ -40,12 +40,14 @@ void ComposeFrames(benchmark::State& state, SaverFlags flags) {
 }
 
 void BM_ComposeFramePictures(benchmark::State& state) {
-  ComposeFrames(state, {.fps = true, .pictures = true, .background = true, .bg_move = true});
+  ComposeFrames(state,
+                {.ShowFps = true, .Pictures = true, .Background = true, .BackgroundMove = true});
 }
 BENCHMARK(BM_ComposeFramePictures);
 
 void BM_ComposeFrameTextNumerals(benchmark::State& state) {
-  ComposeFrames(state, {.fps = true, .pictures = false, .background = false, .bg_move = false});
+  ComposeFrames(state,
+                {.ShowFps = true, .Pictures = false, .Background = false, .BackgroundMove = false});
 }
 BENCHMARK(BM_ComposeFrameTextNumerals);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/integer_text.h"
 #include "bitmap/bitmap_file.h"
 #include "settings/ini_text.h"
 #include "settings/setting_integer.h"
@@ -18,8 +19,8 @@ namespace velmora::fuzz {
 // Any text gives a value or a failure, and a parsed value reads back from its decimal text.
 inline bool CheckSettingInteger(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::optional<int32_t> parsed = ParseSettingInteger(text);
-  if (parsed && ParseSettingInteger(std::to_string(*parsed)) != parsed) return false;
+  const std::optional<int32_t> parsed = ParseInteger(text);
+  if (parsed && ParseInteger(std::to_string(*parsed)) != parsed) return false;
   const int32_t value = SettingIntegerOr(text, 12345);
   if (parsed && value != *parsed && !(text.size() > 2 && text[0] == '0')) return false;
   return SettingIntegerOr(std::to_string(value), 0) == value;

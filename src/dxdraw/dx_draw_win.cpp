@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/geometry_win.h"
 #include "dxdraw/dx_error_win.h"
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
@@ -228,7 +229,7 @@ velmora::Rect TDXDraw::ScreenArea() const {
   if (!Handle()) return {};
   GetClientRect(Handle(), &screen);
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
-  return {screen.left, screen.top, screen.right, screen.bottom};
+  return velmora::FromRECT(screen);
 }
 
 bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts) {
@@ -236,9 +237,9 @@ bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts) {
   back_.ReleaseCanvas();
   const velmora::Rect screen = ScreenArea();
   for (const velmora::Rect& part : parts) {
-    const velmora::Rect cut = velmora::Intersection(part, back_.PictureRect());
-    if (cut.right <= cut.left || cut.bottom <= cut.top) continue;
-    RECT from = {cut.left, cut.top, cut.right, cut.bottom};
+    RECT from =
+        velmora::ToRECT(velmora::ClipToSize(part, back_.PictureWidth(), back_.PictureHeight()));
+    if (IsRectEmpty(&from)) continue;
     RECT to = from;
     OffsetRect(&to, screen.left, screen.top);
     const HRESULT result =
@@ -253,8 +254,7 @@ bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts) {
 bool TDXDraw::StretchToScreen() {
   if (!SurfaceReady() || FullScreen) return false;
   back_.ReleaseCanvas();
-  const velmora::Rect area = ScreenArea();
-  RECT screen = {area.left, area.top, area.right, area.bottom};
+  RECT screen = velmora::ToRECT(ScreenArea());
   const HRESULT result = CallResult(
       "Blt (present)",
       primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr));
@@ -266,10 +266,7 @@ bool TDXDraw::StretchToScreen() {
 LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SETCURSOR:
-      if (HideCursor && LOWORD(lparam) == HTCLIENT) {
-        SetCursor(nullptr);
-        return TRUE;
-      }
+      if (HideCursor && winui::HidePointerOverClient(lparam)) return TRUE;
       break;
     case WM_ERASEBKGND:
       return 1;

@@ -21,7 +21,7 @@ std::string Message(std::string_view call, HRESULT result) {
 }  // namespace
 
 DirectDrawError::DirectDrawError(std::string_view call, HRESULT result)
-    : std::runtime_error(Message(call, result)), result_(result) {}
+    : std::runtime_error(Message(call, result)) {}
 
 HRESULT CallResult(std::string_view call, HRESULT result) {
   return Filter() ? Filter()(call, result) : result;

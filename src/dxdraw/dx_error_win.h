@@ -15,10 +15,6 @@ namespace dxdraw {
 class DirectDrawError : public std::runtime_error {
  public:
   DirectDrawError(std::string_view call, HRESULT result);
-  HRESULT Result() const { return result_; }
-
- private:
-  HRESULT result_;
 };
 
 // The result of a DirectDraw call as the layer goes on with it: the call's own, unless a filter

@@ -42,7 +42,7 @@ void TBackgroundSprite::Draw(TDirectDrawSurface& target, double engine_x, double
         velmora::RectAt(copy.to.x, copy.to.y, copy.source.Width(), copy.source.Height());
     for (const velmora::Rect& area : *within) {
       const velmora::Rect part = velmora::Intersection(lands, area);
-      if (part.right <= part.left || part.bottom <= part.top) continue;
+      if (velmora::IsEmpty(part)) continue;
       const int32_t dx = part.left - copy.to.x, dy = part.top - copy.to.y;
       target.BlitSurface(
           {part.left, part.top},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry_win.h"
 #include "dxdraw/clip.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
@@ -114,9 +115,8 @@ void TDirectDrawSurface::FillSurface(uint32_t colour) {
 
 void TDirectDrawSurface::FillRect(const Rect& area, uint32_t colour) {
   if (!surface_) return;
-  RECT cut = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width_),
-              std::min(area.bottom, height_)};
-  if (cut.right <= cut.left || cut.bottom <= cut.top) return;
+  RECT cut = velmora::ToRECT(velmora::ClipToSize(area, width_, height_));
+  if (IsRectEmpty(&cut)) return;
   ReleaseCanvas();
   DDBLTFX fx = {};
   fx.dwSize = sizeof(fx);
@@ -132,9 +132,9 @@ void TDirectDrawSurface::BlitSurface(velmora::Point at, const Rect& source, TDir
   src.ReleaseCanvas();
   const auto plan = ClipBlit(width_, height_, at, source, src.width_, src.height_);
   if (!plan) return;
-  RECT from = {plan->source.left, plan->source.top, plan->source.right, plan->source.bottom};
-  RECT to = {plan->dest.x, plan->dest.y, plan->dest.x + plan->source.Width(),
-             plan->dest.y + plan->source.Height()};
+  RECT from = velmora::ToRECT(plan->source);
+  RECT to = velmora::ToRECT(
+      velmora::RectAt(plan->dest.x, plan->dest.y, plan->source.Width(), plan->source.Height()));
   DWORD flags = DDBLT_WAIT;
   if (transparent) flags |= DDBLT_KEYSRC;
   CheckDD(surface_->Blt(&to, src.surface_, &from, flags, nullptr), "Blt");

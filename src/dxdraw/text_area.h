@@ -18,7 +18,8 @@ constexpr int32_t TextMargin(int32_t height) {
 // Not clipped to any surface: parts of it may lie outside the one written on.
 constexpr velmora::Rect TextArea(velmora::Point at, int32_t width, int32_t height) {
   const int32_t margin = TextMargin(height);
-  return {at.x - margin, at.y - margin, at.x + width + margin, at.y + height + margin};
+  return velmora::RectOfEdges(int64_t{at.x} - margin, int64_t{at.y} - margin,
+                              int64_t{at.x} + width + margin, int64_t{at.y} + height + margin);
 }
 
 }  // namespace dxdraw

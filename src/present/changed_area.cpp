@@ -6,11 +6,8 @@
 namespace present {
 namespace {
 
+using velmora::IsEmpty;
 using velmora::Rect;
-
-bool IsEmpty(const Rect& rect) {
-  return rect.right <= rect.left || rect.bottom <= rect.top;
-}
 
 // In doubles: sides up to 2^32 long multiply past the range of 64-bit integers.
 double AreaOf(const Rect& rect) {

@@ -72,10 +72,9 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
     if (FAILED(result)) gdi_call = "GetDC (present)";
     for (size_t i = 0; SUCCEEDED(result) && i < parts.size(); ++i) {
       const velmora::Rect& part = parts[i];
-      const LONG left = std::max<LONG>(part.left, 0), top = std::max<LONG>(part.top, 0);
-      const LONG right = std::min<LONG>(part.right, width);
-      const LONG bottom = std::min<LONG>(part.bottom, height);
-      if (right <= left || bottom <= top) continue;
+      const velmora::Rect cut = velmora::ClipToSize(part, width, height);
+      if (velmora::IsEmpty(cut)) continue;
+      const auto [left, top, right, bottom] = cut;
       // The whole surface is the DIB; the part is picked by its source corner, which GDI
       // counts from the bottom row even for a DIB whose rows run top-down. No rows set, with
       // some asked for, is GDI's failure.

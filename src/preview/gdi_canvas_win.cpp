@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/geometry_win.h"
 #include "winui/win32_error.h"
 
 namespace velmora::preview {
@@ -23,7 +24,7 @@ GdiCanvas::~GdiCanvas() {
 }
 
 void GdiCanvas::FillRect(const Rect& rect, Colour colour) {
-  const RECT area = {rect.left, rect.top, rect.right, rect.bottom};
+  const RECT area = ToRECT(rect);
   SetDCBrushColor(handle_, ToColorRef(colour));
   ::FillRect(handle_, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }

@@ -29,6 +29,7 @@ TForm1::TForm1() {
   style.client_width = 640;
   style.client_height = 475;
   style.caption = "Velmora";
+  style.hide_pointer = true;
   CreateFormWindow(style);
 
   DXDraw1 = std::make_unique<dxdraw::TDXDraw>(Handle());
@@ -66,15 +67,14 @@ void TForm1::FormCreate() {
   State.Mouse.FirstMouseMove = true;
   DXDraw1->HideCursor = true;
   State.Model.Smoothing = 0.97;
-  const velmora::SaverWindowOptions options =
-      velmora::ApplySaverSettings(velmora::LoadSettings(), State);
-  DXDraw1->FullScreen = options.full_screen;
-  Timer1.SetInterval(options.target_interval_ms);
-  if (State.Flags.background) {
+  velmora::ApplySaverSettings(velmora::LoadSettings(), State);
+  DXDraw1->FullScreen = State.Settings.FullScreen;
+  Timer1.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
+  if (State.Settings.Background) {
     try {
       Device->SetUpBackground(velmora::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
     } catch (const std::exception&) {
-      State.Flags.background = false;
+      State.Settings.Background = false;
     }
   }
   // Not initialised yet: the display control still reports its design size.
@@ -120,7 +120,7 @@ void TForm1::DisplayRetryTimerTimer() {
 
 void TForm1::DXDraw1Initialize() {
   // The clock's pictures are made with the display; what cannot be had turns its feature off.
-  velmora::TurnOff(Device->Create(), State.Flags);
+  velmora::TurnOff(Device->Create(), State.Settings);
   State.FrameRate.Start(GetTickCount());
   // Made while paused, the display waits for the pause to end before it draws.
   if (!Pause.Paused()) DXTimer1.SetEnabled(true);
@@ -137,7 +137,7 @@ void TForm1::DXTimer1Timer(int /*LagCount*/) {
     // Surfaces lost meanwhile are restored here, and the pictures loaded into them again.
     const std::optional<velmora::UnavailableFeatures> ready = Device->NewFrame();
     if (!ready) return;
-    velmora::TurnOff(*ready, State.Flags);
+    velmora::TurnOff(*ready, State.Settings);
     const velmora::FrameResult frame =
         velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
     // Numerals that keep failing are the display failing, and get its quiet retries and box.
@@ -174,7 +174,7 @@ void TForm1::FollowPause(bool was_paused) {
 void TForm1::FormKeyPress(char32_t key) {
   switch (velmora::ActionForCharacter(key)) {
     case velmora::SaverInputAction::ToggleFps:
-      State.Flags.fps = !State.Flags.fps;
+      State.Settings.ShowFps = !State.Settings.ShowFps;
       break;
     case velmora::SaverInputAction::Close:
       Close();
@@ -225,12 +225,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEMOVE:
       FormMouseMove(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
       return 0;
-    case WM_SETCURSOR:
-      if (LOWORD(lparam) == HTCLIENT) {
-        SetCursor(nullptr);
-        return TRUE;
-      }
-      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:

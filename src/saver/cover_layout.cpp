@@ -4,18 +4,6 @@
 #include <algorithm>
 
 namespace velmora {
-namespace {
-
-bool Empty(const Rect& rect) {
-  return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return !Empty(outer) && inner.left >= outer.left && inner.top >= outer.top &&
-         inner.right <= outer.right && inner.bottom <= outer.bottom;
-}
-
-}  // namespace
 
 std::vector<Rect> CoverAreas(const std::vector<MonitorArea>& monitors) {
   std::vector<Rect> covers;
@@ -26,9 +14,9 @@ std::vector<Rect> CoverAreas(const std::vector<MonitorArea>& monitors) {
   for (auto monitor = monitors.begin(); monitor != monitors.end(); ++monitor) {
     if (covers.size() == kMaxCovers) break;
     const Rect& area = monitor->area;
-    if (monitor == primary || Empty(area) || Inside(area, primary->area)) continue;
+    if (monitor == primary || IsEmpty(area) || Contains(primary->area, area)) continue;
     const bool covered = std::any_of(covers.begin(), covers.end(),
-                                     [&](const Rect& cover) { return Inside(area, cover); });
+                                     [&](const Rect& cover) { return Contains(cover, area); });
     if (!covered) covers.push_back(area);
   }
   return covers;

@@ -14,8 +14,8 @@ namespace {
 constexpr double kBackgroundDrift = 0.3;
 
 void DrawBackground(FrameTarget& target, SaverState& state) {
-  if (!state.Flags.background) return;
-  if (state.Flags.bg_move) {
+  if (!state.Settings.Background) return;
+  if (state.Settings.BackgroundMove) {
     state.EngineX += kBackgroundDrift;
     state.EngineY += kBackgroundDrift;
   }
@@ -26,10 +26,11 @@ Point Rounded(double x, double y) {
   return {RoundHalfEven(x), RoundHalfEven(y)};
 }
 
-void DrawNumeral(FrameTarget& target, const ClockModel& model, const SaverFlags& flags, int i) {
+void DrawNumeral(FrameTarget& target, const ClockModel& model, const SaverSettings& settings,
+                 int i) {
   const ChainPoint& point = model.NumeralPoint(i);
   const int32_t k = NumeralAngle(i);
-  if (flags.pictures) {
+  if (settings.Pictures) {
     const ClockPicture picture = FacePicture(i);
     const Rect size = target.PictureRect(picture);
     const int32_t half_width = size.Width() / 2;
@@ -45,12 +46,12 @@ void DrawNumeral(FrameTarget& target, const ClockModel& model, const SaverFlags&
 }
 
 void DrawReadoutAndNumerals(FrameTarget& target, SaverState& state) {
-  if (state.Flags.fps) {
+  if (state.Settings.ShowFps) {
     target.WriteText({0, 0}, "FPS: " + std::to_string(state.FrameRate.FramesPerSecond()));
   }
   for (int i = 1; i <= 12; ++i) {
     state.Model.StepNumeralPoint(i);
-    DrawNumeral(target, state.Model, state.Flags, i);
+    DrawNumeral(target, state.Model, state.Settings, i);
   }
 }
 

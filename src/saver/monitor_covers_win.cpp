@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/geometry_win.h"
 #include "saver/cover_layout.h"
 
 namespace velmora {
@@ -12,7 +13,7 @@ namespace {
 bool OverlapsWindow(const Rect& area, HWND window) {
   RECT window_area;
   if (!window || !GetWindowRect(window, &window_area)) return false;
-  const RECT cover = {area.left, area.top, area.right, area.bottom};
+  const RECT cover = ToRECT(area);
   RECT common;
   return IntersectRect(&common, &cover, &window_area) != FALSE;
 }

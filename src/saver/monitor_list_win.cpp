@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "base/geometry_win.h"
+
 namespace velmora {
 namespace {
 
@@ -13,7 +15,7 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM context) {
   if (!GetMonitorInfoW(monitor, &info)) return TRUE;
   const RECT& area = info.rcMonitor;
   reinterpret_cast<std::vector<MonitorArea>*>(context)->push_back(
-      {{area.left, area.top, area.right, area.bottom}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+      {FromRECT(area), (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
   return TRUE;
 }
 

@@ -8,14 +8,12 @@
 
 namespace velmora {
 
-// What the form itself does with the settings.
-struct SaverWindowOptions {
-  bool full_screen = false;
-  uint32_t target_interval_ms = 0;  // Timer1; 0: never fires
-};
+// Keeps the settings in the state and gives the motion model its lag and amplitude; the model's
+// Smoothing is not touched.
+void ApplySaverSettings(const SaverSettings& settings, SaverState& state);
 
-// Copies the settings into the flags and the motion model, field by field; the model's
-// Smoothing is not touched. A negative delay counts as 0: the target timer never fires.
-SaverWindowOptions ApplySaverSettings(const SaverSettings& settings, SaverState& state);
+// The target timer's interval for `DelayMs`: a negative delay counts as 0, a timer that never
+// fires.
+uint32_t TargetTimerInterval(int32_t DelayMs);
 
 }  // namespace velmora

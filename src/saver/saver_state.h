@@ -6,21 +6,16 @@
 #include "saver/clock_model.h"
 #include "saver/frame_rate.h"
 #include "saver/saver_input.h"
+#include "settings/settings.h"
 
 namespace velmora {
 
-// Flags the saver reads every frame; they start from the settings, keys and failed loads change
-// them at run time.
-struct SaverFlags {
-  bool fps = false;         // frame-rate read-out
-  bool pictures = false;    // numerals as pictures; clear: Roman text
-  bool background = false;  // background sprite drawn
-  bool bg_move = false;     // and drifting
-};
-
 struct SaverState {
   ClockModel Model;
-  SaverFlags Flags;
+  // The settings as the file gave them. Frames read ShowFps, Pictures, Background and
+  // BackgroundMove; the F key toggles ShowFps, and a picture or background that fails to load
+  // turns Pictures or Background off.
+  SaverSettings Settings;
   // The background's scroll offsets (the sprite engine's EngineX and EngineY), in real pixels.
   double EngineX = 0;
   double EngineY = 0;

@@ -16,9 +16,9 @@ struct UnavailableFeatures {
 
 // Turns the saver's features off for what could not be had; never turns one on, so numerals that
 // once fell back to text stay text until the saver closes.
-inline void TurnOff(const UnavailableFeatures& unavailable, SaverFlags& flags) {
-  if (unavailable.background) flags.background = false;
-  if (unavailable.numeral_pictures) flags.pictures = false;
+inline void TurnOff(const UnavailableFeatures& unavailable, SaverSettings& settings) {
+  if (unavailable.background) settings.Background = false;
+  if (unavailable.numeral_pictures) settings.Pictures = false;
 }
 
 }  // namespace velmora

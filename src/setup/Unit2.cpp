@@ -140,6 +140,16 @@ velmora::Rect TForm2::Place(const velmora::Rect& design) const {
   return scale_.Apply(design);
 }
 
+// A number field follows the rules of the setting it is bound to, and shows that setting's
+// default as its design value.
+template <winui::SpinEdit TForm2::*field>
+void TForm2::CreateNumberField(int id, const velmora::Rect& design) {
+  constexpr auto setting = velmora::SetupBindings<TForm2>::SettingOf(field);
+  (this->*field)
+      .Create(Handle(), id, Place(design), NumberRulesOf(setting), scale_.Apply(kArrowWidth));
+  (this->*field).SetText(velmora::ValueText(velmora::DefaultSettings().*setting));
+}
+
 void TForm2::CreateControls() {
   namespace layout = velmora::layout;
   const HWND form = Handle();
@@ -151,15 +161,11 @@ void TForm2::CreateControls() {
   CheckBox2.Create(form, kCheckBox2Id, Place(layout::CheckBox2), velmora::kFullScreenDesignCaption,
                    false);
   Panel1.Create(form, kPanel1Id, Place(layout::Panel1), english.Panel1);
-  const int arrows = scale_.Apply(kArrowWidth);
-  SpinEdit1.Create(form, kSpinEdit1Id, Place(layout::SpinEdit1),
-                   NumberRulesOf(&velmora::SaverSettings::DelayMs), arrows);
-  SpinEdit2.Create(form, kSpinEdit2Id, Place(layout::SpinEdit2),
-                   NumberRulesOf(&velmora::SaverSettings::AmplitudePixels), arrows);
+  CreateNumberField<&TForm2::SpinEdit1>(kSpinEdit1Id, layout::SpinEdit1);
+  CreateNumberField<&TForm2::SpinEdit2>(kSpinEdit2Id, layout::SpinEdit2);
   CheckBox3.Create(form, kCheckBox3Id, Place(layout::CheckBox3), english.CheckBox3, true);
   CheckBox4.Create(form, kCheckBox4Id, Place(layout::CheckBox4), english.CheckBox4, true);
-  SpinEdit3.Create(form, kSpinEdit3Id, Place(layout::SpinEdit3),
-                   NumberRulesOf(&velmora::SaverSettings::LagPercent), arrows);
+  CreateNumberField<&TForm2::SpinEdit3>(kSpinEdit3Id, layout::SpinEdit3);
   CheckBox5.Create(form, kCheckBox5Id, Place(layout::CheckBox5), velmora::kLanguageCaption, false);
   Button3.Create(form, kButton3Id, Place(layout::Button3), english.Button3, false);
   CheckBox6.Create(form, kCheckBox6Id, Place(layout::CheckBox6), english.CheckBox6, false);
@@ -181,12 +187,6 @@ void TForm2::CreateControls() {
   for (winui::SpinEdit* spin : {&SpinEdit1, &SpinEdit2, &SpinEdit3}) spin->SetFont(font_);
   Panel1.SetFont(font_);
   CheckBox5.SetTextColour(RGB(0, 0, 255));
-
-  // The number fields' design values are the settings' defaults.
-  const velmora::SaverSettings defaults = velmora::DefaultSettings();
-  SpinEdit1.SetText(velmora::ValueText(defaults.DelayMs));
-  SpinEdit2.SetText(velmora::ValueText(defaults.AmplitudePixels));
-  SpinEdit3.SetText(velmora::ValueText(defaults.LagPercent));
 }
 
 void TForm2::FormCreate() {

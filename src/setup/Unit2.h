@@ -60,6 +60,8 @@ class TForm2 : public winui::Form {
 
  private:
   void CreateControls();
+  template <winui::SpinEdit TForm2::*field>
+  void CreateNumberField(int id, const velmora::Rect& design);
   void FocusControl();
   velmora::Rect Place(const velmora::Rect& design) const;
 

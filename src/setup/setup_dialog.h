@@ -2,11 +2,12 @@
 // rules, and what OK saves. Written over any set of controls with the dialog's members
 // (CheckBox2 ... CheckBoxAuto, Label1 ... Label6, SpinEdit1 ... SpinEdit3, Button1 ... Button3,
 // Panel1, SetCaption), so the Win32 dialog and a native model share them. Which control shows
-// which setting is one list in the order of the settings table.
+// which setting is one table of member bindings, checked when it compiles.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,6 +17,60 @@
 #include "setup/spin_rules.h"
 
 namespace velmora {
+
+// Which control shows which setting, in the order the settings table lists them. A flag bound to
+// a number field or to anything but a check box does not compile, nor does a setting left
+// unbound or bound twice (the check in SetupDialog).
+template <class Controls>
+struct SetupBindings {
+  using CheckBox = decltype(Controls::CheckBox2);
+  using SpinEdit = decltype(Controls::SpinEdit1);
+  struct Flag {
+    bool SaverSettings::*setting;
+    CheckBox Controls::*control;
+  };
+  struct Number {
+    int32_t SaverSettings::*setting;
+    SpinEdit Controls::*control;
+  };
+
+  static constexpr std::array<Flag, 7> kFlags = {{
+      {&SaverSettings::FullScreen, &Controls::CheckBox2},
+      {&SaverSettings::ShowFps, &Controls::CheckBox3},
+      {&SaverSettings::Pictures, &Controls::CheckBox4},
+      {&SaverSettings::Russian, &Controls::CheckBox5},
+      {&SaverSettings::Background, &Controls::CheckBox6},
+      {&SaverSettings::BackgroundMove, &Controls::CheckBox7},
+      {&SaverSettings::Auto, &Controls::CheckBoxAuto},
+  }};
+  static constexpr std::array<Number, 3> kNumbers = {{
+      {&SaverSettings::DelayMs, &Controls::SpinEdit1},
+      {&SaverSettings::AmplitudePixels, &Controls::SpinEdit2},
+      {&SaverSettings::LagPercent, &Controls::SpinEdit3},
+  }};
+
+  // Every row of the settings table has exactly one control, and in the table's order, which is
+  // the order the dialog fills and reads them.
+  static constexpr bool BindsEverySettingInOrder() {
+    std::size_t flag = 0, number = 0;
+    for (const SettingField& field : kSettingFields) {
+      if (field.flag) {
+        if (flag == kFlags.size() || kFlags[flag++].setting != field.flag) return false;
+      } else {
+        if (number == kNumbers.size() || kNumbers[number++].setting != field.number) return false;
+      }
+    }
+    return flag == kFlags.size() && number == kNumbers.size();
+  }
+
+  // The setting a number field shows; a field bound to none does not compile.
+  static consteval int32_t SaverSettings::*SettingOf(SpinEdit Controls::*control) {
+    for (const Number& binding : kNumbers) {
+      if (binding.control == control) return binding.setting;
+    }
+    throw "a number field bound to no setting";
+  }
+};
 
 struct SetupServices {
   std::function<SaverSettings()> Load;
@@ -28,6 +83,7 @@ class SetupDialog {
  public:
   SetupDialog(Controls& controls, SetupServices services)
       : c_(controls), services_(std::move(services)) {
+    static_assert(Bindings::BindsEverySettingInOrder());
     c_.CheckBox5.SetOnClick([this] { CheckBox5Click(); });
     c_.CheckBoxAuto.SetOnClick([this] { CheckBoxAutoClick(); });
     c_.CheckBox6.SetOnClick([this] { CheckBox6Click(); });
@@ -39,11 +95,10 @@ class SetupDialog {
     const SaverSettings settings = services_.Load();
     // A check box set to a new state runs its click handler, as a user's click would; a number
     // field shows its value clamped to its range.
-    ForEachControl(
-        [&](auto& box, const SettingField& field) { box.SetChecked(settings.*field.flag); },
-        [&](auto& number, const SettingField& field) {
-          number.SetText(ValueText(ClampToRange(settings.*field.number, field.range)));
-        });
+    ForEachControl([&](auto& box, bool SaverSettings::*flag) { box.SetChecked(settings.*flag); },
+                   [&](auto& number, int32_t SaverSettings::*value, const DialogRange& range) {
+                     number.SetText(ValueText(ClampToRange(settings.*value, range)));
+                   });
     // Applied again whatever the clicks did, so the result depends on the settings alone.
     SetLanguage(c_.CheckBox5.Checked());
     SetAutoMode(c_.CheckBoxAuto.Checked());
@@ -90,11 +145,10 @@ class SetupDialog {
   // MinValue; the read does not clamp. A failed save leaves the dialog open.
   void Button1Click() {
     SaverSettings settings;
-    ForEachControl(
-        [&](auto& box, const SettingField& field) { settings.*field.flag = box.Checked(); },
-        [&](auto& number, const SettingField& field) {
-          settings.*field.number = ReadSpinValue(number.Text(), field.range);
-        });
+    ForEachControl([&](auto& box, bool SaverSettings::*flag) { settings.*flag = box.Checked(); },
+                   [&](auto& number, int32_t SaverSettings::*value, const DialogRange& range) {
+                     settings.*value = ReadSpinValue(number.Text(), range);
+                   });
     services_.Save(settings);
     services_.Close();
   }
@@ -102,20 +156,15 @@ class SetupDialog {
   void Button2Click() { services_.Close(); }
 
  private:
-  // Visits the control of every setting with its row of the settings table, in table order: the
-  // check box of each flag, the number field of each number.
+  using Bindings = SetupBindings<Controls>;
+
+  // Visits the control of every setting in the order of the settings table: the check boxes of
+  // the flags, then the number fields with their ranges.
   template <class FlagVisit, class NumberVisit>
   void ForEachControl(FlagVisit on_flag, NumberVisit on_number) {
-    const auto boxes = std::to_array({&c_.CheckBox2, &c_.CheckBox3, &c_.CheckBox4, &c_.CheckBox5,
-                                      &c_.CheckBox6, &c_.CheckBox7, &c_.CheckBoxAuto});
-    const auto fields = std::to_array({&c_.SpinEdit1, &c_.SpinEdit2, &c_.SpinEdit3});
-    std::size_t box = 0, number = 0;
-    for (const SettingField& field : kSettingFields) {
-      if (field.flag) {
-        on_flag(*boxes.at(box++), field);
-      } else {
-        on_number(*fields.at(number++), field);
-      }
+    for (const auto& binding : Bindings::kFlags) on_flag(c_.*binding.control, binding.setting);
+    for (const auto& binding : Bindings::kNumbers) {
+      on_number(c_.*binding.control, binding.setting, RangeOf(binding.setting));
     }
   }
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "settings/setting_integer.h"
+#include "base/integer_text.h"
 
 namespace velmora {
 
 int32_t ReadSpinValue(std::string_view text, const DialogRange& range) {
-  return ParseSettingInteger(text).value_or(range.MinValue);
+  return ParseInteger(text).value_or(range.MinValue);
 }
 
 int32_t ClampToRange(int64_t value, const DialogRange& range) {
@@ -28,7 +28,7 @@ bool SpinAcceptsCharacter(char32_t character, char32_t decimal_separator) {
 }
 
 std::optional<int32_t> ValueAfterFocusLoss(std::string_view text, const DialogRange& range) {
-  const auto value = ParseSettingInteger(text);
+  const auto value = ParseInteger(text);
   if (!value) return std::nullopt;
   const int32_t clamped = ClampToRange(*value, range);
   if (clamped == *value) return std::nullopt;

@@ -55,10 +55,6 @@ void Form::Close() {
   if (Handle()) DestroyWindow(Handle());
 }
 
-bool Form::Visible() const {
-  return Handle() && IsWindowVisible(Handle());
-}
-
 bool Form::PreTranslateMessage(MSG&) {
   return false;
 }
@@ -81,10 +77,7 @@ LRESULT Form::DefaultHandling(UINT message, WPARAM wparam, LPARAM lparam) {
              style_.background ? style_.background : GetSysColorBrush(COLOR_BTNFACE));
     return 1;
   }
-  if (message == WM_SETCURSOR && style_.hide_pointer && LOWORD(lparam) == HTCLIENT) {
-    SetCursor(nullptr);
-    return TRUE;
-  }
+  if (message == WM_SETCURSOR && style_.hide_pointer && HidePointerOverClient(lparam)) return TRUE;
   return DefWindowProcW(Handle(), message, wparam, lparam);
 }
 

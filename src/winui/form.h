@@ -34,7 +34,6 @@ class Form : public WindowObject {
   // Closes the form as the user would: the window is destroyed; closing the main form ends
   // the application's loop.
   void Close();
-  bool Visible() const;
 
   // Lets a form take keys before translation (Tab and Enter in a dialog). True: handled.
   virtual bool PreTranslateMessage(MSG& msg);

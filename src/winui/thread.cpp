@@ -9,6 +9,7 @@
 
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
+#include "winui/window_object.h"
 
 namespace winui {
 namespace {
@@ -17,15 +18,26 @@ constexpr UINT kRunStepMessage = WM_APP + 1;
 constexpr wchar_t kSyncWindowClass[] = L"VelmoraThreadSync";
 
 std::atomic<int> live_threads{0};
-HWND sync_window = nullptr;
 
 struct PendingStep {
   const std::function<void()>* step;
   std::exception_ptr error;
 };
 
-LRESULT CALLBACK SyncWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == kRunStepMessage) {
+// A message-only window (never shown, never enumerated, no broadcasts) that runs the steps workers
+// send it on the thread that made it. A step's exception goes back to its worker.
+class SyncWindow final : public WindowObject {
+ public:
+  SyncWindow() {
+    RegisterWindowClassOnce(kSyncWindowClass, &WindowObject::WindowProc);
+    if (!CreateWindowExW(0, kSyncWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         GetModuleHandleW(nullptr), static_cast<WindowObject*>(this)))
+      ThrowLastError("CreateWindowExW");
+  }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (message != kRunStepMessage) return WindowObject::HandleMessage(message, wparam, lparam);
     auto* pending = reinterpret_cast<PendingStep*>(lparam);
     try {
       (*pending->step)();
@@ -34,22 +46,15 @@ LRESULT CALLBACK SyncWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
     }
     return 0;
   }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
+};
 
-// Message-only: never shown, never enumerated, gets no broadcasts.
-HWND CreateSyncWindow() {
-  RegisterWindowClassOnce(kSyncWindowClass, SyncWindowProc);
-  HWND window = CreateWindowExW(0, kSyncWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-  if (!window) ThrowLastError("CreateWindowExW");
-  return window;
-}
+// Made by the first thread and kept, with its window, until the process ends.
+SyncWindow* sync_window = nullptr;
 
 }  // namespace
 
 Thread::Thread() {
-  if (!sync_window) sync_window = CreateSyncWindow();
+  if (!sync_window) sync_window = new SyncWindow;
   ++live_threads;
 }
 
@@ -110,7 +115,7 @@ void Thread::DoTerminate() {
 
 void Thread::Synchronize(const std::function<void()>& step) {
   PendingStep pending{&step, nullptr};
-  SendMessageW(sync_window, kRunStepMessage, 0, reinterpret_cast<LPARAM>(&pending));
+  SendMessageW(sync_window->Handle(), kRunStepMessage, 0, reinterpret_cast<LPARAM>(&pending));
   if (pending.error) std::rethrow_exception(pending.error);
 }
 

@@ -7,9 +7,20 @@
 namespace winui {
 
 // Registers the class `name` with double clicks on; a class already registered is left as it is.
-// Every window class of this program's own layers goes through here.
+// Every window class of this program's own layers goes through here, with WindowObject's
+// procedure. The preview's window is the one outside: it is an ANSI window with a procedure of
+// its own (PreviewWndProc, registered through RegisterClassA in preview_window_win.cpp), the way
+// the host's screen-saver contract describes that window, and it has no object behind it.
 void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr,
                              HCURSOR cursor = nullptr, HBRUSH background = nullptr);
+
+// For WM_SETCURSOR: over the client area the pointer is taken away, and true says the message
+// was handled; over the frame or anywhere else the system's own handling goes on.
+inline bool HidePointerOverClient(LPARAM set_cursor_lparam) {
+  if (LOWORD(set_cursor_lparam) != HTCLIENT) return false;
+  SetCursor(nullptr);
+  return true;
+}
 
 // A press or double click of any mouse button.
 inline bool IsMouseButtonDown(UINT message) {

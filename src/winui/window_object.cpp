@@ -1,4 +1,4 @@
-// Binding windows to their objects.
+// Binding windows to their objects, and the window procedure that hands them their messages.
 #include "winui/window_object.h"
 
 #include <exception>
@@ -11,6 +11,15 @@ WindowObject::~WindowObject() {
   DestroyBoundWindow();
 }
 
+void WindowObject::Bind(HWND window) {
+  hwnd_ = window;
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void WindowObject::BindCreatedWindow(HWND window) {
+  if (window) Bind(window);
+}
+
 void WindowObject::DestroyBoundWindow() {
   if (!hwnd_) return;
   HWND window = hwnd_;
@@ -19,14 +28,23 @@ void WindowObject::DestroyBoundWindow() {
   if (IsWindow(window)) DestroyWindow(window);
 }
 
+WindowObject* WindowObject::ObjectOf(HWND window) {
+  // Read in the window's own process without a call to the system's server, unlike a property:
+  // every message of the program's windows comes through here.
+  return window ? reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, GWLP_USERDATA))
+                : nullptr;
+}
+
+LRESULT WindowObject::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
 LRESULT CALLBACK WindowObject::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
-    auto* object = static_cast<WindowObject*>(create->lpCreateParams);
-    object->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+    if (auto* object = static_cast<WindowObject*>(create->lpCreateParams)) object->Bind(hwnd);
   }
-  auto* object = reinterpret_cast<WindowObject*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  WindowObject* object = ObjectOf(hwnd);
   if (!object) return DefWindowProcW(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);

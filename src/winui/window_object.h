@@ -1,6 +1,7 @@
-// The one window procedure of this program's own windows (forms and the display control): a
-// window is bound to its object when it is created (the object travels as the creation
-// parameter), its messages go to the object's HandleMessage, an exception escaping that goes to
+// The one glue between this program's windows and their objects (forms, the display control, the
+// child controls): a window is bound to its object through its user data, set as the window is
+// created (the object travels as the creation parameter) or, for a window of a system class,
+// just after; its messages go to the object's HandleMessage, an exception escaping that goes to
 // the application's error display, and the binding ends with WM_NCDESTROY.
 #pragma once
 
@@ -16,6 +17,8 @@ class WindowObject {
 
   // The procedure to register such windows' classes with.
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  // The object bound to `window`, or nullptr.
+  static WindowObject* ObjectOf(HWND window);
 
  protected:
   WindowObject() = default;
@@ -23,12 +26,17 @@ class WindowObject {
   // derived class, so that no message reaches a half-destroyed object.
   virtual ~WindowObject();
   void DestroyBoundWindow();
+  // Binds a window whose messages go to a system class's own procedure (a button, an edit box):
+  // ObjectOf finds this object for it, though HandleMessage never runs for it.
+  void BindCreatedWindow(HWND window);
 
-  virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) = 0;
+  virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // The window has gone (WM_NCDESTROY); Handle() is null from here on.
   virtual void WindowDestroyed() {}
 
  private:
+  void Bind(HWND window);
+
   HWND hwnd_ = nullptr;
 };
 

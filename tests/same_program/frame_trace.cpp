@@ -98,7 +98,10 @@ void TraceFrames(const Run& run) {
   state.Model.Amplitude = run.amplitude;
   state.Model.RandomSeed = run.seed;
   state.Model.ResetClockModel(run.width, run.height);
-  state.Flags = {run.fps, run.pictures, run.background, run.background};
+  state.Settings = {.ShowFps = run.fps,
+                    .Pictures = run.pictures,
+                    .Background = run.background,
+                    .BackgroundMove = run.background};
   state.FrameRate.Start(0);
 
   const int frame_rates[] = {60, 15, 144, 1000, 1, 0};

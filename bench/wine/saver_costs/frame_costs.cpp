@@ -23,12 +23,12 @@ class FrameBench {
       : form_(*OpenWindowedSaver()),
         display_(*form_.DXDraw1),
         back_(display_.BackSurface()),
-        flags_(form_.State.Flags),
+        settings_(form_.State.Settings),
         stamps_(display_) {
     SetPaced(form_, false);
     LoadNumeralPictures(form_, velmora::Image{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)});
     UseBackground(form_, Background(64, 64));
-    flags_.background = flags_.bg_move = flags_.fps = true;
+    settings_.Background = settings_.BackgroundMove = settings_.ShowFps = true;
   }
 
   std::vector<Run> PartRuns();
@@ -47,9 +47,9 @@ class FrameBench {
   }
   // The saver's frame as the form draws it, without a background.
   void SaverFrame(bool pictures, bool whole, bool read_out = true) {
-    flags_.pictures = pictures;
-    flags_.fps = read_out;
-    flags_.background = false;
+    settings_.Pictures = pictures;
+    settings_.ShowFps = read_out;
+    settings_.Background = false;
     SetDrawWhole(form_, whole);
     form_.DXTimer1Timer(0);
   }
@@ -64,7 +64,7 @@ class FrameBench {
   TForm1& form_;
   dxdraw::TDXDraw& display_;
   dxdraw::TDirectDrawSurface& back_;
-  velmora::SaverFlags& flags_;
+  velmora::SaverSettings& settings_;
   present::TextStamps stamps_;
   const velmora::Image* background_ = nullptr;
 };
@@ -127,19 +127,19 @@ std::vector<Run> FrameBench::PartRuns() {
 }
 
 void FrameBench::BackgroundFrame(const velmora::Image* picture, bool drifting) {
-  flags_.background = picture != nullptr;
+  settings_.Background = picture != nullptr;
   if (picture && picture != background_) {
     UseBackground(form_, *picture);
     background_ = picture;
   }
-  flags_.bg_move = drifting;
+  settings_.BackgroundMove = drifting;
   form_.DXTimer1Timer(0);
 }
 
 // Each size resting, as the saver's settings have it unless asked, and drifting.
 std::vector<Run> FrameBench::BackgroundRuns(const std::vector<velmora::Image>& pictures) {
-  flags_.pictures = false;
-  flags_.fps = true;
+  settings_.Pictures = false;
+  settings_.ShowFps = true;
   std::vector<Run> runs = {
       {"saver frame, no background", [this] { BackgroundFrame(nullptr, false); }, {}}};
   for (const bool drifting : {false, true}) {

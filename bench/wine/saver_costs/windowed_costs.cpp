@@ -21,8 +21,8 @@ namespace {
 // lays it, resting or drifting; drawn whole it is the frame a drift is judged against.
 void LayBackground(TForm1& form, bool drifting, bool whole) {
   UseBackground(form, Background(64, 64));
-  form.State.Flags.background = true;
-  form.State.Flags.bg_move = drifting;
+  form.State.Settings.Background = true;
+  form.State.Settings.BackgroundMove = drifting;
   SetDrawWhole(form, whole);
 }
 
@@ -50,7 +50,7 @@ const std::vector<SaverMeasurement>& Ways() {
 const std::vector<SaverMeasurement>& Sizes() {
   static const std::vector<SaverMeasurement> rows = {
       {"no background", true, OpenWindowedSaver,
-       [](TForm1& form) { form.State.Flags.background = false; }},
+       [](TForm1& form) { form.State.Settings.Background = false; }},
       {"64 x 64 background, resting", true, OpenWindowedSaver,
        [](TForm1& form) { LayBackground(form, false, false); }, 0},
       {"64 x 64 background, drifting", true, OpenWindowedSaver,
@@ -144,7 +144,7 @@ void MeasureSaverChild(SaverTable table, size_t index, double seconds) {
   const SaverMeasurement& row = Rows(table).at(index);
   TForm1* form = row.open();
   row.set_up(*form);
-  form->State.Flags.fps = true;
+  form->State.Settings.ShowFps = true;
   const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
   std::printf("%ld %.6f %.6f %.6f %d %d %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
               figures.x_server_cpu_seconds, form->DXDraw1->SurfaceWidth(),

@@ -8,69 +8,61 @@
 #include "winui/window_class.h"
 
 namespace winui {
-namespace {
-
-constexpr wchar_t kControlProperty[] = L"VelmoraControl";
-
-}  // namespace
-
-Control::~Control() {
-  if (hwnd_ && IsWindow(hwnd_)) {
-    RemovePropW(hwnd_, kControlProperty);
-    DestroyWindow(hwnd_);
-  }
-}
 
 void Control::CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style,
                             int id, const velmora::Rect& bounds, LPVOID create_data) {
-  hwnd_ = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, bounds.left,
-                          bounds.top, bounds.Width(), bounds.Height(), parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                          GetModuleHandleW(nullptr), create_data);
-  if (!hwnd_) ThrowLastError("CreateWindowExW");
-  SetPropW(hwnd_, kControlProperty, this);
+  HWND window = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | style,
+                                bounds.left, bounds.top, bounds.Width(), bounds.Height(), parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), create_data);
+  if (!window) ThrowLastError("CreateWindowExW");
+  // A window of this program's own class is bound already, as it was created.
+  if (window != Handle()) BindCreatedWindow(window);
 }
 
 void Control::SetText(std::string_view utf8) {
-  if (hwnd_) SetWindowTextW(hwnd_, velmora::Widen(utf8).c_str());
+  if (Handle()) SetWindowTextW(Handle(), velmora::Widen(utf8).c_str());
+  TextChanged();
 }
 
 std::string Control::Text() const {
-  if (!hwnd_) return {};
-  const int length = GetWindowTextLengthW(hwnd_);
+  if (!Handle()) return {};
+  const int length = GetWindowTextLengthW(Handle());
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(hwnd_, text.data(), length + 1);
+  const int copied = GetWindowTextW(Handle(), text.data(), length + 1);
   text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
   return velmora::Narrow(text);
 }
 
 void Control::SetEnabled(bool enabled) {
-  if (hwnd_) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+  if (Handle()) EnableWindow(Handle(), enabled ? TRUE : FALSE);
+  EnabledChanged();
 }
 
 bool Control::Enabled() const {
-  return hwnd_ && IsWindowEnabled(hwnd_);
+  return Handle() && IsWindowEnabled(Handle());
 }
 
 void Control::SetFont(HFONT font) {
   font_ = font;
-  if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (Handle()) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  FontChanged();
 }
 
 void Control::SetTextColour(COLORREF colour) {
   text_colour_ = colour;
-  if (hwnd_) SetWindowTheme(hwnd_, L"", L"");
+  if (Handle()) SetWindowTheme(Handle(), L"", L"");
 }
 
 void Control::SetBounds(const velmora::Rect& bounds) {
-  if (hwnd_) {
-    SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
+  if (Handle()) {
+    SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
 Control* Control::FromHandle(HWND window) {
-  return window ? static_cast<Control*>(GetPropW(window, kControlProperty)) : nullptr;
+  return dynamic_cast<Control*>(ObjectOf(window));
 }
 
 bool Control::DispatchCommand(WPARAM wparam, LPARAM lparam) {
@@ -94,21 +86,21 @@ void ClickableControl::OnCommand(WORD notification) {
 
 void PaintedControl::CreatePainted(HWND parent, const wchar_t* name, HBRUSH background, int id,
                                    const velmora::Rect& bounds) {
-  RegisterWindowClassOnce(name, &PaintedControl::WindowProc, nullptr,
-                          LoadCursorW(nullptr, IDC_ARROW), background);
-  CreateControl(parent, name, 0, 0, id, bounds);
+  RegisterWindowClassOnce(name, &WindowObject::WindowProc, nullptr, LoadCursorW(nullptr, IDC_ARROW),
+                          background);
+  CreateControl(parent, name, 0, 0, id, bounds, static_cast<WindowObject*>(this));
 }
 
-LRESULT CALLBACK PaintedControl::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT PaintedControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_PAINT) {
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd, &paint);
-    if (auto* control = static_cast<PaintedControl*>(FromHandle(hwnd))) control->Paint(dc);
-    EndPaint(hwnd, &paint);
+    HDC dc = BeginPaint(Handle(), &paint);
+    Paint(dc);
+    EndPaint(Handle(), &paint);
     return 0;
   }
   if (message == WM_ERASEBKGND) return 1;
-  return DefWindowProcW(hwnd, message, wparam, lparam);
+  return WindowObject::HandleMessage(message, wparam, lparam);
 }
 
 }  // namespace winui

@@ -10,16 +10,12 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "winui/window_object.h"
 
 namespace winui {
 
-class Control {
+class Control : public WindowObject {
  public:
-  virtual ~Control();
-  Control(const Control&) = delete;
-  Control& operator=(const Control&) = delete;
-
-  HWND Handle() const { return hwnd_; }
   void SetText(std::string_view utf8);
   std::string Text() const;
   void SetEnabled(bool enabled);
@@ -43,12 +39,17 @@ class Control {
 
  protected:
   Control() = default;
+  // What a kind of control does after its text, font or enabled state changed (fit its width,
+  // repaint, follow with its parts). The setters are not virtual, so a call through Control&
+  // and one through the control's own type do the same.
+  virtual void TextChanged() {}
+  virtual void FontChanged() {}
+  virtual void EnabledChanged() {}
   void CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style, int id,
                      const velmora::Rect& bounds, LPVOID create_data = nullptr);
   virtual void OnCommand(WORD /*notification*/) {}
 
  private:
-  HWND hwnd_ = nullptr;
   HFONT font_ = nullptr;
   std::optional<COLORREF> text_colour_;
 };
@@ -68,17 +69,15 @@ class ClickableControl : public Control {
   std::function<void()> on_click_;
 };
 
-// A control of this layer's own window class that draws itself: the class's window procedure
-// hands WM_PAINT to Paint and leaves the background to it.
+// A control of this layer's own window class that draws itself: WM_PAINT goes to Paint, and the
+// background is left to it.
 class PaintedControl : public Control {
  protected:
   // Registers the class `name` once and makes the control's window of it.
   void CreatePainted(HWND parent, const wchar_t* name, HBRUSH background, int id,
                      const velmora::Rect& bounds);
   virtual void Paint(HDC dc) const = 0;
-
- private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace winui

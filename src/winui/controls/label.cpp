@@ -31,18 +31,7 @@ void Label::Create(HWND parent, int id, const velmora::Rect& bounds, std::string
   SetText(caption);
 }
 
-void Label::SetText(std::string_view utf8) {
-  Control::SetText(utf8);
-  FitToText();
-}
-
-void Label::SetFont(HFONT font) {
-  Control::SetFont(font);
-  FitToText();
-}
-
-void Label::SetEnabled(bool enabled) {
-  Control::SetEnabled(enabled);
+void Label::EnabledChanged() {
   if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
 }
 

@@ -10,12 +10,12 @@ class Label : public PaintedControl {
  public:
   void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
               bool right_aligned);
-  // Sets the text and fits the width to it.
-  void SetText(std::string_view utf8);
-  void SetFont(HFONT font);
-  void SetEnabled(bool enabled);
 
  private:
+  // A new text or font fits the width to the text; a new enabled state repaints it greyed or not.
+  void TextChanged() override { FitToText(); }
+  void FontChanged() override { FitToText(); }
+  void EnabledChanged() override;
   void Paint(HDC dc) const override;
   void FitToText();
 

@@ -15,8 +15,7 @@ void Panel::Create(HWND parent, int id, const velmora::Rect& bounds, std::string
   SetText(caption);
 }
 
-void Panel::SetText(std::string_view utf8) {
-  Control::SetText(utf8);
+void Panel::TextChanged() {
   if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
 }
 

@@ -8,9 +8,9 @@ namespace winui {
 class Panel : public PaintedControl {
  public:
   void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption);
-  void SetText(std::string_view utf8);
 
  private:
+  void TextChanged() override;
   void Paint(HDC dc) const override;
 };
 

@@ -40,7 +40,7 @@ void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFi
   SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(-1000), 1000);
   SendMessageW(arrows_, UDM_SETPOS32, 0, 0);
   PlaceArrows();
-  SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId, 0);
 }
 
 void SpinEdit::PlaceArrows() {
@@ -51,14 +51,8 @@ void SpinEdit::PlaceArrows() {
   SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, arrow_width_ + 1));
 }
 
-void SpinEdit::SetEnabled(bool enabled) {
-  Control::SetEnabled(enabled);
-  if (arrows_) EnableWindow(arrows_, enabled ? TRUE : FALSE);
-}
-
-void SpinEdit::SetFont(HFONT font) {
-  Control::SetFont(font);
-  PlaceArrows();
+void SpinEdit::EnabledChanged() {
+  if (arrows_) EnableWindow(arrows_, Enabled() ? TRUE : FALSE);
 }
 
 void SpinEdit::Step(bool up) {
@@ -68,8 +62,11 @@ void SpinEdit::Step(bool up) {
 }
 
 LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                    DWORD_PTR data) {
-  auto* self = reinterpret_cast<SpinEdit*>(data);
+                                    DWORD_PTR) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &SpinEdit::EditProc, kSubclassId);
+  // Unbound: the field is on its way out.
+  auto* self = static_cast<SpinEdit*>(FromHandle(hwnd));
+  if (!self) return DefSubclassProc(hwnd, message, wparam, lparam);
   switch (message) {
     case WM_CHAR:
       if (!self->rules_.accepts(static_cast<char32_t>(wparam), self->decimal_separator_)) {
@@ -100,9 +97,6 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
     }
     case WM_VSCROLL:
       if (reinterpret_cast<HWND>(lparam) == self->arrows_) return 0;
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, &SpinEdit::EditProc, kSubclassId);
       break;
   }
   return DefSubclassProc(hwnd, message, wparam, lparam);

@@ -26,13 +26,14 @@ class SpinEdit : public Control {
   // `arrow_width`: width of the arrow buttons in pixels.
   void Create(HWND parent, int id, const velmora::Rect& bounds, NumberFieldRules rules,
               int arrow_width);
-  void SetEnabled(bool enabled);
-  void SetFont(HFONT font);
   HWND ArrowsHandle() const { return arrows_; }
 
  private:
   static LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                    UINT_PTR id, DWORD_PTR data);
+  // The arrows follow the field's enabled state and are placed for its font.
+  void EnabledChanged() override;
+  void FontChanged() override { PlaceArrows(); }
   void Step(bool up);
   void PlaceArrows();
 

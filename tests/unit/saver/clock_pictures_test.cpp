@@ -156,31 +156,31 @@ TEST(ClockPictures, NoPictureFolderGivesDotsAndText) {
 
 TEST(ClockPictures, NumeralsAreLoadedEvenWithTextChosenAndNeverTurnPicturesBackOn) {
   FakeLoader loader;
-  SaverFlags flags;
-  flags.pictures = false;
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
+  SaverSettings settings;
+  settings.Pictures = false;
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
   EXPECT_EQ(loader.loads.size(), 16u);
-  EXPECT_FALSE(flags.pictures);
+  EXPECT_FALSE(settings.Pictures);
 }
 
 TEST(ClockPictures, ANumeralLostBeforeARestoreSwitchesToTextForGood) {
   FakeLoader loader;
-  SaverFlags flags;
-  flags.pictures = true;
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
-  ASSERT_TRUE(flags.pictures);
+  SaverSettings settings;
+  settings.Pictures = true;
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
+  ASSERT_TRUE(settings.Pictures);
 
   loader.missing = {L"pict/7.bmp"};
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
-  EXPECT_FALSE(flags.pictures);
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
+  EXPECT_FALSE(settings.Pictures);
 
   loader.missing.clear();
   loader.loads.clear();
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, flags);
+  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
   EXPECT_EQ(
       loader.loads,
       Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
-  EXPECT_FALSE(flags.pictures);
+  EXPECT_FALSE(settings.Pictures);
 }
 
 // A built-in load fails only when no surface can be made; that is an error for the caller,

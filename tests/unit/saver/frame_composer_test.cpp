@@ -36,7 +36,7 @@ SaverState RestingAt400x300() {
   state.Model.AutoLag = true;
   state.Model.Amplitude = 0;
   state.Model.ResetClockModel(800, 600);
-  state.Flags.pictures = true;
+  state.Settings.Pictures = true;
   return state;
 }
 
@@ -55,7 +55,7 @@ class FrameComposer : public ::testing::Test {
   RecordingFrameTarget target;
   SaverState state = RestingAt400x300();
   ClockModel& model = state.Model;
-  SaverFlags& flags = state.Flags;
+  SaverSettings& settings = state.Settings;
 
   FrameResult Compose(const TimeSource& time = At(0, 0, 0)) {
     return ComposeFrame(target, state, time);
@@ -72,7 +72,7 @@ class FrameComposer : public ::testing::Test {
 };
 
 TEST_F(FrameComposer, NumeralPicturesAreCentredOnTheirCircle) {
-  flags.pictures = true;
+  settings.Pictures = true;
   Compose();
   const std::vector<Drawn> blits = target.Blits();
   ASSERT_GE(blits.size(), 13u);
@@ -119,7 +119,7 @@ TEST_F(FrameComposer, OddPictureSizesUseTruncatedAndRealHalves) {
 }
 
 TEST_F(FrameComposer, TextNumeralsArePlacedByTheirCorner) {
-  flags.pictures = false;
+  settings.Pictures = false;
   Compose();
   const std::vector<Drawn> texts = target.Texts();
   ASSERT_EQ(texts.size(), 12u);
@@ -161,7 +161,7 @@ TEST_F(FrameComposer, HandDotsStepOutwardsAlongTheirAngles) {
 
 // Later drawing covers earlier drawing, so the order of the whole frame is the picture.
 TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
-  flags = {.fps = true, .pictures = true, .background = true, .bg_move = true};
+  settings = {.ShowFps = true, .Pictures = true, .Background = true, .BackgroundMove = true};
   Compose(At(3, 0, 0));
 
   std::vector<Drawn> expected = {Mark(Drawn::Fill), SpritesAt(0.3, 0.3), TextAt("FPS: 0", 0, 0)};
@@ -182,7 +182,7 @@ TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
 }
 
 TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {
-  flags = {.fps = false, .pictures = false};
+  settings = {.ShowFps = false, .Pictures = false};
   Compose();
   std::vector<Drawn> expected = {Mark(Drawn::Fill)};
   for (int i = 1; i <= 12; ++i) {
@@ -196,7 +196,7 @@ TEST_F(FrameComposer, TextModeWritesTheNumeralsInOrderBeforeTheCentre) {
 }
 
 TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) {
-  flags.fps = true;
+  settings.ShowFps = true;
   Compose();
   EXPECT_EQ(target.Texts().at(0), TextAt("FPS: 0", 0, 0));
   EXPECT_DOUBLE_EQ(model.Smoothing, 0.97);  // no measurement yet
@@ -207,7 +207,7 @@ TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) 
   EXPECT_EQ(target.Texts().at(0), TextAt("FPS: 60", 0, 0));
   EXPECT_NEAR(model.Smoothing, 0.922, 1e-12);
 
-  flags.fps = false;
+  settings.ShowFps = false;
   target.drawn.clear();
   Compose();
   EXPECT_TRUE(target.Texts().empty());
@@ -224,7 +224,7 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
     SaverState saver = RestingAt400x300();
-    saver.Flags = {.background = c.background, .bg_move = c.bg_move};
+    saver.Settings = {.Background = c.background, .BackgroundMove = c.bg_move};
     for (int i = 0; i < 3; ++i) ComposeFrame(frame, saver, At(0, 0, 0));
     std::vector<Drawn> sprites;
     for (const Drawn& d : frame.drawn) {
@@ -296,7 +296,7 @@ TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
         throw std::runtime_error("no font");
     };
     SaverState saver = RestingAt400x300();
-    saver.Flags = {.fps = c.fps, .pictures = false};
+    saver.Settings = {.ShowFps = c.fps, .Pictures = false};
     const FrameResult result = ComposeFrame(frame, saver, At(3, 0, 0));
     EXPECT_EQ(result.numerals_failure != nullptr, c.failing_text != nullptr);
     if (result.numerals_failure) {
@@ -331,7 +331,7 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
       if (c.fails(d)) throw std::runtime_error(c.name);
     };
     SaverState saver = RestingAt400x300();
-    saver.Flags = {.background = true};
+    saver.Settings = {.Background = true};
     EXPECT_THROW(ComposeFrame(frame, saver, At(0, 0, 0)), std::runtime_error);
     for (const Drawn& d : frame.drawn) EXPECT_NE(d.kind, Drawn::Present);
   }

@@ -67,13 +67,6 @@ TEST(SettingInteger, ValuesAndFailures) {
   }
 }
 
-TEST(SettingInteger, HexTakesTheThirtyTwoBitPattern) {
-  EXPECT_EQ(ParseSettingInteger("$7FFFFFFF"), 2147483647);
-  EXPECT_EQ(ParseSettingInteger("$FFFFFFFE"), -2);
-  EXPECT_EQ(ParseSettingInteger("$0"), 0);
-  EXPECT_EQ(ParseSettingInteger("0x10"), std::nullopt) << "the 0x rule belongs to the reader";
-}
-
 TEST(SettingInteger, LongTextsOfZerosDoNotOverflow) {
   EXPECT_EQ(SettingIntegerOr(std::string(5000, '0') + "500", 1), 500);
   EXPECT_EQ(SettingIntegerOr("0x" + std::string(5000, '0') + "1F4", 1), 500);

@@ -53,9 +53,9 @@ class ClockDeviceTest : public ::testing::Test {
 
 TEST_F(ClockDeviceTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
   velmora::SaverState state;
-  state.Flags.pictures = true;
-  velmora::TurnOff(device_->Create(), state.Flags);
-  EXPECT_FALSE(state.Flags.pictures);
+  state.Settings.Pictures = true;
+  velmora::TurnOff(device_->Create(), state.Settings);
+  EXPECT_FALSE(state.Settings.Pictures);
   EXPECT_EQ(device_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
 
   state.Model.ResetClockModel(800, 600);
@@ -131,7 +131,7 @@ class WindowedChangesTest : public ::testing::TestWithParam<bool> {
     }
     // What a frame does when the display's surfaces come back.
     void Restore() {
-      velmora::TurnOff(device->Create(), state.Flags);
+      velmora::TurnOff(device->Create(), state.Settings);
       ClockDeviceProbe::CopyThroughGdi(ClockDeviceProbe::Delivery(*device), through_gdi);
     }
     test_support::Pixels Back() {
@@ -166,14 +166,14 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
   int frame = 0;
   for (int phase = 0; phase < 6; ++phase) {
     for (Clock* clock : {&tracked, &whole}) {
-      velmora::SaverFlags& flags = clock->state.Flags;
-      flags.background = phase >= 2;
-      flags.bg_move = phase == 3 || phase == 5;
-      flags.fps = phase % 2 == 1;
+      velmora::SaverSettings& settings = clock->state.Settings;
+      settings.Background = phase >= 2;
+      settings.BackgroundMove = phase == 3 || phase == 5;
+      settings.ShowFps = phase % 2 == 1;
       // Lost and restored surfaces: the next frame is known nowhere.
       if (phase == 4) clock->Restore();
     }
-    ASSERT_FALSE(tracked.state.Flags.pictures);  // numerals as text, whose extent is measured
+    ASSERT_FALSE(tracked.state.Settings.Pictures);  // numerals as text, whose extent is measured
     for (int i = 0; i < 25; ++i, ++frame) {
       for (Clock* clock : {&tracked, &whole}) {
         if (frame % 8 == 0) clock->state.Model.JumpTarget(kWidth, kHeight);

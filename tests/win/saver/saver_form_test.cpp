@@ -180,7 +180,8 @@ TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
   model.TargetX = 10;  // a step would move the centre
   model.HandPoint(7) = {1, 2};
   const velmora::ClockModel before = model;
-  form_->State.Flags = {.fps = true, .pictures = false, .background = true, .bg_move = true};
+  form_->State.Settings = {
+      .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   ASSERT_FALSE(form_->DXDraw1->Initialized());
   form_->DXTimer1Timer(0);
   EXPECT_EQ(form_->State.EngineX, 0);
@@ -258,7 +259,7 @@ TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
 TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
   ExpectShownOnceAfterQuietRetries(
       [this] {
-        form_->State.Flags.pictures = false;
+        form_->State.Settings.Pictures = false;
         // A text colour of its own until the display is made again: the stamps made so far for
         // the numerals go, and new ones need a device context.
         form_->DXDraw1->BackSurface().Style().font_colour = RGB(255, 255, 254);

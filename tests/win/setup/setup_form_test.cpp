@@ -51,6 +51,23 @@ TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
   EXPECT_EQ(form.Label5.Text(), "Отставание:");
 }
 
+// A control changed through the base class behaves as one changed through its own type: the
+// label still fits its text, the number field's arrows still follow it.
+TEST_F(SetupFormTest, ControlsChangedThroughTheBaseClassKeepTheirOwnBehaviour) {
+  winui::Control& lag = form.Label5;
+  const RECT before = ClientRectOf(form.Label5.Handle());
+  lag.SetText("A much longer lag label:");
+  const RECT after = ClientRectOf(form.Label5.Handle());
+  EXPECT_EQ(after.right, before.right);
+  EXPECT_LT(after.left, before.left);
+
+  winui::Control& delay = form.SpinEdit1;
+  delay.SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(form.SpinEdit1.ArrowsHandle()));
+  delay.SetEnabled(true);
+  EXPECT_TRUE(IsWindowEnabled(form.SpinEdit1.ArrowsHandle()));
+}
+
 TEST_F(SetupFormTest, NumberFieldsRefuseOtherCharactersAndHoldMaxLength) {
   form.CheckBoxAuto.SetChecked(false);
   HWND delay = form.SpinEdit1.Handle();
