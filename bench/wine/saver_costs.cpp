@@ -8,6 +8,8 @@
 //   3. The clock's frame with background pictures of several sizes, and with none.
 //   4. Start-up: from process start to the first presented frame, the saver's own start against
 //      a bare program that opens a DirectDraw window and presents one frame.
+//   5. The windowed saver paused (its session locked) against drawing, as long as each windowed
+//      run, and the time from the message that ends a pause to the next presented frame.
 // Every figure is taken in its own process (Wine reads its Direct3D settings as a process
 // starts), in alternating rounds, so that a busy moment of the shared machine does not land on
 // one row only.
@@ -25,6 +27,7 @@
 #include "saver_costs/child_process.h"
 #include "saver_costs/frame_costs.h"
 #include "saver_costs/host_figures.h"
+#include "saver_costs/pause_costs.h"
 #include "saver_costs/start_up_costs.h"
 #include "saver_costs/windowed_costs.h"
 #include "support/wine_renderer_win.h"
@@ -62,6 +65,10 @@ int Parent(double seconds, bool gdi, bool sizes) {
 
   test_support::SetWineDrawingThread(true);
   saver_costs::MeasureStartUp(5);
+
+  char pause_arguments[32];
+  std::snprintf(pause_arguments, sizeof(pause_arguments), "--pause %.3f 20", seconds);
+  std::printf("%s", saver_costs::RunThisProgram(pause_arguments).c_str());
   std::printf("load average at the end: %s\n", saver_costs::LoadAverage().c_str());
   return 0;
 }
@@ -75,6 +82,8 @@ int main(int argc, char** argv) {
                                    std::strtoul(argv[3], nullptr, 10), std::atof(argv[4]));
   if (argc >= 3 && std::strcmp(argv[1], "--frames") == 0)
     saver_costs::MeasureFramesChild(std::atof(argv[2]));
+  if (argc >= 4 && std::strcmp(argv[1], "--pause") == 0)
+    saver_costs::MeasurePauseChild(std::atof(argv[2]), std::atoi(argv[3]));
   if (argc >= 3 && std::strcmp(argv[1], "--start") == 0) {
     if (std::strcmp(argv[2], "saver") == 0) saver_costs::SaverStartChild();
     saver_costs::BareStartChild();

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "e2e/harness/saver_fixtures.h"
+#include "support/host_process_win.h"
 
 namespace pause_e2e {
 namespace {
@@ -23,18 +23,6 @@ constexpr double kMostPausedShare = 0.01;
 double Seconds(FILETIME t) {
   return static_cast<double>(static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) *
          1e-7;
-}
-
-std::string ReadWholeFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string text;
-  char buffer[4096];
-  DWORD got = 0;
-  while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) text.append(buffer, got);
-  CloseHandle(file);
-  return text;
 }
 
 std::string Lower(std::string text) {
@@ -59,31 +47,16 @@ std::vector<std::wstring> MachineProcesses(const std::string& folder_name) {
     const std::wstring name = entry.cFileName;
     if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
     const std::wstring folder = L"Z:\\proc\\" + name + L"\\";
-    const std::string command = Lower(ReadWholeFile(folder + L"cmdline"));
+    const std::string command = Lower(test_support::ReadHostFile(folder + L"cmdline"));
     if (command.find(folder_name) == std::string::npos ||
         command.find("velmora.scr") == std::string::npos)
       continue;
-    if (ReadWholeFile(folder + L"environ").find(own_prefix) == std::string::npos) continue;
+    if (test_support::ReadHostFile(folder + L"environ").find(own_prefix) == std::string::npos)
+      continue;
     found.push_back(folder);
   } while (FindNextFileW(search, &entry));
   FindClose(search);
   return found;
-}
-
-// User and system time of a process of the machine, from its stat line.
-double MachineProcessorSeconds(const std::wstring& folder) {
-  const std::string stat = ReadWholeFile(folder + L"stat");
-  const size_t name_end = stat.rfind(')');
-  if (name_end == std::string::npos) return 0;
-  std::istringstream fields(stat.substr(name_end + 1));
-  std::string field;
-  double ticks = 0;
-  // After the name: state, then ten more fields, then user and system time in clock ticks.
-  for (int i = 0; i < 13 && fields >> field; ++i) {
-    if (i >= 11) ticks += std::atof(field.c_str());
-  }
-  constexpr double kTicksPerSecond = 100;  // the kernel's USER_HZ
-  return ticks / kTicksPerSecond;
 }
 
 struct ProcessClock {
@@ -93,7 +66,8 @@ struct ProcessClock {
   double Seconds() const {
     if (!machine_processes.empty()) {
       double total = 0;
-      for (const std::wstring& folder : machine_processes) total += MachineProcessorSeconds(folder);
+      for (const std::wstring& folder : machine_processes)
+        total += test_support::HostProcessCpuSeconds(folder).value_or(0);
       return total;
     }
     FILETIME created, exited, kernel, user;

@@ -28,6 +28,17 @@ std::vector<HWND> ThreadWindows() {
   return windows;
 }
 
+// The classes of `windows`, to say what was left.
+std::wstring ClassNames(const std::vector<HWND>& windows) {
+  std::wstring names;
+  for (HWND window : windows) {
+    wchar_t name[128] = L"";
+    GetClassNameW(window, name, 128);
+    names += std::wstring(names.empty() ? L"" : L", ") + name;
+  }
+  return names;
+}
+
 // Posts `message` to this thread's window of `window_class` once the mode's loop runs.
 void PostOnceTheLoopRuns(const wchar_t* window_class, UINT message, WPARAM wparam) {
   static const wchar_t* target_class = nullptr;
@@ -49,7 +60,8 @@ void ExpectNothingLeft() {
   EXPECT_EQ(application.FormCount(), 0u);
   EXPECT_EQ(application.IdleHandlerCount(), 0u);
   EXPECT_EQ(winui::Timer::LiveCount(), 0u);
-  EXPECT_EQ(ThreadWindows().size(), 0u);
+  const std::vector<HWND> left = ThreadWindows();
+  EXPECT_EQ(left.size(), 0u) << ClassNames(left);
 }
 
 TEST(ModeTeardown, SaverClosedByAKeyLeavesNothingBehind) {

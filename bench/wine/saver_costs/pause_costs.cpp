@@ -1,37 +1,24 @@
-// Measured run: what the windowed saver costs while paused (its session locked) against while
-// drawing, and how soon after the message that ends a pause the next frame is presented.
-// The saver runs its own message loop in this process; a second thread, which only sleeps and
-// posts the session's messages to it, does the timing.
-//   pause_costs.exe [seconds of each phase, default 30] [resumes, default 20]
-// Under Wine's GDI renderer: VELMORA_WINE_RENDERER=gdi tests/wine/wine-run pause_costs.exe
+// The windowed saver paused (its session locked) against drawing, and how soon after the message
+// that ends a pause the next frame is presented. The saver runs its own message loop in this
+// process; a second thread, which only sleeps and posts the session's messages to it, does the
+// timing.
+#include "saver_costs/pause_costs.h"
+
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <vector>
 
 #include "saver/Unit1.h"
+#include "support/run_clock_win.h"
 #include "winui/application.h"
 
+namespace saver_costs {
 namespace {
-
-double ProcessCpuSeconds() {
-  FILETIME created, ended, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-  const auto seconds = [](FILETIME t) {
-    return static_cast<double>(static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) /
-           1e7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 struct PauseFigures {
   double drawing_seconds = 0, drawing_cpu = 0;
@@ -56,25 +43,25 @@ void WaitForFrames(long more) {
 void Measure(HWND form, double seconds, int resumes, PauseFigures& figures) {
   constexpr WPARAM kLock = 0x7, kUnlock = 0x8;  // WTS_SESSION_LOCK, WTS_SESSION_UNLOCK
   WaitForFrames(30);
-  double start = Now(), cpu = ProcessCpuSeconds();
+  double start = test_support::CounterSeconds(), cpu = test_support::CpuSeconds();
   long counted = frames;
   Sleep(static_cast<DWORD>(seconds * 1000));
-  figures.drawing_seconds = Now() - start;
-  figures.drawing_cpu = ProcessCpuSeconds() - cpu;
+  figures.drawing_seconds = test_support::CounterSeconds() - start;
+  figures.drawing_cpu = test_support::CpuSeconds() - cpu;
   figures.drawing_frames = frames - counted;
 
   PostMessageW(form, WM_WTSSESSION_CHANGE, kLock, 0);
   Sleep(500);
-  start = Now(), cpu = ProcessCpuSeconds();
+  start = test_support::CounterSeconds(), cpu = test_support::CpuSeconds();
   counted = frames;
   Sleep(static_cast<DWORD>(seconds * 1000));
-  figures.paused_seconds = Now() - start;
-  figures.paused_cpu = ProcessCpuSeconds() - cpu;
+  figures.paused_seconds = test_support::CounterSeconds() - start;
+  figures.paused_cpu = test_support::CpuSeconds() - cpu;
   figures.paused_frames = frames - counted;
 
   for (int i = 0; i < resumes; ++i) {
     awaiting_resume = true;
-    const double posted = Now();
+    const double posted = test_support::CounterSeconds();
     PostMessageW(form, WM_WTSSESSION_CHANGE, kUnlock, 0);
     while (awaiting_resume) Sleep(1);
     figures.resume_ms.push_back((resumed_frame_done - posted) * 1000);
@@ -87,8 +74,7 @@ void Measure(HWND form, double seconds, int resumes, PauseFigures& figures) {
 
 }  // namespace
 
-// The measured run; prints its table. Returns the process's exit code.
-int RunPauseCosts(double seconds, int resumes) {
+void MeasurePauseChild(double seconds, int resumes) {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
@@ -98,7 +84,7 @@ int RunPauseCosts(double seconds, int resumes) {
   form->DXTimer1.OnTimer = [frame](int lag) {
     frame(lag);
     if (awaiting_resume) {
-      resumed_frame_done = Now();
+      resumed_frame_done = test_support::CounterSeconds();
       awaiting_resume = false;
     }
     ++frames;
@@ -126,11 +112,8 @@ int RunPauseCosts(double seconds, int resumes) {
                 "message ending a pause to the next presented frame", sorted[sorted.size() / 2],
                 sorted.back(), sorted.size(), rate > 0 ? 1000 / rate : 0);
   }
-  return 0;
+  std::fflush(stdout);
+  ExitProcess(0);
 }
 
-int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 30;
-  const int resumes = argc > 2 ? std::atoi(argv[2]) : 20;
-  return RunPauseCosts(seconds > 0 ? seconds : 30, resumes > 0 ? resumes : 20);
-}
+}  // namespace saver_costs
