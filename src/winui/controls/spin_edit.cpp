@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "winui/system_library_win.h"
 #include "winui/win32_error.h"
 
 namespace winui {
@@ -19,8 +20,9 @@ char32_t LocaleDecimalSeparator() {
 }  // namespace
 
 SpinEdit::~SpinEdit() {
+  // A field exists only where its library was found.
   if (Handle() && IsWindow(Handle()))
-    RemoveWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId);
+    CommonControlsLibrary().RemoveWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId);
 }
 
 void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFieldRules rules,
@@ -28,8 +30,9 @@ void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFi
   rules_ = std::move(rules);
   arrow_width_ = arrow_width;
   decimal_separator_ = LocaleDecimalSeparator();
+  const CommonControlsCalls& common_controls = CommonControlsLibrary();
   INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_UPDOWN_CLASS};
-  InitCommonControlsEx(&classes);
+  common_controls.InitCommonControlsEx(&classes);
   CreateControl(parent, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN,
                 WS_EX_CLIENTEDGE, id, bounds);
   if (rules_.max_length > 0) SendMessageW(Handle(), EM_LIMITTEXT, rules_.max_length, 0);
@@ -40,7 +43,8 @@ void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFi
   SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(-1000), 1000);
   SendMessageW(arrows_, UDM_SETPOS32, 0, 0);
   PlaceArrows();
-  SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  common_controls.SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId,
+                                    reinterpret_cast<DWORD_PTR>(this));
 }
 
 void SpinEdit::PlaceArrows() {
@@ -84,7 +88,7 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
       }
       break;
     case WM_KILLFOCUS: {
-      const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+      const LRESULT result = CommonControlsLibrary().DefSubclassProc(hwnd, message, wparam, lparam);
       if (auto text = self->rules_.after_focus_loss(self->Text())) self->SetText(*text);
       return result;
     }
@@ -102,10 +106,10 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
       if (reinterpret_cast<HWND>(lparam) == self->arrows_) return 0;
       break;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, &SpinEdit::EditProc, kSubclassId);
+      CommonControlsLibrary().RemoveWindowSubclass(hwnd, &SpinEdit::EditProc, kSubclassId);
       break;
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return CommonControlsLibrary().DefSubclassProc(hwnd, message, wparam, lparam);
 }
 
 }  // namespace winui

@@ -13,25 +13,6 @@
 namespace e2e {
 namespace {
 
-// The value of "--name=" on this executable's command line, converted from a Unix path that
-// Wine maps under Z:.
-std::wstring OptionPath(const std::wstring& name) {
-  int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::wstring value;
-  const std::wstring prefix = L"--" + name + L"=";
-  for (int i = 1; i < count; ++i) {
-    std::wstring argument = arguments[i];
-    if (argument.rfind(prefix, 0) == 0) value = argument.substr(prefix.size());
-  }
-  LocalFree(arguments);
-  if (!value.empty() && value[0] == L'/') {
-    for (auto& c : value) c = (c == L'/') ? L'\\' : c;
-    value = L"Z:" + value;
-  }
-  return value;
-}
-
 void RemoveTree(const std::wstring& folder) {
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
@@ -58,6 +39,23 @@ void SendInputs(std::vector<INPUT> inputs) {
 }
 
 }  // namespace
+
+std::wstring OptionPath(const std::wstring& name) {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::wstring value;
+  const std::wstring prefix = L"--" + name + L"=";
+  for (int i = 1; i < count; ++i) {
+    std::wstring argument = arguments[i];
+    if (argument.rfind(prefix, 0) == 0) value = argument.substr(prefix.size());
+  }
+  LocalFree(arguments);
+  if (!value.empty() && value[0] == L'/') {
+    for (auto& c : value) c = (c == L'/') ? L'\\' : c;
+    value = L"Z:" + value;
+  }
+  return value;
+}
 
 std::wstring BuiltScrPath() {
   return OptionPath(L"scr");

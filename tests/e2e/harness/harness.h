@@ -12,6 +12,10 @@
 
 namespace e2e {
 
+// The value of "--name=" on the test executable's command line; a Unix path comes back as the
+// Windows path under which Wine maps it (Z:).
+std::wstring OptionPath(const std::wstring& name);
+
 // Windows path of the Velmora.scr under test (the --scr= option of the test executable).
 std::wstring BuiltScrPath();
 
