@@ -16,11 +16,10 @@
 
 namespace {
 
-// The picture fixtures beside this source file, through Wine's Z: drive.
+// The picture fixtures of the source tree, through Wine's Z: drive. (Not found from __FILE__,
+// which a compiler cache may make relative to the build folder.)
 std::string FixtureBytes(const std::string& name) {
-  std::string source = __FILE__;
-  const size_t tests = source.rfind("/e2e/");
-  std::string path = source.substr(0, tests) + "/fixtures/pictures/" + name;
+  std::string path = std::string(VELMORA_SOURCE_DIR) + "/tests/fixtures/pictures/" + name;
   for (char& c : path)
     if (c == '/') c = '\\';
   std::ifstream file("Z:" + path, std::ios::binary);
