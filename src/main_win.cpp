@@ -4,8 +4,12 @@
 #include "base/command_line.h"
 #include "modes.h"
 #include "preview/preview_window.h"
+#include "winui/system_library_win.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // People run the saver from their Downloads folder, where any web page may leave a DLL: from
+  // here on, no DLL is looked for beside the program or in the current folder.
+  winui::LimitDllSearchToSystemFolder();
   // Held until the process ends: a second copy, in any mode, finds it taken and leaves.
   HANDLE instance_guard = CreateMutexA(nullptr, FALSE, "Velmora");
   if (instance_guard && WaitForSingleObject(instance_guard, 0) == WAIT_TIMEOUT) return 0;

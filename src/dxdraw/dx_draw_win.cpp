@@ -11,6 +11,7 @@
 
 #include "base/geometry_win.h"
 #include "dxdraw/dx_error_win.h"
+#include "winui/system_library_win.h"
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
 
@@ -69,8 +70,10 @@ void TDXDraw::Initialize() {
   if (initialized_) return;
   HWND top = GetAncestor(Handle(), GA_ROOT);
   try {
-    CheckDD(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&direct_draw_), IID_IDirectDraw7,
-                               nullptr),
+    const auto create = winui::DirectDrawLibrary().DirectDrawCreateEx;
+    if (!create)
+      throw std::runtime_error("DirectDraw is missing: no ddraw.dll in the system folder");
+    CheckDD(create(nullptr, reinterpret_cast<void**>(&direct_draw_), IID_IDirectDraw7, nullptr),
             "DirectDrawCreateEx");
     if (FullScreen) {
       InitializeFullScreen(top);

@@ -8,6 +8,7 @@
 
 #include "present/present_pacing.h"
 #include "present/refresh_waiter.h"
+#include "winui/system_library_win.h"
 
 namespace present {
 namespace {
@@ -32,8 +33,7 @@ using OpenAdapterFromHdcFn = LONG(APIENTRY*)(OpenAdapterFromHdcArgs*);
 using WaitForVerticalBlankFn = LONG(APIENTRY*)(const WaitForVerticalBlankArgs*);
 using CloseAdapterFn = LONG(APIENTRY*)(const CloseAdapterArgs*);
 
-using DwmIsCompositionEnabledFn = HRESULT(WINAPI*)(BOOL*);
-using DwmFlushFn = HRESULT(WINAPI*)();
+using DwmFlushFn = decltype(winui::CompositorCalls::DwmFlush);
 
 using CreateWaitableTimerExWFn = HANDLE(WINAPI*)(LPSECURITY_ATTRIBUTES, LPCWSTR, DWORD, DWORD);
 constexpr DWORD kHighResolutionTimer = 0x2;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, Windows 10
@@ -89,17 +89,6 @@ struct KernelAdapter {
   const WaitForVerticalBlankArgs vertical_blank;
 };
 
-// The compositor's library, loaded while a waiter may still call into it.
-struct Compositor {
-  Compositor(HMODULE dwmapi, DwmFlushFn flush) : dwmapi(dwmapi), flush(flush) {}
-  Compositor(const Compositor&) = delete;
-  Compositor& operator=(const Compositor&) = delete;
-  ~Compositor() { FreeLibrary(dwmapi); }
-
-  const HMODULE dwmapi;
-  const DwmFlushFn flush;
-};
-
 // The display's adapter and the kernel's wait on its vertical blank; null where either is
 // missing.
 std::shared_ptr<KernelAdapter> OpenKernelAdapter(const std::wstring& device) {
@@ -120,21 +109,13 @@ std::shared_ptr<KernelAdapter> OpenKernelAdapter(const std::wstring& device) {
 }
 
 // The compositor's wait, while it composes the desktop; null otherwise.
-std::shared_ptr<Compositor> LoadCompositor() {
-  // From the system folder only: a dwmapi.dll beside the program is not taken.
-  wchar_t system[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(system, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  HMODULE dwmapi = LoadLibraryW((std::wstring(system, length) + L"\\dwmapi.dll").c_str());
-  if (!dwmapi) return nullptr;
-  const auto composing = Lookup<DwmIsCompositionEnabledFn>(dwmapi, "DwmIsCompositionEnabled");
-  const auto flush = Lookup<DwmFlushFn>(dwmapi, "DwmFlush");
+DwmFlushFn CompositorWait() {
+  const winui::CompositorCalls& dwmapi = winui::CompositorLibrary();
   BOOL composed = FALSE;
-  if (!composing || !flush || FAILED(composing(&composed)) || !composed) {
-    FreeLibrary(dwmapi);
+  if (!dwmapi.DwmIsCompositionEnabled || !dwmapi.DwmFlush ||
+      FAILED(dwmapi.DwmIsCompositionEnabled(&composed)) || !composed)
     return nullptr;
-  }
-  return std::make_shared<Compositor>(dwmapi, flush);
+  return dwmapi.DwmFlush;
 }
 
 }  // namespace
@@ -166,10 +147,10 @@ PresentPacing::Display::Display(const std::wstring& device)
     waiter = std::make_unique<RefreshWaiter>(
         grid.Period(),
         [adapter] { return adapter->wait_for_vertical_blank(&adapter->vertical_blank) == 0; }, Now);
-  } else if (auto compositor = LoadCompositor()) {
+  } else if (const DwmFlushFn flush = CompositorWait()) {
     system_kind = RefreshWaitKind::Composition;
     waiter = std::make_unique<RefreshWaiter>(
-        grid.Period(), [compositor] { return SUCCEEDED(compositor->flush()); }, Now);
+        grid.Period(), [flush] { return SUCCEEDED(flush()); }, Now);
   }
   const auto create_timer =
       Lookup<CreateWaitableTimerExWFn>(GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW");

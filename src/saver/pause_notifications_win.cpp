@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "winui/system_library.h"
+#include "winui/system_library_win.h"
 
 namespace velmora {
 namespace {
@@ -17,40 +17,28 @@ constexpr GUID kConsoleDisplayState = {
 constexpr GUID kMonitorPowerOn = {
     0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
 
-using RegisterPowerFn = HPOWERNOTIFY(WINAPI*)(HANDLE, LPCGUID, DWORD);
-using RegisterSessionFn = BOOL(WINAPI*)(HWND, DWORD);
 constexpr DWORD kNotifyWindow = 0;       // DEVICE_NOTIFY_WINDOW_HANDLE
 constexpr DWORD kNotifyThisSession = 0;  // NOTIFY_FOR_THIS_SESSION
 
 }  // namespace
 
 PauseNotifications::PauseNotifications(HWND window) : window_(window) {
-  // user32 is loaded already (the program links it), and a known DLL besides.
-  HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  const auto register_power =
-      winui::SystemFunction<RegisterPowerFn>(user32, "RegisterPowerSettingNotification");
-  unregister_power_ =
-      winui::SystemFunction<UnregisterPowerFn>(user32, "UnregisterPowerSettingNotification");
-  if (register_power && unregister_power_) {
+  const winui::PowerSettingCalls& power = winui::PowerSettings();
+  if (power.RegisterPowerSettingNotification && power.UnregisterPowerSettingNotification) {
     // The system sends the current state at once, so a display already off pauses the saver.
-    display_ = register_power(window, &kConsoleDisplayState, kNotifyWindow);
-    if (!display_) display_ = register_power(window, &kMonitorPowerOn, kNotifyWindow);
+    display_ = power.RegisterPowerSettingNotification(window, &kConsoleDisplayState, kNotifyWindow);
+    if (!display_)
+      display_ = power.RegisterPowerSettingNotification(window, &kMonitorPowerOn, kNotifyWindow);
   }
-
-  wtsapi32_ = winui::LoadSystemLibrary(L"wtsapi32.dll");
-  const auto register_session =
-      winui::SystemFunction<RegisterSessionFn>(wtsapi32_, "WTSRegisterSessionNotification");
-  session_registered_ = register_session && register_session(window, kNotifyThisSession);
+  const winui::SessionCalls& session = winui::SessionLibrary();
+  session_registered_ = session.WTSRegisterSessionNotification &&
+                        session.WTSUnRegisterSessionNotification &&
+                        session.WTSRegisterSessionNotification(window, kNotifyThisSession);
 }
 
 PauseNotifications::~PauseNotifications() {
-  if (display_) unregister_power_(display_);
-  if (session_registered_) {
-    const auto unregister =
-        winui::SystemFunction<UnregisterSessionFn>(wtsapi32_, "WTSUnRegisterSessionNotification");
-    if (unregister) unregister(window_);
-  }
-  if (wtsapi32_) FreeLibrary(wtsapi32_);
+  if (display_) winui::PowerSettings().UnregisterPowerSettingNotification(display_);
+  if (session_registered_) winui::SessionLibrary().WTSUnRegisterSessionNotification(window_);
 }
 
 bool PauseNotifications::Read(UINT message, WPARAM wparam, LPARAM lparam, PauseReasons& reasons) {

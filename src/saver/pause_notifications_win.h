@@ -23,13 +23,8 @@ class PauseNotifications {
   static bool Read(UINT message, WPARAM wparam, LPARAM lparam, PauseReasons& reasons);
 
  private:
-  using UnregisterPowerFn = BOOL(WINAPI*)(HPOWERNOTIFY);
-  using UnregisterSessionFn = BOOL(WINAPI*)(HWND);
-
   HWND window_;
   HPOWERNOTIFY display_ = nullptr;
-  UnregisterPowerFn unregister_power_ = nullptr;
-  HMODULE wtsapi32_ = nullptr;
   bool session_registered_ = false;
 };
 

@@ -1,9 +1,8 @@
 // The common part of the child controls: creation, texts, enabled state, font, routing.
 #include "winui/controls/control.h"
 
-#include <uxtheme.h>
-
 #include "base/unicode.h"
+#include "winui/system_library_win.h"
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
 
@@ -51,7 +50,10 @@ void Control::SetFont(HFONT font) {
 
 void Control::SetTextColour(COLORREF colour) {
   text_colour_ = colour;
-  if (Handle()) SetWindowTheme(Handle(), L"", L"");
+  // Themed controls draw their text in the theme's colour; without the theme library they are
+  // unthemed already.
+  const auto set_theme = ThemeLibrary().SetWindowTheme;
+  if (Handle() && set_theme) set_theme(Handle(), L"", L"");
 }
 
 void Control::SetBounds(const velmora::Rect& bounds) {

@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "winui/system_library_win.h"
 #include "winui/win32_error.h"
 
 namespace winui {
@@ -19,8 +20,9 @@ char32_t LocaleDecimalSeparator() {
 }  // namespace
 
 SpinEdit::~SpinEdit() {
+  // A field exists only where its library was found.
   if (Handle() && IsWindow(Handle()))
-    RemoveWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId);
+    CommonControlsLibrary().RemoveWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId);
 }
 
 void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFieldRules rules,
@@ -28,8 +30,9 @@ void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFi
   rules_ = std::move(rules);
   arrow_width_ = arrow_width;
   decimal_separator_ = LocaleDecimalSeparator();
+  const CommonControlsCalls& common_controls = CommonControlsLibrary();
   INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_UPDOWN_CLASS};
-  InitCommonControlsEx(&classes);
+  common_controls.InitCommonControlsEx(&classes);
   CreateControl(parent, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | WS_CLIPCHILDREN,
                 WS_EX_CLIENTEDGE, id, bounds);
   if (rules_.max_length > 0) SendMessageW(Handle(), EM_LIMITTEXT, rules_.max_length, 0);
@@ -40,7 +43,7 @@ void SpinEdit::Create(HWND parent, int id, const velmora::Rect& bounds, NumberFi
   SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(-1000), 1000);
   SendMessageW(arrows_, UDM_SETPOS32, 0, 0);
   PlaceArrows();
-  SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId, 0);
+  common_controls.SetWindowSubclass(Handle(), &SpinEdit::EditProc, kSubclassId, 0);
 }
 
 void SpinEdit::PlaceArrows() {
@@ -63,10 +66,12 @@ void SpinEdit::Step(bool up) {
 
 LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                     DWORD_PTR) {
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &SpinEdit::EditProc, kSubclassId);
+  const CommonControlsCalls& common_controls = CommonControlsLibrary();
+  if (message == WM_NCDESTROY)
+    common_controls.RemoveWindowSubclass(hwnd, &SpinEdit::EditProc, kSubclassId);
   // Unbound: the field is on its way out.
   auto* self = static_cast<SpinEdit*>(FromHandle(hwnd));
-  if (!self) return DefSubclassProc(hwnd, message, wparam, lparam);
+  if (!self) return common_controls.DefSubclassProc(hwnd, message, wparam, lparam);
   switch (message) {
     case WM_CHAR:
       if (!self->rules_.accepts(static_cast<char32_t>(wparam), self->decimal_separator_)) {
@@ -81,7 +86,7 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
       }
       break;
     case WM_KILLFOCUS: {
-      const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+      const LRESULT result = common_controls.DefSubclassProc(hwnd, message, wparam, lparam);
       if (auto text = self->rules_.after_focus_loss(self->Text())) self->SetText(*text);
       return result;
     }
@@ -99,7 +104,7 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
       if (reinterpret_cast<HWND>(lparam) == self->arrows_) return 0;
       break;
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return common_controls.DefSubclassProc(hwnd, message, wparam, lparam);
 }
 
 }  // namespace winui

@@ -78,6 +78,9 @@ TEST_F(ScrResources, VersionNamesTheProgram) {
   const std::wstring wide(reinterpret_cast<const wchar_t*>(version.data()), version.size() / 2);
   EXPECT_NE(wide.find(L"VS_VERSION_INFO"), std::wstring::npos);
   EXPECT_NE(wide.find(L"Velmora.scr"), std::wstring::npos);
+  // The project's version, as the build gives it to the resources.
+  const std::string project = VELMORA_VERSION ".0";
+  EXPECT_NE(wide.find(std::wstring(project.begin(), project.end())), std::wstring::npos);
   const DWORD signature = 0xFEEF04BD;
   EXPECT_NE(version.find(std::string(reinterpret_cast<const char*>(&signature), 4)),
             std::string::npos);
