@@ -15,6 +15,11 @@
 
 namespace {
 
+// How long a test waits for the worker before it calls it hung. A wait ends as soon as what it
+// waits for happens; the limit is generous because Wine runs of other tests may share the
+// machine's cores, and a busy machine can hold a thread for seconds.
+constexpr DWORD kHangGuardMs = 20000;
+
 using velmora::Colour;
 using velmora::Point;
 using velmora::preview::PreviewCanvas;
@@ -179,11 +184,11 @@ TEST(SaverThread, AnAreaNoBitmapCanHoldGoesWithoutTheSnapshotAndStillDraws) {
   FrameRecorder canvas;
   TSaverThread* saver = nullptr;
   ASSERT_NO_THROW(saver = winui::StartThread<TSaverThread>(true, &canvas, huge));
-  ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, 2000));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, kHangGuardMs));
   saver->Terminate();
   EXPECT_EQ(canvas.calls[1], "fill 0,0-40000,40000 black");
   EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 TEST(SaverThread, DirtyRectangleWidensSideBySide) {
@@ -207,7 +212,7 @@ TEST(SaverThread, WithoutACanvasItCleansUpAndGoesAtOnce) {
   EXPECT_FALSE(probe.snapshot_after_loop);
   EXPECT_TRUE(probe.draw_threads.empty());
   EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
@@ -221,7 +226,7 @@ TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
   EXPECT_GT(probe.draw_threads.size(), 5u);
   for (DWORD thread : probe.draw_threads) EXPECT_EQ(thread, GetCurrentThreadId());
   saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
   EXPECT_TRUE(probe.cleaned_up);
 }
 
@@ -233,7 +238,7 @@ TEST(SaverThread, NegativeIntervalMeansNoPause) {
   test_support::PumpFor(300);
   EXPECT_GT(probe.draw_threads.size(), 5u);
   saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
 }
 
 TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
@@ -241,9 +246,9 @@ TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
   NullCanvas canvas;
   auto* saver =
       winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 400);
-  ASSERT_TRUE(test_support::PumpUntil([&] { return !probe.draw_threads.empty(); }, 2000));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !probe.draw_threads.empty(); }, kHangGuardMs));
   saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
   EXPECT_EQ(probe.draw_threads.size(), 1u);
   EXPECT_TRUE(probe.cleaned_up);
   EXPECT_FALSE(probe.snapshot_after_loop);
@@ -269,7 +274,7 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   EXPECT_EQ(canvas.calls[2], "move 94,88");
   EXPECT_EQ(canvas.calls[3], "line 94,89");
   EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 // The stop comes while the worker waits for its next draw; the main thread serves that draw
@@ -278,7 +283,7 @@ TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
   const int live_before = winui::Thread::LiveCount();
   FrameRecorder canvas;
   auto* saver = winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, 152, 112});
-  ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, 2000));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, kHangGuardMs));
   const size_t calls = canvas.calls.size();
   // Messages wait now: half a second after the first frame the worker asks for the next one.
   ASSERT_TRUE(DrawIsAskedFor(2000));
@@ -286,7 +291,7 @@ TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
   ASSERT_EQ(canvas.calls.size(), calls) << "the second draw ran before the stop";
   // The worker gets on, and frees itself, only once its late draw has been served.
   EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
   EXPECT_EQ(canvas.calls.size(), calls);
 }
 
@@ -297,11 +302,11 @@ TEST(SaverThread, ADrawThatThrowsLosesItsFrameAndTheWorkerGoesOn) {
   probe.failing_draws = 2;
   NullCanvas canvas;
   auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
-  ASSERT_TRUE(test_support::PumpUntil([&] { return probe.draw_threads.size() >= 5; }, 2000));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return probe.draw_threads.size() >= 5; }, kHangGuardMs));
   ASSERT_FALSE(probe.destroyed) << "the worker ended at a failed draw";
   saver->AddDirtyRect({0, 0, 9, 9});
   saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, 2000));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
   EXPECT_TRUE(probe.cleaned_up);
   EXPECT_FALSE(probe.snapshot_after_loop);
 
@@ -309,10 +314,10 @@ TEST(SaverThread, ADrawThatThrowsLosesItsFrameAndTheWorkerGoesOn) {
   const int live_before = winui::Thread::LiveCount();
   FailingCanvas failing(1);
   auto* clock = winui::StartThread<TSaverThread>(true, &failing, velmora::Rect{0, 0, 152, 112});
-  ASSERT_TRUE(test_support::PumpUntil([&] { return failing.painted == 1; }, 2000));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return failing.painted == 1; }, kHangGuardMs));
   clock->Terminate();
   EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 2000));
+      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 }  // namespace
