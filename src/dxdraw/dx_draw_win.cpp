@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "dxdraw/dx_error_win.h"
+#include "dxdraw/present_pacing.h"
 #include "dxdraw/window_copy_win.h"
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
@@ -111,6 +112,11 @@ void TDXDraw::InitializeFullScreen(HWND top) {
           "SetCooperativeLevel");
   exclusive_ = true;
   SetFullScreenMode();
+  // Frames are paced at the new mode's rate, not the desktop's.
+  DDSURFACEDESC2 mode = {};
+  mode.dwSize = sizeof(mode);
+  const bool rate_known = SUCCEEDED(device_->GetDisplayMode(&mode));
+  Pacing.Forget(rate_known ? static_cast<int32_t>(mode.dwRefreshRate) : 0);
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
   desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
@@ -237,12 +243,17 @@ void TDXDraw::Present(const std::vector<velmora::Rect>* changed) {
   if (FullScreen) {
     HWND top = GetAncestor(Handle(), GA_ROOT);
     if (GetActiveWindow() != top) return;
-    HRESULT result;
-    // Wait until the flip is accepted; a surface lost meanwhile is restored by the next frame.
-    while ((result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_WAIT))) ==
-           DDERR_WASSTILLDRAWING) {
-    }
-    if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
+    // Flipped once the refresh is due, not by DirectDraw's own wait, which may spin the
+    // processor or return at once; a frame the display stays busy with is dropped. A surface
+    // lost meanwhile is restored by the next frame.
+    HRESULT result = DD_OK;
+    const bool flipped = FlipWhenDue(
+        [&] { Pacing.WaitForRefresh(Handle()); },
+        [&] {
+          result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_DONOTWAIT));
+          return result == DDERR_WASSTILLDRAWING;
+        });
+    if (flipped && result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
     return;
   }
   // Not DirectDraw's own wait: it may spin the processor, or return at once.

@@ -12,6 +12,8 @@ namespace saver_costs {
 // The saver's form, windowed at the desktop's size, its frames driven by the measured run rather
 // than by the idle loop (which calls the same handler while it has no message).
 TForm1* OpenWindowedSaver();
+// The same form in front, full screen in its own display mode and flipping frames.
+TForm1* OpenFullScreenSaver();
 
 // Presents paced to the display's refresh (as the saver runs), or as fast as they come.
 void SetPaced(TForm1& form, bool paced);

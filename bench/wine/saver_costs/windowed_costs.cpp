@@ -29,6 +29,9 @@ const std::vector<SaverMeasurement>& Measurements() {
          SetDrawWhole(form, true);
        }},
       {"as it runs, Wine's drawing thread off", false, OpenWindowedSaver, [](TForm1&) {}},
+      {"full screen, paced", true, OpenFullScreenSaver, [](TForm1&) {}},
+      {"full screen, unpaced", true, OpenFullScreenSaver,
+       [](TForm1& form) { SetPaced(form, false); }},
   };
   return rows;
 }
@@ -76,7 +79,7 @@ void MeasureSaverRuns(double seconds, int rounds) {
     }
   }
   test_support::SetWineDrawingThread(true);
-  std::printf("%-48s %9s %12s %8s\n", "windowed saver", "frames/s", "CPU ms/frame", "CPU %");
+  std::printf("%-48s %9s %12s %8s\n", "saver", "frames/s", "CPU ms/frame", "CPU %");
   for (size_t i = 0; i < rows.size(); ++i) {
     const Figures& total = totals[i].figures;
     std::printf("%-48s %9.1f %12.3f %8.1f\n", rows[i].name, total.FramesPerSecond(),
