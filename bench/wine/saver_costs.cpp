@@ -2,7 +2,8 @@
 //   1. The saver running for a while (windowed at the desktop's size): frames per second and the
 //      CPU time of its process and of the X server, as it runs (paced to the display, filling and
 //      copying only what changed), and as before: drawing and copying whole frames, paced and
-//      not; with Wine's drawing thread on (as the saver runs) and off; and full screen.
+//      not; with Wine's drawing thread on (as the saver runs) and off; and full screen, its flips
+//      paced as the saver runs and unpaced (as before pacing).
 //   2. The clock's frame against a bare fill-and-present loop on the same surfaces: CPU per
 //      frame, with text numerals and with picture numerals, and the frame's parts on their own.
 //   3. The clock's frame with background pictures of several sizes, and with none.

@@ -114,6 +114,11 @@ void TDXDraw::InitializeFullScreen(HWND top) {
           "SetCooperativeLevel");
   exclusive_ = true;
   SetFullScreenMode();
+  // Frames are paced at the new mode's rate, which the system may not yet report for the display.
+  DDSURFACEDESC2 mode = {};
+  mode.dwSize = sizeof(mode);
+  if (SUCCEEDED(direct_draw_->GetDisplayMode(&mode)))
+    mode_hertz_ = static_cast<int32_t>(mode.dwRefreshRate);
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
   desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
@@ -196,6 +201,7 @@ void TDXDraw::ReleaseDirectDraw() {
   direct_draw_ = nullptr;
   exclusive_ = false;
   hardware_3d_ = false;
+  mode_hertz_ = 0;
 }
 
 bool TDXDraw::RestoreLostSurfaces() {
@@ -214,17 +220,16 @@ bool TDXDraw::RestoreLostSurfaces() {
   return true;
 }
 
-void TDXDraw::Flip() {
-  if (!SurfaceReady() || !FullScreen) return;
+bool TDXDraw::Flip() {
+  if (!SurfaceReady() || !FullScreen) return true;
   back_.ReleaseCanvas();
   HWND top = GetAncestor(Handle(), GA_ROOT);
-  if (GetActiveWindow() != top) return;
-  HRESULT result;
-  // Wait until the flip is accepted; a surface lost meanwhile is restored by the next frame.
-  while ((result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_WAIT))) ==
-         DDERR_WASSTILLDRAWING) {
-  }
+  if (GetActiveWindow() != top) return true;
+  // A surface lost meanwhile is restored by the next frame.
+  const HRESULT result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_DONOTWAIT));
+  if (result == DDERR_WASSTILLDRAWING) return false;
   if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
+  return true;
 }
 
 velmora::Rect TDXDraw::ScreenArea() const {

@@ -53,9 +53,11 @@ class TDXDraw : public winui::WindowObject {
   // again.
   bool RestoreLostSurfaces();
 
-  // Full screen: flips, waiting until the flip is accepted, while the form is active. A surface
-  // lost meanwhile is left to the next RestoreLostSurfaces.
-  void Flip();
+  // Full screen, while the form is active: asks for the flip once, without DirectDraw's own wait
+  // (which may spin the processor, or return at once). False only when the display is still busy
+  // with the last flip: the caller asks again after the next refresh. A surface lost meanwhile is
+  // left to the next RestoreLostSurfaces.
+  bool Flip();
   // Windowed: copies each of `parts` (rectangles of the back surface, cut to it here) to the
   // same place in the control on the screen, through the primary surface. False when a surface
   // was lost on the way (the rest is then not copied); other failures throw ("Blt (present)").
@@ -73,6 +75,9 @@ class TDXDraw : public winui::WindowObject {
   TDirectDrawSurface& BackSurface() { return back_; }
   IDirectDraw7* DirectDraw() const { return direct_draw_; }
   DisplayMode CurrentMode() const { return mode_; }
+  // The refresh rate of the full-screen display mode as DirectDraw reports it; 0 in a window, or
+  // where it reports none.
+  int32_t ModeRefreshHertz() const { return mode_hertz_; }
 
   // Fills the parent's client area (Align alClient).
   void FitParent();
@@ -93,6 +98,7 @@ class TDXDraw : public winui::WindowObject {
   bool initialized_ = false;
   bool exclusive_ = false;
   DisplayMode mode_{};
+  int32_t mode_hertz_ = 0;
   bool hardware_3d_ = false;
   uint64_t paints_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <ddraw.h>
 
 #include "dxdraw/dx_error_win.h"
+#include "present/present_pacing.h"
 #include "present/window_copy_win.h"
 
 namespace present {
@@ -19,6 +20,8 @@ void FrameDelivery::Begin() {
   through_gdi_ = !display_.FullScreen && !display_.Hardware3D();
   clear_pending_ = false;
   shown_at_.reset();
+  // A full-screen mode's own rate, which the system may not report for the display yet.
+  if (pacing_) pacing_->Forget(display_.ModeRefreshHertz());
 }
 
 void FrameDelivery::Forget() {
@@ -83,15 +86,21 @@ void FrameDelivery::Present() {
   LayPendingClear();
   display_.BackSurface().ReleaseCanvas();
   if (display_.FullScreen) {
-    display_.Flip();
+    // Flipped once the refresh is due, as a window is copied; a frame the display stays busy with
+    // is dropped, the next one being due by then.
+    FlipWhenDue([this] { WaitForRefresh(); }, [this] { return !display_.Flip(); });
     return;
   }
   PresentWindowed();
 }
 
-void FrameDelivery::PresentWindowed() {
+void FrameDelivery::WaitForRefresh() {
   // Not DirectDraw's own wait: it may spin the processor, or return at once.
   if (pacing_) pacing_->WaitForRefresh(display_.Handle());
+}
+
+void FrameDelivery::PresentWindowed() {
+  WaitForRefresh();
   const std::vector<velmora::Rect> changed = changed_.TakeChanged();
   const velmora::Rect screen = display_.ScreenArea();
   if (screen.right <= screen.left || screen.bottom <= screen.top) return;

@@ -76,6 +76,7 @@ class FrameDelivery {
   // full-screen flip chain shows a buffer holding an older frame, and is drawn whole.
   bool TracksChanges() const { return !draw_whole_ && !display_.FullScreen; }
   void LayPendingClear();
+  void WaitForRefresh();
   void PresentWindowed();
   // Copies `parts` of the back surface to the window one to one; true when they reached it.
   bool CopyParts(const std::vector<velmora::Rect>& parts);

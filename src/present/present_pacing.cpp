@@ -12,6 +12,10 @@ Nanoseconds RefreshPeriod(int32_t hertz) {
   return std::clamp(period, kShortestRefreshPeriod, kLongestRefreshPeriod);
 }
 
+Nanoseconds ModeRefreshPeriod(int32_t mode_hertz, int32_t display_hertz) {
+  return RefreshPeriod(mode_hertz > 1 ? mode_hertz : display_hertz);
+}
+
 Nanoseconds CounterToNanoseconds(int64_t ticks, int64_t frequency) {
   if (frequency <= 0) return Nanoseconds{0};
   constexpr int64_t kPerSecond = 1'000'000'000;

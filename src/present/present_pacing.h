@@ -1,6 +1,7 @@
-// When a windowed present may go to the screen: one refresh of the display after the last one,
-// either by the system's own wait for the vertical blank (when it really blocks) or by a timer
-// set to the refresh period. Times are read from one monotonic clock, in nanoseconds.
+// When a present (a windowed copy or a full-screen flip) may go to the screen: one refresh of the
+// display after the last one, either by the system's own wait for the vertical blank (when it
+// really blocks) or by a timer set to the refresh period. Times are read from one monotonic
+// clock, in nanoseconds.
 #pragma once
 
 #include <chrono>
@@ -19,6 +20,28 @@ inline constexpr Nanoseconds kShortestRefreshPeriod{1'000'000};
 // One refresh of a display that reports `hertz`: 60 Hz when it reports none (the system gives 0
 // or 1 for "the hardware's default"), and within the longest and shortest periods above.
 Nanoseconds RefreshPeriod(int32_t hertz);
+
+// One refresh of a display mode just set, which reports `mode_hertz`: the system may still report
+// the desktop's rate for the display (`display_hertz`), so the mode's own rate comes first, the
+// display's only where the mode gives none (0 or 1), and 60 Hz where neither does.
+Nanoseconds ModeRefreshPeriod(int32_t mode_hertz, int32_t display_hertz);
+
+// Flips at most this often for one frame.
+inline constexpr int kFlipAttempts = 3;
+
+// Shows a full-screen frame: waits for the refresh (`wait_for_refresh()`), then asks for the
+// flip (`flip()`, true when the display is still busy with the last one). A busy flip is asked
+// again only after the next refresh, never in a tight loop, and at most kFlipAttempts times in
+// all: a frame still refused then is dropped, and the next one is due anyway. False when every
+// attempt found the display busy.
+template <class WaitForRefresh, class Flip>
+bool FlipWhenDue(WaitForRefresh&& wait_for_refresh, Flip&& flip) {
+  for (int attempt = 0; attempt < kFlipAttempts; ++attempt) {
+    wait_for_refresh();
+    if (!flip()) return true;
+  }
+  return false;
+}
 
 // A reading of a counter that runs at `frequency` ticks a second, in nanoseconds; exact for any
 // reading, however large. 0 when the frequency is not positive.

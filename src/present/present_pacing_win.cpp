@@ -1,4 +1,4 @@
-// The waits behind windowed presents. Every system function past Windows XP's is looked up at
+// The waits behind presents. Every system function past Windows XP's is looked up at
 // run time, so the program starts where they are missing; the pacing's arithmetic is portable
 // (present_pacing.cpp).
 #include "present/present_pacing_win.h"
@@ -122,8 +122,9 @@ DwmFlushFn CompositorWait() {
 
 // One display's waits, from its first present until it is forgotten.
 struct PresentPacing::Display {
-  // `device`: the display's device name ("\\.\DISPLAY1"); empty when unknown.
-  explicit Display(const std::wstring& device);
+  // `device`: the display's device name ("\\.\DISPLAY1"); empty when unknown. `mode_hertz`:
+  // the rate of a display mode just set, or 0.
+  Display(const std::wstring& device, int32_t mode_hertz);
   ~Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
@@ -140,8 +141,8 @@ struct PresentPacing::Display {
   HANDLE timer = nullptr;
 };
 
-PresentPacing::Display::Display(const std::wstring& device)
-    : grid(RefreshPeriod(RefreshRate(device))) {
+PresentPacing::Display::Display(const std::wstring& device, int32_t mode_hertz)
+    : grid(ModeRefreshPeriod(mode_hertz, RefreshRate(device))) {
   if (auto adapter = OpenKernelAdapter(device)) {
     system_kind = RefreshWaitKind::VerticalBlank;
     waiter = std::make_unique<RefreshWaiter>(
@@ -201,12 +202,13 @@ PresentPacing::PresentPacing() = default;
 PresentPacing::~PresentPacing() = default;
 
 void PresentPacing::WaitForRefresh(HWND window) {
-  if (!display_) display_ = std::make_unique<Display>(MonitorDevice(window));
+  if (!display_) display_ = std::make_unique<Display>(MonitorDevice(window), mode_hertz_);
   display_->Wait();
 }
 
-void PresentPacing::Forget() {
+void PresentPacing::Forget(int32_t mode_hertz) {
   display_.reset();
+  mode_hertz_ = mode_hertz;
 }
 
 RefreshWaitKind PresentPacing::Kind() const {

@@ -1,4 +1,5 @@
-// Waiting for the display's next refresh before a windowed present, without spinning: the
+// Waiting for the display's next refresh before a present (a windowed copy or a full-screen
+// flip), without spinning: the
 // system's wait for the vertical blank, else the desktop compositor's while it composes, each
 // looked up at run time, called on a thread of its own (so that one the system never ends holds
 // no present) and used only while it really waits; else a high-resolution waitable timer set to
@@ -7,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace present {
@@ -28,8 +30,10 @@ class PresentPacing {
   // Returns when the display that shows `window` is due to refresh; never waits longer than one
   // frame of a 24 Hz display by its own timing. The display is looked up at the first call.
   void WaitForRefresh(HWND window);
-  // Forgets the display: its rate and waits are looked up again at the next wait.
-  void Forget();
+  // Forgets the display: its rate and waits are looked up again at the next wait. `mode_hertz`,
+  // when more than 1, is the rate of a display mode just set, which goes before the one the
+  // system reports for the display.
+  void Forget(int32_t mode_hertz = 0);
 
   // What the waits go by now.
   RefreshWaitKind Kind() const;
@@ -37,6 +41,7 @@ class PresentPacing {
  private:
   struct Display;
   std::unique_ptr<Display> display_;
+  int32_t mode_hertz_ = 0;
 };
 
 }  // namespace present

@@ -11,7 +11,9 @@ namespace saver_costs {
 
 using Probe = test_support::ClockDeviceProbe;
 
-TForm1* OpenWindowedSaver() {
+namespace {
+
+TForm1* OpenSaver(bool full_screen) {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
@@ -19,21 +21,25 @@ TForm1* OpenWindowedSaver() {
   ShowWindow(form->Handle(), SW_SHOWNORMAL);
   SetWindowPos(form->Handle(), nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                GetSystemMetrics(SM_CYSCREEN), SWP_NOZORDER);
+  // Full-screen frames flip only while the form is in front.
+  if (full_screen) SetForegroundWindow(form->Handle());
   test_support::PumpWaitingMessages();
   form->DXDraw1->FitParent();
-  form->DXDraw1->FullScreen = false;
+  form->DXDraw1->FullScreen = full_screen;
   form->DXDraw1->Initialize();
   form->DXTimer1.SetEnabled(false);
+  test_support::PumpWaitingMessages();
   return form;
 }
 
+}  // namespace
+
+TForm1* OpenWindowedSaver() {
+  return OpenSaver(false);
+}
+
 TForm1* OpenFullScreenSaver() {
-  TForm1* form = OpenWindowedSaver();
-  form->DXDraw1->Finalize();
-  form->DXDraw1->FullScreen = true;
-  form->DXDraw1->Initialize();
-  form->DXTimer1.SetEnabled(false);
-  return form;
+  return OpenSaver(true);
 }
 
 void SetPaced(TForm1& form, bool paced) {

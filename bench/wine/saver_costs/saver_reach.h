@@ -13,7 +13,7 @@ namespace saver_costs {
 // The saver's form, windowed at the desktop's size, its frames driven by the measured run rather
 // than by the idle loop (which calls the same handler while it has no message).
 TForm1* OpenWindowedSaver();
-// The same form with its display made again full screen (a flip chain in a mode of its own), as
+// The same form in front, its display made full screen (a flip chain in a mode of its own), as
 // the saver's "fullscreen" setting runs it.
 TForm1* OpenFullScreenSaver();
 

@@ -39,10 +39,9 @@ const std::vector<SaverMeasurement>& Ways() {
          SetDrawWhole(form, true);
        }},
       {"as it runs, Wine's drawing thread off", false, OpenWindowedSaver, [](TForm1&) {}},
-      // Full screen flips a chain of surfaces in a display mode of its own, as fast as they come.
-      // Once its presents are paced, the row "full screen, paced" comes first of the two, and
-      // this one names the unpaced way the comparison sets.
-      {"full screen as it runs (unpaced flips)", true, OpenFullScreenSaver, [](TForm1&) {}},
+      {"full screen, paced", true, OpenFullScreenSaver, [](TForm1&) {}},
+      {"full screen, unpaced", true, OpenFullScreenSaver,
+       [](TForm1& form) { SetPaced(form, false); }},
   };
   return rows;
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,25 @@ std::optional<int> ReadFrameRate(const Screenshot& shot) {
   }
   if (text.size() == 5 || !SameBefore(corner, drawn, kWidth)) return std::nullopt;
   return std::stoi(text.substr(5));
+}
+
+int SettledFrameRate() {
+  std::optional<int> first;
+  WaitUntil(
+      [&] {
+        first = ReadFrameRate(CaptureScreen());
+        return first.value_or(0) > 0;
+      },
+      15000);
+  if (first.value_or(0) == 0) return 0;
+  std::vector<int> readings;
+  for (int i = 0; i < 6; ++i) {
+    Sleep(500);
+    if (const auto rate = ReadFrameRate(CaptureScreen())) readings.push_back(*rate);
+  }
+  if (readings.empty()) return 0;
+  std::sort(readings.begin(), readings.end());
+  return readings[readings.size() / 2];
 }
 
 }  // namespace e2e

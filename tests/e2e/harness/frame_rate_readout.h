@@ -13,4 +13,9 @@ namespace e2e {
 // the test process must see the same fonts and dots per inch as the saver (its own prefix).
 std::optional<int> ReadFrameRate(const Screenshot& shot);
 
+// The frame rate that the saver's read-out settles on: the middle of the readings over a few
+// seconds once it shows a rate at all (it reads 0 until the first second of frames is over).
+// 0 when it never shows one.
+int SettledFrameRate();
+
 }  // namespace e2e

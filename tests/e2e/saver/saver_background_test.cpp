@@ -2,7 +2,6 @@
 // silently off when the file is missing or damaged.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -81,28 +80,6 @@ TEST(SaverBackground, DriftsWithBgMove) {
   EXPECT_EQ(later.Count(area, kMark), 16);
 }
 
-// The frame rate that the saver's read-out settles on: the middle of the readings over a few
-// seconds once it shows a rate at all (it reads 0 until the first second of frames is over).
-// 0 when it never shows one.
-int SettledFrameRate() {
-  std::optional<int> first;
-  e2e::WaitUntil(
-      [&] {
-        first = e2e::ReadFrameRate(e2e::CaptureScreen());
-        return first.value_or(0) > 0;
-      },
-      15000);
-  if (first.value_or(0) == 0) return 0;
-  std::vector<int> readings;
-  for (int i = 0; i < 6; ++i) {
-    Sleep(500);
-    if (const auto rate = e2e::ReadFrameRate(e2e::CaptureScreen())) readings.push_back(*rate);
-  }
-  if (readings.empty()) return 0;
-  std::sort(readings.begin(), readings.end());
-  return readings[readings.size() / 2];
-}
-
 // A picture of one pixel is tiled as cheaply as a big one: frames with it come nearly as often
 // as frames without any background, measured one after the other on the same machine. A copy
 // per pixel makes each frame take many times as long.
@@ -113,7 +90,7 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
     WriteSettings(sandbox, {"background=0", "fps=1"});
     e2e::Process saver(sandbox.ScrPath(), L"/s");
     ASSERT_NE(WaitForSaverWindow(saver), nullptr);
-    without_background = SettledFrameRate();
+    without_background = e2e::SettledFrameRate();
     e2e::PressKey(VK_ESCAPE);
     EXPECT_TRUE(saver.WaitForExit(5000));
   }
@@ -134,7 +111,7 @@ TEST(SaverBackground, OnePixelPictureCoversTheScreenAndFramesGoOn) {
   EXPECT_EQ(shot.Count(kClearCorner, kMark), 90 * 80);
   EXPECT_EQ(shot.At(shot.width - 1, 40), kMark);
   EXPECT_EQ(shot.At(0, shot.height - 1), kMark);
-  const int with_background = SettledFrameRate();
+  const int with_background = e2e::SettledFrameRate();
   std::printf("frames per second: %d without a background, %d with a 1 x 1 picture\n",
               without_background, with_background);
   // A whole screen of background costs about one more screen-sized copy per frame; five times

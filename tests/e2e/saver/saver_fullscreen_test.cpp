@@ -2,8 +2,10 @@
 // the display to 800 x 600 and flips frames; closing it gives the desktop its size back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "e2e/harness/frame_rate_readout.h"
 #include "e2e/harness/harness.h"
 #include "e2e/harness/saver_fixtures.h"
 #include "support/host_window_win.h"
@@ -43,6 +45,27 @@ TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
                GetSystemMetrics(SM_CYSCREEN) == desktop_height;
       },
       5000));
+}
+
+// Frames are flipped one a refresh, as many a second as the display shows and no more: the
+// saver's own read-out settles near the display's rate (60 Hz where the display reports none),
+// not at the hundreds a second of flips asked as fast as they return.
+TEST(SaverFullScreen, DrawsAtTheDisplaysRefreshRate) {
+  e2e::Sandbox sandbox;
+  saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "fps=1", "background=0"});
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  ASSERT_NE(saver_e2e::WaitForSaverWindow(saver), nullptr);
+  ASSERT_TRUE(e2e::WaitUntil([] { return GetSystemMetrics(SM_CXSCREEN) == 800; }, 15000));
+  DEVMODEW mode = {};
+  mode.dmSize = sizeof(mode);
+  ASSERT_TRUE(EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode));
+  const int hertz = mode.dmDisplayFrequency > 1 ? static_cast<int>(mode.dmDisplayFrequency) : 60;
+  const int rate = e2e::SettledFrameRate();
+  std::printf("full screen: %d frames per second on a %d Hz display\n", rate, hertz);
+  EXPECT_GE(rate, hertz * 5 / 6);
+  EXPECT_LE(rate, hertz * 7 / 6);
+  e2e::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(saver.WaitForExit(5000));
 }
 
 // The clock's centre picture, one colour that none of the built-in pictures has.
