@@ -106,14 +106,14 @@ std::optional<int> ReadFrameRate(const Screenshot& shot) {
   return std::stoi(text.substr(5));
 }
 
-int SettledFrameRate() {
+int SettledFrameRate(DWORD first_ms) {
   std::optional<int> first;
   WaitUntil(
       [&] {
         first = ReadFrameRate(CaptureScreen());
         return first.value_or(0) > 0;
       },
-      15000);
+      first_ms);
   if (first.value_or(0) == 0) return 0;
   std::vector<int> readings;
   for (int i = 0; i < 6; ++i) {

@@ -15,7 +15,7 @@ std::optional<int> ReadFrameRate(const Screenshot& shot);
 
 // The frame rate that the saver's read-out settles on: the middle of the readings over a few
 // seconds once it shows a rate at all (it reads 0 until the first second of frames is over).
-// 0 when it never shows one.
-int SettledFrameRate();
+// 0 when it never shows one within `first_ms`.
+int SettledFrameRate(DWORD first_ms = 15000);
 
 }  // namespace e2e

@@ -2,10 +2,9 @@
 // the display to 800 x 600 and flips frames; closing it gives the desktop its size back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include "e2e/harness/frame_rate_readout.h"
+#include "e2e/harness/full_screen_rate.h"
 #include "e2e/harness/harness.h"
 #include "e2e/harness/saver_fixtures.h"
 #include "support/host_window_win.h"
@@ -52,20 +51,7 @@ TEST(SaverFullScreen, SwitchesTo800x600AndFlipsFrames) {
 // not at the hundreds a second of flips asked as fast as they return.
 TEST(SaverFullScreen, DrawsAtTheDisplaysRefreshRate) {
   e2e::Sandbox sandbox;
-  saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "fps=1", "background=0"});
-  e2e::Process saver(sandbox.ScrPath(), L"/s");
-  ASSERT_NE(saver_e2e::WaitForSaverWindow(saver), nullptr);
-  ASSERT_TRUE(e2e::WaitUntil([] { return GetSystemMetrics(SM_CXSCREEN) == 800; }, 15000));
-  DEVMODEW mode = {};
-  mode.dmSize = sizeof(mode);
-  ASSERT_TRUE(EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode));
-  const int hertz = mode.dmDisplayFrequency > 1 ? static_cast<int>(mode.dmDisplayFrequency) : 60;
-  const int rate = e2e::SettledFrameRate();
-  std::printf("full screen: %d frames per second on a %d Hz display\n", rate, hertz);
-  EXPECT_GE(rate, hertz * 5 / 6);
-  EXPECT_LE(rate, hertz * 7 / 6);
-  e2e::PressKey(VK_ESCAPE);
-  EXPECT_TRUE(saver.WaitForExit(5000));
+  EXPECT_EQ(e2e::CheckFullScreenAtRefreshRate(sandbox, {}), "");
 }
 
 // The clock's centre picture, one colour that none of the built-in pictures has.

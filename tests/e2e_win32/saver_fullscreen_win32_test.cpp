@@ -1,0 +1,18 @@
+// The shipped 32-bit saver full screen flips one frame a refresh, as the 64-bit one.
+#include <gtest/gtest.h>
+
+#include "e2e/harness/full_screen_rate.h"
+#include "e2e_win32/win32_run.h"
+
+namespace {
+
+TEST(SaverWin32, FullScreenDrawsAtTheDisplaysRefreshRate) {
+  e2e::Sandbox sandbox;
+  e2e::FullScreenRateRun run;
+  run.start_ms = win32_e2e::kStartMs;
+  run.settle_ms = win32_e2e::kSettleMs;
+  run.exit_ms = win32_e2e::kExitMs;
+  EXPECT_EQ(e2e::CheckFullScreenAtRefreshRate(sandbox, run), "");
+}
+
+}  // namespace
