@@ -38,12 +38,6 @@ using DwmFlushFn = decltype(winui::CompositorCalls::DwmFlush);
 using CreateWaitableTimerExWFn = HANDLE(WINAPI*)(LPSECURITY_ATTRIBUTES, LPCWSTR, DWORD, DWORD);
 constexpr DWORD kHighResolutionTimer = 0x2;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, Windows 10
 
-template <class Function>
-Function Lookup(HMODULE module, const char* name) {
-  if (!module) return nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 Nanoseconds Now() {
   static const int64_t frequency = [] {
     LARGE_INTEGER f;
@@ -93,9 +87,11 @@ struct KernelAdapter {
 // missing.
 std::shared_ptr<KernelAdapter> OpenKernelAdapter(const std::wstring& device) {
   HMODULE gdi32 = GetModuleHandleW(L"gdi32.dll");
-  const auto open_adapter = Lookup<OpenAdapterFromHdcFn>(gdi32, "D3DKMTOpenAdapterFromHdc");
-  const auto wait = Lookup<WaitForVerticalBlankFn>(gdi32, "D3DKMTWaitForVerticalBlankEvent");
-  const auto close = Lookup<CloseAdapterFn>(gdi32, "D3DKMTCloseAdapter");
+  const auto open_adapter =
+      winui::ModuleCall<OpenAdapterFromHdcFn>(gdi32, "D3DKMTOpenAdapterFromHdc");
+  const auto wait =
+      winui::ModuleCall<WaitForVerticalBlankFn>(gdi32, "D3DKMTWaitForVerticalBlankEvent");
+  const auto close = winui::ModuleCall<CloseAdapterFn>(gdi32, "D3DKMTCloseAdapter");
   if (!open_adapter || !wait || !close || device.empty()) return nullptr;
   HDC dc = CreateDCW(device.c_str(), nullptr, nullptr, nullptr);
   if (!dc) return nullptr;
@@ -153,8 +149,8 @@ PresentPacing::Display::Display(const std::wstring& device, int32_t mode_hertz)
     waiter = std::make_unique<RefreshWaiter>(
         grid.Period(), [flush] { return SUCCEEDED(flush()); }, Now);
   }
-  const auto create_timer =
-      Lookup<CreateWaitableTimerExWFn>(GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW");
+  const auto create_timer = winui::ModuleCall<CreateWaitableTimerExWFn>(
+      GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW");
   if (create_timer) timer = create_timer(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
   if (!timer) timer = CreateWaitableTimerW(nullptr, FALSE, nullptr);
 }

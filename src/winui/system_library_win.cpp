@@ -41,10 +41,7 @@ static_assert(std::is_same_v<decltype(PowerSettingCalls::UnregisterPowerSettingN
 
 template <class Function>
 void Take(Function& call, HMODULE module, const char* name) {
-  call =
-      module
-          ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
-          : nullptr;
+  call = ModuleCall<Function>(module, name);
 }
 
 HMODULE Kernel32() {

@@ -22,6 +22,14 @@ enum class SystemFolderSearch { Flag, FullPath };
 HMODULE LoadSystemLibrary(const wchar_t* name);
 HMODULE LoadSystemLibrary(const wchar_t* name, SystemFolderSearch search);
 
+// A call of a loaded module by name, as the type the caller gives; null when the module is null
+// or lacks it (a call newer than the system).
+template <class Function>
+Function ModuleCall(HMODULE module, const char* name) {
+  if (!module) return nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 // One table of calls per DLL, loaded on first use and kept for the life of the process, so that
 // a thread may call them at any time. A call is null when its DLL or the call itself is missing.
 struct DirectDrawCalls {

@@ -8,6 +8,7 @@
 
 #include "e2e/harness/saver_fixtures.h"
 #include "support/host_process_win.h"
+#include "support/run_clock_win.h"
 
 namespace pause_e2e {
 namespace {
@@ -19,11 +20,6 @@ constexpr WPARAM kLock = 0x7, kUnlock = 0x8;  // WTS_SESSION_LOCK, WTS_SESSION_U
 // a paused saver waits for messages and does nothing, a drawing one draws many frames a second.
 constexpr DWORD kWatchMs = 3000;
 constexpr double kMostPausedShare = 0.01;
-
-double Seconds(FILETIME t) {
-  return static_cast<double>(static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) *
-         1e-7;
-}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -70,9 +66,7 @@ struct ProcessClock {
         total += test_support::HostProcessCpuSeconds(folder).value_or(0);
       return total;
     }
-    FILETIME created, exited, kernel, user;
-    if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
-    return pause_e2e::Seconds(kernel) + pause_e2e::Seconds(user);
+    return test_support::CpuSeconds(process);
   }
 };
 
