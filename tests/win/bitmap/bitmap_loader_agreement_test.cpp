@@ -157,10 +157,11 @@ void RunChild(const fs::path& folder, size_t first) {
   PROCESS_INFORMATION process = {};
   const BOOL started = CreateProcessW(program, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                       nullptr, &startup, &process);
+  const DWORD start_error = started ? 0 : GetLastError();
   SetEnvironmentVariableW(kFolderVariable, nullptr);
   SetEnvironmentVariableW(kFirstVariable, nullptr);
   CloseHandle(nul);
-  ASSERT_TRUE(started);
+  ASSERT_TRUE(started) << "the child did not start, error " << start_error;
   EXPECT_EQ(WaitForSingleObject(process.hProcess, 300000), WAIT_OBJECT_0);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
