@@ -1,10 +1,9 @@
-// The display control over DirectDraw 7.
+// The DirectDraw 7 device of one window: its modes, surfaces, copies and flips.
 #include <initguid.h>  // defines IID_IDirectDraw7 in this unit
 
 #include "dxdraw/dx_draw_win.h"
 
 #include <ddraw.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,13 +11,9 @@
 #include "base/geometry_win.h"
 #include "dxdraw/dx_error_win.h"
 #include "winui/system_library_win.h"
-#include "winui/win32_error.h"
-#include "winui/window_class.h"
 
 namespace dxdraw {
 namespace {
-
-constexpr wchar_t kControlClassName[] = L"VelmoraDXDraw";
 
 HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
   auto* modes = static_cast<std::vector<DisplayMode>*>(context);
@@ -29,46 +24,30 @@ HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
 
 }  // namespace
 
-TDXDraw::TDXDraw(HWND parent) : primary_(*this), back_(*this) {
-  winui::RegisterWindowClassOnce(kControlClassName, &WindowObject::WindowProc, nullptr,
-                                 LoadCursorW(nullptr, IDC_ARROW));
-  RECT client = {};
-  GetClientRect(parent, &client);
-  if (!CreateWindowExW(0, kControlClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                       client.right, client.bottom, parent, nullptr, GetModuleHandleW(nullptr),
-                       static_cast<WindowObject*>(this)))
-    winui::ThrowLastError("CreateWindowExW");
-}
+TDXDraw::TDXDraw(const winui::WindowObject& window)
+    : window_(window), primary_(*this), back_(*this) {}
 
 TDXDraw::~TDXDraw() {
   Finalize();
-  DestroyBoundWindow();
 }
 
-void TDXDraw::FitParent() {
-  if (!Handle()) return;
+velmora::Rect TDXDraw::WindowClientArea() const {
   RECT client = {};
-  GetClientRect(GetParent(Handle()), &client);
-  MoveWindow(Handle(), 0, 0, client.right, client.bottom, TRUE);
+  if (Window()) GetClientRect(Window(), &client);
+  return velmora::FromRECT(client);
 }
 
 int TDXDraw::SurfaceWidth() const {
-  if (initialized_) return back_.PictureWidth();
-  RECT client = {};
-  if (Handle()) GetClientRect(Handle(), &client);
-  return client.right;
+  return initialized_ ? back_.PictureWidth() : WindowClientArea().Width();
 }
 
 int TDXDraw::SurfaceHeight() const {
-  if (initialized_) return back_.PictureHeight();
-  RECT client = {};
-  if (Handle()) GetClientRect(Handle(), &client);
-  return client.bottom;
+  return initialized_ ? back_.PictureHeight() : WindowClientArea().Height();
 }
 
 void TDXDraw::Initialize() {
   if (initialized_) return;
-  HWND top = GetAncestor(Handle(), GA_ROOT);
+  HWND top = GetAncestor(Window(), GA_ROOT);
   try {
     const auto create = winui::DirectDrawLibrary().DirectDrawCreateEx;
     if (!create)
@@ -85,7 +64,6 @@ void TDXDraw::Initialize() {
     throw;
   }
   initialized_ = true;
-  if (OnInitialize) OnInitialize();
 }
 
 void TDXDraw::SetFullScreenMode() {
@@ -157,16 +135,15 @@ void TDXDraw::InitializeWindowed(HWND top) {
   hardware.dwSize = sizeof(hardware);
   hardware_3d_ = FAILED(direct_draw_->GetCaps(&hardware, nullptr)) || (hardware.dwCaps & DDCAPS_3D);
 
-  RECT client = {};
-  GetClientRect(Handle(), &client);
+  const velmora::Rect client = WindowClientArea();
   desc = {};
   desc.dwSize = sizeof(desc);
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
   // In system memory: the frame's GDI text and its blits then work on the same pixels, and only
   // the present copies them to the screen.
   desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-  desc.dwWidth = static_cast<DWORD>(std::max<LONG>(client.right, 1));
-  desc.dwHeight = static_cast<DWORD>(std::max<LONG>(client.bottom, 1));
+  desc.dwWidth = static_cast<DWORD>(std::max(client.Width(), 1));
+  desc.dwHeight = static_cast<DWORD>(std::max(client.Height(), 1));
   IDirectDrawSurface7* back = nullptr;
   CheckDD(direct_draw_->CreateSurface(&desc, &back, nullptr), "CreateSurface (back)");
   back_.Attach(back, true);
@@ -176,13 +153,6 @@ void TDXDraw::InitializeWindowed(HWND top) {
 void TDXDraw::Finalize() {
   if (!initialized_) return;
   initialized_ = false;
-  // The form frees its surfaces first: they were made on this DirectDraw object.
-  try {
-    if (OnFinalize) OnFinalize();
-  } catch (...) {
-    ReleaseDirectDraw();
-    throw;
-  }
   ReleaseDirectDraw();
 }
 
@@ -194,7 +164,7 @@ void TDXDraw::ReleaseDirectDraw() {
   if (direct_draw_) {
     if (exclusive_) {
       direct_draw_->RestoreDisplayMode();
-      direct_draw_->SetCooperativeLevel(GetAncestor(Handle(), GA_ROOT), DDSCL_NORMAL);
+      direct_draw_->SetCooperativeLevel(GetAncestor(Window(), GA_ROOT), DDSCL_NORMAL);
     }
     direct_draw_->Release();
   }
@@ -223,8 +193,6 @@ bool TDXDraw::RestoreLostSurfaces() {
 bool TDXDraw::Flip() {
   if (!SurfaceReady() || !FullScreen) return true;
   back_.ReleaseCanvas();
-  HWND top = GetAncestor(Handle(), GA_ROOT);
-  if (GetActiveWindow() != top) return true;
   // A surface lost meanwhile is restored by the next frame.
   const HRESULT result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_DONOTWAIT));
   if (result == DDERR_WASSTILLDRAWING) return false;
@@ -232,24 +200,17 @@ bool TDXDraw::Flip() {
   return true;
 }
 
-velmora::Rect TDXDraw::ScreenArea() const {
-  RECT screen = {};
-  if (!Handle()) return {};
-  GetClientRect(Handle(), &screen);
-  MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
-  return velmora::FromRECT(screen);
-}
-
-bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts) {
+bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmora::Rect& screen) {
   if (!SurfaceReady() || FullScreen) return false;
   back_.ReleaseCanvas();
-  const velmora::Rect screen = ScreenArea();
   for (const velmora::Rect& part : parts) {
-    RECT from =
-        velmora::ToRECT(velmora::ClipToSize(part, back_.PictureWidth(), back_.PictureHeight()));
-    if (IsRectEmpty(&from)) continue;
-    RECT to = from;
-    OffsetRect(&to, screen.left, screen.top);
+    const velmora::Rect cut =
+        velmora::ClipToSize(part, back_.PictureWidth(), back_.PictureHeight());
+    if (velmora::IsEmpty(cut)) continue;
+    RECT from = velmora::ToRECT(cut);
+    RECT to = velmora::ToRECT(
+        velmora::RectOfEdges(int64_t{screen.left} + cut.left, int64_t{screen.top} + cut.top,
+                             int64_t{screen.left} + cut.right, int64_t{screen.top} + cut.bottom));
     const HRESULT result =
         CallResult("Blt (present)",
                    primary_.Interface()->Blt(&to, back_.Interface(), &from, DDBLT_WAIT, nullptr));
@@ -259,42 +220,16 @@ bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts) {
   return true;
 }
 
-bool TDXDraw::StretchToScreen() {
+bool TDXDraw::StretchToScreen(const velmora::Rect& screen) {
   if (!SurfaceReady() || FullScreen) return false;
   back_.ReleaseCanvas();
-  RECT screen = velmora::ToRECT(ScreenArea());
-  const HRESULT result = CallResult(
-      "Blt (present)",
-      primary_.Interface()->Blt(&screen, back_.Interface(), nullptr, DDBLT_WAIT, nullptr));
+  RECT to = velmora::ToRECT(screen);
+  const HRESULT result =
+      CallResult("Blt (present)",
+                 primary_.Interface()->Blt(&to, back_.Interface(), nullptr, DDBLT_WAIT, nullptr));
   if (result == DDERR_SURFACELOST) return false;
   ThrowIfFailed(result, "Blt (present)");
   return true;
-}
-
-LRESULT TDXDraw::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_SETCURSOR:
-      if (HideCursor && winui::HidePointerOverClient(lparam)) return TRUE;
-      break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      // Uncovered: what was copied onto the screen may be gone.
-      ++paints_;
-      PAINTSTRUCT paint;
-      BeginPaint(Handle(), &paint);
-      EndPaint(Handle(), &paint);
-      return 0;
-    }
-    case WM_MOUSEMOVE:
-      if (OnMouseMove) OnMouseMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-      return 0;
-  }
-  if (winui::IsMouseButtonDown(message)) {
-    if (OnMouseDown) OnMouseDown(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-    return 0;
-  }
-  return DefWindowProcW(Handle(), message, wparam, lparam);
 }
 
 }  // namespace dxdraw

@@ -1,13 +1,13 @@
-// TDXDraw: the display control. A child window filling its form, with a DirectDraw back
-// surface: in the window (copied to the screen through the primary surface as its caller says,
-// clipped to the form, which then stops clipping its children) or full screen in an exclusive
-// display mode with a flip chain of one back buffer. When and what to copy is its caller's call.
+// TDXDraw: a DirectDraw device showing its frames in one window. Its back surface is either
+// windowed (copied to the screen through the primary surface as its caller says, clipped to the
+// window's top-level window, which then stops clipping its children) or full screen in an
+// exclusive display mode with a flip chain of one back buffer. When and what to copy or flip is
+// its caller's call; it calls nothing back.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "base/geometry.h"
@@ -21,29 +21,28 @@ struct IDirectDrawClipper;
 
 namespace dxdraw {
 
-class TDXDraw : public winui::WindowObject {
+class TDXDraw {
  public:
-  // Makes the control's window as a child of `parent`, covering its client area.
-  explicit TDXDraw(HWND parent);
-  ~TDXDraw() override;
+  // The device for `window`, a child window covering its top-level window's client area, which
+  // outlives it; nothing is made until Initialize.
+  explicit TDXDraw(const winui::WindowObject& window);
+  ~TDXDraw();
+  TDXDraw(const TDXDraw&) = delete;
+  TDXDraw& operator=(const TDXDraw&) = delete;
 
   // Options: doFullScreen; the other options of the saver are fixed behaviour here.
   bool FullScreen = false;
   DisplayMode Display{800, 600, 16};
-  // Cursor -1: no mouse pointer over the control.
-  bool HideCursor = false;
 
-  std::function<void()> OnInitialize;
-  std::function<void()> OnFinalize;
-  std::function<void(int x, int y)> OnMouseDown;
-  std::function<void(int x, int y)> OnMouseMove;
-
-  // Throws on failure (no DirectDraw, "Display mode cannot be changed (...)"); the control is
+  // Throws on failure (no DirectDraw, "Display mode cannot be changed (...)"); the device is
   // then left uninitialised and the display as it was.
   void Initialize();
+  // Lets the surfaces, the DirectDraw object and an exclusive mode go. Every surface made on the
+  // device is to be freed before.
   void Finalize();
   bool Initialized() const { return initialized_; }
 
+  // The back surface's size; before it is made, the window's.
   int SurfaceWidth() const;
   int SurfaceHeight() const;
   // Initialised with a back surface.
@@ -53,25 +52,23 @@ class TDXDraw : public winui::WindowObject {
   // again.
   bool RestoreLostSurfaces();
 
-  // Full screen, while the form is active: asks for the flip once, without DirectDraw's own wait
-  // (which may spin the processor, or return at once). False only when the display is still busy
-  // with the last flip: the caller asks again after the next refresh. A surface lost meanwhile is
-  // left to the next RestoreLostSurfaces.
+  // Full screen: asks for the flip once, without DirectDraw's own wait (which may spin the
+  // processor, or return at once). False only when the display is still busy with the last flip:
+  // the caller asks again after the next refresh. A surface lost meanwhile is left to the next
+  // RestoreLostSurfaces.
   bool Flip();
   // Windowed: copies each of `parts` (rectangles of the back surface, cut to it here) to the
-  // same place in the control on the screen, through the primary surface. False when a surface
-  // was lost on the way (the rest is then not copied); other failures throw ("Blt (present)").
-  bool CopyToScreen(const std::vector<velmora::Rect>& parts);
-  // Windowed: the whole back surface stretched over the control on the screen; as above.
-  bool StretchToScreen();
-  // The control's client area on the screen.
-  velmora::Rect ScreenArea() const;
-  // Times the control was asked to paint: each time, the screen may have lost what was copied
-  // onto it (another window lay over it).
-  uint64_t PaintCount() const { return paints_; }
+  // same place in `screen`, the window's client area on the screen, through the primary surface.
+  // False when a surface was lost on the way (the rest is then not copied); other failures throw
+  // ("Blt (present)").
+  bool CopyToScreen(const std::vector<velmora::Rect>& parts, const velmora::Rect& screen);
+  // Windowed: the whole back surface stretched over `screen`; as above.
+  bool StretchToScreen(const velmora::Rect& screen);
   // DirectDraw reports 3D hardware, or cannot say: found when a windowed display is made.
   bool Hardware3D() const { return hardware_3d_; }
 
+  // The window, or null once it has gone.
+  HWND Window() const { return window_.Handle(); }
   TDirectDrawSurface& BackSurface() { return back_; }
   IDirectDraw7* DirectDraw() const { return direct_draw_; }
   DisplayMode CurrentMode() const { return mode_; }
@@ -79,18 +76,14 @@ class TDXDraw : public winui::WindowObject {
   // where it reports none.
   int32_t ModeRefreshHertz() const { return mode_hertz_; }
 
-  // Fills the parent's client area (Align alClient).
-  void FitParent();
-
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-
  private:
   void InitializeFullScreen(HWND top);
   void InitializeWindowed(HWND top);
   void SetFullScreenMode();
   void ReleaseDirectDraw();
+  velmora::Rect WindowClientArea() const;
 
+  const winui::WindowObject& window_;
   IDirectDraw7* direct_draw_ = nullptr;
   IDirectDrawClipper* clipper_ = nullptr;
   TDirectDrawSurface primary_;
@@ -100,7 +93,6 @@ class TDXDraw : public winui::WindowObject {
   DisplayMode mode_{};
   int32_t mode_hertz_ = 0;
   bool hardware_3d_ = false;
-  uint64_t paints_ = 0;
 };
 
 }  // namespace dxdraw

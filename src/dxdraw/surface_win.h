@@ -73,7 +73,7 @@ class TDirectDrawSurface {
   // Blits drawn onto this surface so far: measured runs and tests count a frame's copies.
   int64_t BlitCount() const { return blit_count_; }
 
-  // For the display control: wraps a surface it made (primary, back buffer); not released here
+  // For the device: wraps a surface it made (primary, back buffer); not released here
   // when `owned` is false.
   void Attach(IDirectDrawSurface7* surface, bool owned);
   void Free();

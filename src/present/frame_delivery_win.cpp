@@ -9,25 +9,44 @@
 
 namespace present {
 
-FrameDelivery::FrameDelivery(dxdraw::TDXDraw& display)
-    : display_(display), text_stamps_(display), pacing_(std::make_unique<PresentPacing>()) {}
+FrameDelivery::FrameDelivery(dxdraw::TDXDraw& device, const winui::DisplayWindow& window,
+                             DeliveryOptions options)
+    : device_(device),
+      window_(window),
+      options_(options),
+      text_stamps_(device),
+      pacing_(options.paced ? std::make_unique<PresentPacing>() : nullptr) {}
 
 FrameDelivery::~FrameDelivery() = default;
 
 void FrameDelivery::Begin() {
-  changed_.Reset(display_.SurfaceWidth(), display_.SurfaceHeight());
+  changed_.Reset(device_.SurfaceWidth(), device_.SurfaceHeight());
   text_stamps_.Forget();
-  through_gdi_ = !display_.FullScreen && !display_.Hardware3D();
+  switch (options_.route) {
+    case CopyRoute::Automatic:
+      through_gdi_ = !device_.FullScreen && !device_.Hardware3D();
+      break;
+    case CopyRoute::Gdi:
+      through_gdi_ = true;
+      break;
+    case CopyRoute::PrimarySurface:
+      through_gdi_ = false;
+      break;
+  }
   clear_pending_ = false;
   shown_at_.reset();
   // A full-screen mode's own rate, which the system may not report for the display yet.
-  if (pacing_) pacing_->Forget(display_.ModeRefreshHertz());
+  if (pacing_) pacing_->Forget(device_.ModeRefreshHertz());
 }
 
 void FrameDelivery::Forget() {
   changed_.Forget();
   // Stamps made for the back surface before it was restored.
   text_stamps_.Forget();
+  shown_at_.reset();
+}
+
+void FrameDelivery::ForgetScreen() {
   shown_at_.reset();
 }
 
@@ -45,7 +64,7 @@ void FrameDelivery::Clear() {
 void FrameDelivery::LayPendingClear() {
   if (!clear_pending_) return;
   clear_pending_ = false;
-  dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+  dxdraw::TDirectDrawSurface& back = device_.BackSurface();
   if (!TracksChanges()) {
     back.FillSurface(0);
     changed_.DrewEverywhere();
@@ -73,54 +92,60 @@ void FrameDelivery::WriteText(velmora::Point at, std::wstring_view text) {
   // Taking the canvas and writing through it costs more than a frame's blits; the canvas is
   // used only for text a stamp cannot give exactly.
   const std::optional<velmora::Rect> stamped = text_stamps_.Write(at, text);
-  changed_.Drew(stamped ? *stamped : display_.BackSurface().WriteText(at, text));
+  changed_.Drew(stamped ? *stamped : device_.BackSurface().WriteText(at, text));
 }
 
 void FrameDelivery::Blit(velmora::Point at, dxdraw::TDirectDrawSurface& source) {
   LayPendingClear();
   changed_.Drew(velmora::RectAt(at.x, at.y, source.PictureWidth(), source.PictureHeight()));
-  display_.BackSurface().BlitSurface(at, source.PictureRect(), source, true);
+  device_.BackSurface().BlitSurface(at, source.PictureRect(), source, true);
 }
 
 void FrameDelivery::Present() {
   LayPendingClear();
-  display_.BackSurface().ReleaseCanvas();
-  if (display_.FullScreen) {
+  device_.BackSurface().ReleaseCanvas();
+  if (device_.FullScreen) {
     // Flipped once the refresh is due, as a window is copied; a frame the display stays busy with
     // is dropped, the next one being due by then.
-    FlipWhenDue([this] { WaitForRefresh(); }, [this] { return !display_.Flip(); });
+    FlipWhenDue([this] { WaitForRefresh(); }, [this] { return !FlipWhileActive(); });
     return;
   }
   PresentWindowed();
 }
 
+bool FrameDelivery::FlipWhileActive() {
+  if (GetActiveWindow() != GetAncestor(window_.Handle(), GA_ROOT)) return true;
+  return device_.Flip();
+}
+
 void FrameDelivery::WaitForRefresh() {
   // Not DirectDraw's own wait: it may spin the processor, or return at once.
-  if (pacing_) pacing_->WaitForRefresh(display_.Handle());
+  if (pacing_) pacing_->WaitForRefresh(window_.Handle());
 }
 
 void FrameDelivery::PresentWindowed() {
   WaitForRefresh();
   const std::vector<velmora::Rect> changed = changed_.TakeChanged();
-  const velmora::Rect screen = display_.ScreenArea();
-  if (screen.right <= screen.left || screen.bottom <= screen.top) return;
-  const velmora::Rect whole = display_.BackSurface().PictureRect();
+  const velmora::Rect screen = window_.ScreenArea();
+  if (velmora::IsEmpty(screen)) return;
+  const velmora::Rect whole = device_.BackSurface().PictureRect();
   // Only a copy one to one can be cut into parts; a stretched one is copied whole.
   const bool one_to_one = screen.Width() == whole.Width() && screen.Height() == whole.Height();
   const bool in_parts = TracksChanges() && one_to_one && shown_at_ && *shown_at_ == screen &&
-                        shown_paints_ == display_.PaintCount();
+                        shown_paints_ == window_.PaintCount();
   shown_at_.reset();
-  const bool shown =
-      one_to_one ? CopyParts(in_parts ? changed : std::vector{whole}) : display_.StretchToScreen();
+  const bool shown = one_to_one ? CopyParts(in_parts ? changed : std::vector{whole}, screen)
+                                : device_.StretchToScreen(screen);
   if (!shown) return;
   shown_at_ = screen;
-  shown_paints_ = display_.PaintCount();
+  shown_paints_ = window_.PaintCount();
 }
 
-bool FrameDelivery::CopyParts(const std::vector<velmora::Rect>& parts) {
+bool FrameDelivery::CopyParts(const std::vector<velmora::Rect>& parts,
+                              const velmora::Rect& screen) {
   if (through_gdi_) {
     const HRESULT result =
-        CopyToWindow(*display_.BackSurface().Interface(), display_.Handle(), parts);
+        CopyToWindow(*device_.BackSurface().Interface(), window_.Handle(), parts);
     // A surface lost meanwhile is restored by the next frame, which copies the whole.
     if (result == DDERR_SURFACELOST) return false;
     if (result != S_FALSE) {
@@ -129,7 +154,7 @@ bool FrameDelivery::CopyParts(const std::vector<velmora::Rect>& parts) {
     }
     // A pixel format GDI cannot read: through the primary surface.
   }
-  return display_.CopyToScreen(parts);
+  return device_.CopyToScreen(parts, screen);
 }
 
 RefreshWaitKind FrameDelivery::WaitKind() const {

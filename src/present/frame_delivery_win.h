@@ -13,13 +13,11 @@
 #include "base/geometry.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/surface_win.h"
+#include "winui/display_window.h"
 #include "present/changed_area.h"
+#include "present/delivery_options.h"
 #include "present/present_pacing_win.h"
 #include "present/text_stamps_win.h"
-
-namespace test_support {
-class ClockDeviceProbe;
-}
 
 namespace present {
 
@@ -29,13 +27,16 @@ using DrawBackdrop = std::function<void(const std::vector<velmora::Rect>* within
 
 class FrameDelivery {
  public:
-  explicit FrameDelivery(dxdraw::TDXDraw& display);
+  // Frames drawn on `device`'s back surface, shown in `window`, its window; both outlive this.
+  FrameDelivery(dxdraw::TDXDraw& device, const winui::DisplayWindow& window,
+                DeliveryOptions options = {});
   ~FrameDelivery();
   FrameDelivery(const FrameDelivery&) = delete;
   FrameDelivery& operator=(const FrameDelivery&) = delete;
 
   // The display was made: a back surface of which nothing is known or on the screen. A window
-  // copies its frames through GDI where DirectDraw has no 3D hardware: its own copy to a window
+  // copies its frames as the options say; by default through GDI where DirectDraw has no 3D
+  // hardware: its own copy to a window
   // is drawn by the processor through GDI then as well, and costs a copy of the whole primary
   // however little changed (so under Wine's GDI renderer); with 3D hardware, its copy is the one
   // sure to reach the screen (Wine's OpenGL renderer shows the window's GDI pixels under its own
@@ -44,6 +45,9 @@ class FrameDelivery {
   // The back surface's pixels, and what the screen shows, are no longer known: surfaces restored
   // after a loss, a new background picture.
   void Forget();
+  // What the screen shows is no longer known (the display was out of sight): the next present
+  // copies the whole frame.
+  void ForgetScreen();
   // Before the display lets its DirectDraw object go: the stamps made on it go, and the waits for
   // its refresh are looked up again next time.
   void End();
@@ -60,9 +64,10 @@ class FrameDelivery {
   void WriteText(velmora::Point at, std::wstring_view text);
   // The whole of `source` with its top-left corner at `at`, black left out.
   void Blit(velmora::Point at, dxdraw::TDirectDrawSurface& source);
-  // Full screen: the flip, while the form is active. In a window: once the display is due to
-  // refresh, the parts that changed since the last copy while the screen still shows it, else
-  // the whole (a first frame, the window painted over or moved, a copy that failed); stretched
+  // Full screen: the flip, while the window's top-level window is the active one (else the frame
+  // is dropped, as the exclusive mode is not the display's then). In a window: once the display is
+  // due to refresh, the parts that changed since the last copy while the screen still shows it,
+  // else the whole (a first frame, the window painted over or moved, a copy that failed); stretched
   // when the window and the back surface differ in size.
   void Present();
 
@@ -70,25 +75,26 @@ class FrameDelivery {
   RefreshWaitKind WaitKind() const;
 
  private:
-  friend class test_support::ClockDeviceProbe;
-
   // A windowed display fills, lays the backdrop and copies to the screen only what changed; a
   // full-screen flip chain shows a buffer holding an older frame, and is drawn whole.
-  bool TracksChanges() const { return !draw_whole_ && !display_.FullScreen; }
+  bool TracksChanges() const { return !options_.draw_whole && !device_.FullScreen; }
   void LayPendingClear();
   void WaitForRefresh();
+  // False only when the display is still busy with the last flip.
+  bool FlipWhileActive();
   void PresentWindowed();
-  // Copies `parts` of the back surface to the window one to one; true when they reached it.
-  bool CopyParts(const std::vector<velmora::Rect>& parts);
+  // Copies `parts` of the back surface to the window, at `screen` on the screen, one to one; true
+  // when they reached it.
+  bool CopyParts(const std::vector<velmora::Rect>& parts, const velmora::Rect& screen);
 
-  dxdraw::TDXDraw& display_;
+  dxdraw::TDXDraw& device_;
+  const winui::DisplayWindow& window_;
+  const DeliveryOptions options_;
   ChangedArea changed_;
   TextStamps text_stamps_;
-  // Null in measured runs that take the waits away: copies then go as soon as they are made.
+  // Null when unpaced: copies then go as soon as they are made.
   std::unique_ptr<PresentPacing> pacing_;
   bool through_gdi_ = false;
-  // Measured runs compare frames drawn and copied whole in a window.
-  bool draw_whole_ = false;
   bool clear_pending_ = false;
   // Where the last windowed copy went on the screen, and the window's paint count then, while
   // the screen still shows it whole.

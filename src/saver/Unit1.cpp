@@ -21,7 +21,10 @@ constexpr UINT kFitCoversMessage = WM_APP + 2;
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : TForm1({}, velmora::ModuleFolder()) {}
+
+TForm1::TForm1(present::DeliveryOptions delivery, std::wstring module_folder)
+    : module_folder_(std::move(module_folder)) {
   winui::FormStyle style;
   style.style = WS_POPUP | WS_CLIPCHILDREN;
   style.maximized = true;
@@ -32,12 +35,11 @@ TForm1::TForm1() {
   style.hide_pointer = true;
   CreateFormWindow(style);
 
-  DXDraw1 = std::make_unique<dxdraw::TDXDraw>(Handle());
-  DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
-  DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
-  DXDraw1->OnMouseDown = [this](int x, int y) { FormMouseDown(x, y); };
-  DXDraw1->OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
-  Device = std::make_unique<velmora::ClockDevice>(*DXDraw1, velmora::ModuleFolder());
+  auto& display = ClockDisplays.emplace_back(
+      std::make_unique<velmora::ClockDisplay>(Handle(), module_folder_, delivery));
+  // The display's window covers the form: its mouse input is the form's.
+  display->Window().OnMouseDown = [this](int x, int y) { FormMouseDown(x, y); };
+  display->Window().OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   DXTimer1.ActiveOnly = true;
   DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -60,25 +62,30 @@ TForm1::~TForm1() {
   DXTimer1.SetEnabled(false);
   Timer1.SetEnabled(false);
   DisplayRetryTimer.SetEnabled(false);
-  if (DXDraw1) DXDraw1->Finalize();
+  // The displays close as they go, while the form's window is still there.
 }
 
 void TForm1::FormCreate() {
   State.Mouse.FirstMouseMove = true;
-  DXDraw1->HideCursor = true;
   State.Model.Smoothing = 0.97;
   velmora::ApplySaverSettings(velmora::LoadSettings(), State);
-  DXDraw1->FullScreen = State.Settings.FullScreen;
   Timer1.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
+  std::optional<velmora::Image> background;
   if (State.Settings.Background) {
     try {
-      Device->SetUpBackground(velmora::ReadPictureFile(velmora::ModuleFolder() + L"pict\\bg.bmp"));
+      background = velmora::ReadPictureFile(module_folder_ + L"pict\\bg.bmp");
     } catch (const std::exception&) {
       State.Settings.Background = false;
     }
   }
-  // Not initialised yet: the display control still reports its design size.
-  State.Model.ResetClockModel(DXDraw1->SurfaceWidth(), DXDraw1->SurfaceHeight());
+  for (auto& display : ClockDisplays) {
+    display->Window().HidePointer = true;
+    display->SetFullScreen(State.Settings.FullScreen);
+    if (background) display->SetUpBackground(*background);
+  }
+  // Not opened yet: the display still reports its window's design size.
+  const velmora::ClockDisplay& first = *ClockDisplays.front();
+  State.Model.ResetClockModel(first.Width(), first.Height());
 }
 
 void TForm1::Show() {
@@ -86,17 +93,27 @@ void TForm1::Show() {
   if (shown_) return;
   shown_ = true;
   Covers->Update(Handle());
-  // Maximised just now: the display control fills the form before the display is made.
-  DXDraw1->FitParent();
+  // Maximised just now: the displays' windows fill the form before the displays are made.
+  for (auto& display : ClockDisplays) display->Window().FitParent();
   MakeDisplay();
 }
 
 void TForm1::MakeDisplay() {
   try {
-    DXDraw1->Initialize();
+    for (auto& display : ClockDisplays) display->Open();
   } catch (const std::exception& error) {
     DisplayFailed(error);
+    return;
   }
+  // The clock's pictures are made at the first frame's start.
+  State.FrameRate.Start(GetTickCount());
+  // Made while paused, the display waits for the pause to end before it draws.
+  if (!Pause.Paused()) DXTimer1.SetEnabled(true);
+}
+
+void TForm1::CloseDisplays() {
+  DXTimer1.SetEnabled(false);
+  for (auto& display : ClockDisplays) display->Close();
 }
 
 void TForm1::DisplayFailed(const std::exception& error) {
@@ -111,45 +128,36 @@ void TForm1::DisplayRetryTimerTimer() {
   if (!winui::Application::Instance().Active()) return;
   DisplayRetryTimer.SetEnabled(false);
   try {
-    DXDraw1->Finalize();
+    CloseDisplays();
   } catch (const std::exception&) {
     // What the old display could not let go of goes with it.
   }
   MakeDisplay();
 }
 
-void TForm1::DXDraw1Initialize() {
-  // The clock's pictures are made with the display; what cannot be had turns its feature off.
-  velmora::TurnOff(Device->Create(), State.Settings);
-  State.FrameRate.Start(GetTickCount());
-  // Made while paused, the display waits for the pause to end before it draws.
-  if (!Pause.Paused()) DXTimer1.SetEnabled(true);
-}
-
-void TForm1::DXDraw1Finalize() {
-  Device->Invalidate();
-  DXTimer1.SetEnabled(false);
-}
-
 void TForm1::DXTimer1Timer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
-    // Surfaces lost meanwhile are restored here, and the pictures loaded into them again.
-    const std::optional<velmora::UnavailableFeatures> ready = Device->NewFrame();
-    if (!ready) return;
-    velmora::TurnOff(*ready, State.Settings);
-    const velmora::FrameResult frame =
-        velmora::ComposeFrame(*Device, State, velmora::LocalTimeOfDay);
-    // Numerals that keep failing are the display failing, and get its quiet retries and box.
-    if (Recovery.Presented(frame.numerals_failure != nullptr))
-      std::rethrow_exception(frame.numerals_failure);
+    for (auto& display : ClockDisplays) {
+      // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
+      // cannot be had turns its feature off.
+      const std::optional<velmora::UnavailableFeatures> ready = display->NewFrame();
+      if (!ready) continue;
+      velmora::TurnOff(*ready, State.Settings);
+      const velmora::FrameResult frame =
+          velmora::ComposeFrame(*display, State, velmora::LocalTimeOfDay);
+      // Numerals that keep failing are the display failing, and get its quiet retries and box.
+      if (Recovery.Presented(frame.numerals_failure != nullptr))
+        std::rethrow_exception(frame.numerals_failure);
+    }
   } catch (const std::exception& error) {
     DisplayFailed(error);
   }
 }
 
 void TForm1::Timer1Timer() {
-  State.Model.JumpTarget(DXDraw1->SurfaceWidth(), DXDraw1->SurfaceHeight());
+  const velmora::ClockDisplay& first = *ClockDisplays.front();
+  State.Model.JumpTarget(first.Width(), first.Height());
 }
 
 void TForm1::FollowPause(bool was_paused) {
@@ -163,11 +171,11 @@ void TForm1::FollowPause(bool was_paused) {
     return;
   }
   // Frames start with the display, or after its failure with the next display made.
-  if (!DXDraw1 || !DXDraw1->Initialized() || DisplayRetryTimer.Enabled()) return;
+  if (!ClockDisplays.front()->IsOpen() || DisplayRetryTimer.Enabled()) return;
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
-  // whole frame (the display's way of being uncovered).
+  // whole frame.
   State.FrameRate.Restart(GetTickCount());
-  RedrawWindow(DXDraw1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  for (auto& display : ClockDisplays) display->ForgetScreen();
   DXTimer1.SetEnabled(true);
 }
 
@@ -233,7 +241,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       PostMessageW(Handle(), kFitDisplayMessage, 0, 0);
       return 0;
     case kFitDisplayMessage:
-      if (DXDraw1) DXDraw1->FitParent();
+      for (auto& display : ClockDisplays) display->Window().FitParent();
       return 0;
     case WM_DISPLAYCHANGE:
       // Monitors came, went or moved, or the full-screen display mode was set: the covers follow
@@ -244,11 +252,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       FitCovers();
       return 0;
     case WM_DESTROY:
-      // The covers go with the window. The display shuts down while the window is torn down;
-      // its finalise event frees the surfaces.
+      // The covers go with the window, and the displays close while it is still there.
       PauseWatch.reset();
       if (Covers) Covers->Clear();
-      if (DXDraw1) DXDraw1->Finalize();
+      CloseDisplays();
       return 0;
   }
   return DefaultHandling(message, wparam, lparam);

@@ -1,15 +1,17 @@
-// TForm1: the full-screen saver window. Borderless, maximised and on top, it hosts the display
-// control, the frame timer and the target timer, keeps the saver's state, and closes on input.
-// Its display objects (pictures, image list, background sprite) and the delivery of its frames
-// belong to one ClockDevice. The other monitors, if any, get black covers whose input counts as
-// the form's own.
+// TForm1: the full-screen saver window. Borderless, maximised and on top, it hosts the clock's
+// displays (one today), the frame timer and the target timer, keeps the saver's state, and
+// closes on input. Everything on a display, and the delivery of its frames, belongs to its
+// ClockDisplay; the form opens, closes and draws them. The other monitors, if any, get black
+// covers whose input counts as the form's own.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_timer_win.h"
-#include "saver/clock_device_win.h"
+#include "present/delivery_options.h"
+#include "saver/clock_display_win.h"
 #include "saver/display_recovery.h"
 #include "saver/monitor_covers_win.h"
 #include "saver/monitor_list_win.h"
@@ -22,12 +24,14 @@
 class TForm1 : public winui::Form {
  public:
   TForm1();
+  // For measured runs: the displays deliver their frames as `delivery` says, and read the clock's
+  // pictures from the "pict" folder of `module_folder` (ending with its separator).
+  TForm1(present::DeliveryOptions delivery, std::wstring module_folder);
   ~TForm1() override;
   void Show() override;
 
   // Components, in the order the form makes them.
-  std::unique_ptr<dxdraw::TDXDraw> DXDraw1;
-  std::unique_ptr<velmora::ClockDevice> Device;
+  std::vector<std::unique_ptr<velmora::ClockDisplay>> ClockDisplays;
   dxdraw::TDXTimer DXTimer1;
   winui::Timer Timer1;
   velmora::SystemMonitorList Monitors;
@@ -49,8 +53,6 @@ class TForm1 : public winui::Form {
   void FormMouseMove(int x, int y);
   // A mouse move on any of the saver's windows, the form or a cover.
   void PointerMove(velmora::Point client_origin, velmora::Point client);
-  void DXDraw1Initialize();
-  void DXDraw1Finalize();
   void DXTimer1Timer(int LagCount);
   void Timer1Timer();
 
@@ -59,9 +61,12 @@ class TForm1 : public winui::Form {
 
  private:
   void FitCovers();
+  // Opens every display, then starts the frames unless paused; a failure goes to DisplayFailed.
   void MakeDisplay();
+  void CloseDisplays();
   void DisplayFailed(const std::exception& error);
   void DisplayRetryTimerTimer();
   void FollowPause(bool was_paused);
+  const std::wstring module_folder_;
   bool shown_ = false;
 };

@@ -1,6 +1,6 @@
 // What a frame of the full-screen clock draws on: the back surface and the clock's pictures. The
 // clock's display objects implement it for the saver, a recording target for the tests. It only
-// draws: whether a frame can be drawn at all is asked before (ClockDevice::NewFrame). Every call
+// draws: whether a frame can be drawn at all is asked before (ClockDisplay::NewFrame). Every call
 // works on the back surface; failures are thrown.
 #pragma once
 

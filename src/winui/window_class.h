@@ -1,4 +1,4 @@
-// Window classes of this program's own windows (forms, the display control) and the
+// Window classes of this program's own windows (forms, the display window) and the
 // mouse messages they share.
 #pragma once
 

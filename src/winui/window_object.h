@@ -1,4 +1,4 @@
-// The one glue between this program's windows and their objects (forms, the display control, the
+// The one glue between this program's windows and their objects (forms, the display window, the
 // child controls): a window is bound to its object through its user data, set as the window is
 // created (the object travels as the creation parameter) or, for a window of a system class,
 // just after; its messages go to the object's HandleMessage, an exception escaping that goes to

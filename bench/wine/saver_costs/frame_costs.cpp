@@ -5,53 +5,92 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bitmap/bitmap_file.h"
+#include "bitmap/picture_limit.h"
 #include "present/text_stamps_win.h"
+#include "saver/builtin_pictures.h"
 #include "saver_costs/background_picture.h"
 #include "saver_costs/frame_loop.h"
 #include "saver_costs/saver_reach.h"
+#include "support/bitmap_writer.h"
+#include "support/message_pump_win.h"
+#include "support/temporary_folder.h"
 
 namespace saver_costs {
 namespace {
 
-// The saver under measurement and what its rows draw with.
+// A folder with twelve numeral pictures of 9 x 8 pixels in its "pict" folder, so that the picture
+// numerals can be timed.
+class NumeralPictures {
+ public:
+  NumeralPictures() : folder_("velmora_numerals") {
+    std::filesystem::create_directories(folder_.PathOf("pict"));
+    const std::vector<uint8_t> picture =
+        test_support::BitmapFileBytes(9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF));
+    for (int n = 1; n <= 12; ++n) folder_.Write("pict/" + std::to_string(n) + ".bmp", picture);
+  }
+  // The folder, ending with its separator.
+  std::wstring Folder() const { return folder_.Path().wstring() + L"\\"; }
+
+ private:
+  test_support::TemporaryFolder folder_;
+};
+
+// The saver under measurement and what its rows draw with: the saver as it runs (unpaced), and
+// the same drawing and copying every frame whole, on which the bare loop runs too. Each row's
+// form is brought in front of the other before it draws, so that its copies reach the screen.
 class FrameBench {
  public:
   FrameBench()
-      : form_(*OpenWindowedSaver()),
-        display_(*form_.DXDraw1),
-        back_(display_.BackSurface()),
-        settings_(form_.State.Settings),
-        stamps_(display_) {
-    SetPaced(form_, false);
-    LoadNumeralPictures(form_, velmora::Image{9, 8, std::vector<uint32_t>(9 * 8, 0x2080FF)});
-    UseBackground(form_, Background(64, 64));
-    settings_.Background = settings_.BackgroundMove = settings_.ShowFps = true;
+      : tracked_(*OpenWindowedSaver({.paced = false}, numerals_.Folder())),
+        whole_(*OpenWindowedSaver({.draw_whole = true, .paced = false}, numerals_.Folder())),
+        device_(Display(whole_).Device()),
+        back_(device_.BackSurface()),
+        stamps_(device_) {
+    dot_.LoadSurfaceImage(
+        velmora::DecodePackedBitmap(velmora::BuiltinPictureBytes(velmora::BuiltinPicture::GreenDot),
+                                    velmora::kLargestBuiltinPicturePixels));
+    for (TForm1* form : {&tracked_, &whole_}) {
+      UseBackground(*form, Background(64, 64));
+      velmora::SaverSettings& settings = form->State.Settings;
+      settings.Background = settings.BackgroundMove = settings.ShowFps = true;
+    }
   }
 
   std::vector<Run> PartRuns();
   std::vector<Run> BackgroundRuns(const std::vector<velmora::Image>& pictures);
-  int Width() const { return display_.SurfaceWidth(); }
-  int Height() const { return display_.SurfaceHeight(); }
-  void DrawChangesOnly() { SetDrawWhole(form_, false); }
+  int Width() const { return device_.SurfaceWidth(); }
+  int Height() const { return device_.SurfaceHeight(); }
 
  private:
-  // The bare loop, with `steps` between its fill and its present.
+  // `form` over the other one; once each time the rows change forms.
+  void InFront(TForm1& form) {
+    if (front_ == &form) return;
+    SetWindowPos(form.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    test_support::PumpWaitingMessages();
+    front_ = &form;
+  }
+  // The bare loop, with `steps` between its fill and its present of the whole surface.
   void FillAndPresent(const std::function<void()>& steps) {
-    if (!display_.SurfaceReady()) return;
+    InFront(whole_);
+    if (!device_.SurfaceReady()) return;
     back_.FillSurface(0);
     steps();
-    PresentWhole(form_);
+    Display(whole_).PresentFrame();
   }
   // The saver's frame as the form draws it, without a background.
   void SaverFrame(bool pictures, bool whole, bool read_out = true) {
-    settings_.Pictures = pictures;
-    settings_.ShowFps = read_out;
-    settings_.Background = false;
-    SetDrawWhole(form_, whole);
-    form_.DXTimer1Timer(0);
+    TForm1& form = whole ? whole_ : tracked_;
+    velmora::SaverSettings& settings = form.State.Settings;
+    settings.Pictures = pictures;
+    settings.ShowFps = read_out;
+    settings.Background = false;
+    InFront(form);
+    form.DXTimer1Timer(0);
   }
   // The saver's frame with `picture` as its background (none: nullptr); a new picture makes its
   // surfaces before the round's frames count.
@@ -61,11 +100,15 @@ class FrameBench {
   void StampedTexts();
   void Dots();
 
-  TForm1& form_;
-  dxdraw::TDXDraw& display_;
+  NumeralPictures numerals_;
+  TForm1& tracked_;
+  TForm1& whole_;
+  TForm1* front_ = nullptr;
+  dxdraw::TDXDraw& device_;
   dxdraw::TDirectDrawSurface& back_;
-  velmora::SaverSettings& settings_;
   present::TextStamps stamps_;
+  // The second hand's dot, which a frame blits 46 times.
+  dxdraw::TDirectDrawSurface dot_{device_};
   const velmora::Image* background_ = nullptr;
 };
 
@@ -82,8 +125,7 @@ void FrameBench::StampedTexts() {
 }
 
 void FrameBench::Dots() {
-  dxdraw::TDirectDrawSurface& dot = DotSurface(form_);
-  for (int i = 0; i < 46; ++i) back_.BlitSurface({10 * i, 300}, dot.PictureRect(), dot, true);
+  for (int i = 0; i < 46; ++i) back_.BlitSurface({10 * i, 300}, dot_.PictureRect(), dot_, true);
 }
 
 std::vector<Run> FrameBench::PartRuns() {
@@ -95,17 +137,18 @@ std::vector<Run> FrameBench::PartRuns() {
       {"bare fill + present", [this] { FillAndPresent([] {}); }, {}},
       {"present alone, no fill",
        [this] {
-         if (display_.SurfaceReady()) PresentWhole(form_);
+         InFront(whole_);
+         if (device_.SurfaceReady()) Display(whole_).PresentFrame();
        },
        {}},
       {"  + taking and giving back the canvas (no text)",
        [=, this] { FillAndPresent(canvas); },
        {}},
       {"  + 64 x 64 background, resting",
-       [this] { FillAndPresent([this] { DrawBackground(form_, 0, 0); }); },
+       [this] { FillAndPresent([this] { DrawBackground(whole_, 0, 0); }); },
        {}},
       {"  + 64 x 64 background, drifting",
-       [this] { FillAndPresent([this] { DrawBackground(form_, 0.3, 0.3); }); },
+       [this] { FillAndPresent([this] { DrawBackground(whole_, 0.3, 0.3); }); },
        {}},
       {"  + read-out and 12 numerals as text", [this] { FillAndPresent([this] { Texts(); }); }, {}},
       {"  + the same text from stamps", [this] { FillAndPresent([this] { StampedTexts(); }); }, {}},
@@ -127,19 +170,21 @@ std::vector<Run> FrameBench::PartRuns() {
 }
 
 void FrameBench::BackgroundFrame(const velmora::Image* picture, bool drifting) {
-  settings_.Background = picture != nullptr;
+  velmora::SaverSettings& settings = tracked_.State.Settings;
+  settings.Background = picture != nullptr;
   if (picture && picture != background_) {
-    UseBackground(form_, *picture);
+    UseBackground(tracked_, *picture);
     background_ = picture;
   }
-  settings_.BackgroundMove = drifting;
-  form_.DXTimer1Timer(0);
+  settings.BackgroundMove = drifting;
+  InFront(tracked_);
+  tracked_.DXTimer1Timer(0);
 }
 
 // Each size resting, as the saver's settings have it unless asked, and drifting.
 std::vector<Run> FrameBench::BackgroundRuns(const std::vector<velmora::Image>& pictures) {
-  settings_.Pictures = false;
-  settings_.ShowFps = true;
+  tracked_.State.Settings.Pictures = false;
+  tracked_.State.Settings.ShowFps = true;
   std::vector<Run> runs = {
       {"saver frame, no background", [this] { BackgroundFrame(nullptr, false); }, {}}};
   for (const bool drifting : {false, true}) {
@@ -159,19 +204,21 @@ std::vector<Run> FrameBench::BackgroundRuns(const std::vector<velmora::Image>& p
 }  // namespace
 
 void MeasureFramesChild(double seconds) {
-  FrameBench bench;
-  std::printf("surface %d x %d\n", bench.Width(), bench.Height());
-  std::vector<Run> parts = bench.PartRuns();
-  TakeTurns(parts, seconds);
-  PrintRuns("frame (unpaced, best of 5 rounds)", "x bare", parts);
-  bench.DrawChangesOnly();
+  {
+    // Gone before the process ends, with the folder of its numeral pictures.
+    FrameBench bench;
+    std::printf("surface %d x %d\n", bench.Width(), bench.Height());
+    std::vector<Run> parts = bench.PartRuns();
+    TakeTurns(parts, seconds);
+    PrintRuns("frame (unpaced, best of 5 rounds)", "x bare", parts);
 
-  const std::vector<velmora::Image> pictures = {Background(1, 1), Background(3, 5),
-                                                Background(64, 64),
-                                                Background(bench.Width(), bench.Height())};
-  std::vector<Run> backgrounds = bench.BackgroundRuns(pictures);
-  TakeTurns(backgrounds, seconds);
-  PrintRuns("background (unpaced, best of 5 rounds)", "x none", backgrounds);
+    const std::vector<velmora::Image> pictures = {Background(1, 1), Background(3, 5),
+                                                  Background(64, 64),
+                                                  Background(bench.Width(), bench.Height())};
+    std::vector<Run> backgrounds = bench.BackgroundRuns(pictures);
+    TakeTurns(backgrounds, seconds);
+    PrintRuns("background (unpaced, best of 5 rounds)", "x none", backgrounds);
+  }
   ExitProcess(0);
 }
 

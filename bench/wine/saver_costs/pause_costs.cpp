@@ -79,7 +79,7 @@ void MeasurePauseChild(double seconds, int resumes) {
   application.Initialize();
   application.SetTitle("Velmora");
   TForm1* form = application.CreateForm<TForm1>();
-  form->DXDraw1->FullScreen = false;
+  form->ClockDisplays.front()->SetFullScreen(false);
   const auto frame = form->DXTimer1.OnTimer;
   form->DXTimer1.OnTimer = [frame](int lag) {
     frame(lag);

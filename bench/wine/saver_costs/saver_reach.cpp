@@ -1,80 +1,74 @@
-// The measured run's reach into the saver's display objects (see the header for why in one place).
+// The measured run's reach into the saver (see the header for why in one place).
 #include "saver_costs/saver_reach.h"
 
 #include <windows.h>
 
-#include "support/clock_device_probe_win.h"
+#include <optional>
+
+#include "base/module_path.h"
+#include "saver/saver_options.h"
 #include "support/message_pump_win.h"
 #include "winui/application.h"
 
 namespace saver_costs {
-
-using Probe = test_support::ClockDeviceProbe;
-
 namespace {
 
-TForm1* OpenSaver(bool full_screen) {
+// Makes the display's objects now, as a frame's start would, turning off what cannot be had.
+void StartFrame(TForm1& form) {
+  const std::optional<velmora::UnavailableFeatures> ready = Display(form).NewFrame();
+  if (ready) velmora::TurnOff(*ready, form.State.Settings);
+}
+
+TForm1* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
+                  const std::wstring& module_folder) {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
-  TForm1* form = application.CreateForm<TForm1>();
+  TForm1* form = application.CreateForm<TForm1>(
+      delivery, module_folder.empty() ? velmora::ModuleFolder() : module_folder);
   ShowWindow(form->Handle(), SW_SHOWNORMAL);
   SetWindowPos(form->Handle(), nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                GetSystemMetrics(SM_CYSCREEN), SWP_NOZORDER);
   // Full-screen frames flip only while the form is in front.
   if (full_screen) SetForegroundWindow(form->Handle());
   test_support::PumpWaitingMessages();
-  form->DXDraw1->FitParent();
-  form->DXDraw1->FullScreen = full_screen;
-  form->DXDraw1->Initialize();
+  velmora::ClockDisplay& display = Display(*form);
+  display.Window().FitParent();
+  display.SetFullScreen(full_screen);
+  display.Open();
   form->DXTimer1.SetEnabled(false);
+  form->State.FrameRate.Start(GetTickCount());
+  StartFrame(*form);
   test_support::PumpWaitingMessages();
   return form;
 }
 
 }  // namespace
 
-TForm1* OpenWindowedSaver() {
-  return OpenSaver(false);
+TForm1* OpenWindowedSaver(const present::DeliveryOptions& delivery,
+                          const std::wstring& module_folder) {
+  return OpenSaver(false, delivery, module_folder);
 }
 
-TForm1* OpenFullScreenSaver() {
-  return OpenSaver(true);
+TForm1* OpenFullScreenSaver(const present::DeliveryOptions& delivery) {
+  return OpenSaver(true, delivery, {});
 }
 
-void SetPaced(TForm1& form, bool paced) {
-  // The saver's own delivery paces; a measured run only takes the waits away.
-  if (!paced) Probe::Unpaced(Probe::Delivery(*form.Device));
+velmora::ClockDisplay& Display(TForm1& form) {
+  return *form.ClockDisplays.front();
 }
 
 present::RefreshWaitKind PacedBy(TForm1& form) {
-  return Probe::Delivery(*form.Device).WaitKind();
-}
-
-void SetDrawWhole(TForm1& form, bool whole) {
-  Probe::DrawWhole(Probe::Delivery(*form.Device), whole);
+  return Display(form).WaitKind();
 }
 
 void UseBackground(TForm1& form, const velmora::Image& picture) {
-  form.Device->SetUpBackground(picture);
-  Probe::MakeImageSurfaces(*form.Device);
+  Display(form).SetUpBackground(picture);
+  StartFrame(form);
 }
 
 void DrawBackground(TForm1& form, double engine_x, double engine_y) {
-  Probe::Sprites(*form.Device).DrawSprites(engine_x, engine_y);
-}
-
-void LoadNumeralPictures(TForm1& form, const velmora::Image& picture) {
-  for (int n = 1; n <= 12; ++n)
-    Probe::Surface(*form.Device, velmora::FacePicture(n)).LoadSurfaceImage(picture);
-}
-
-void PresentWhole(TForm1& form) {
-  Probe::PresentWhole(Probe::Delivery(*form.Device));
-}
-
-dxdraw::TDirectDrawSurface& DotSurface(TForm1& form) {
-  return Probe::Surface(*form.Device, velmora::ClockPicture::Second);
+  Display(form).DrawSprites(engine_x, engine_y);
 }
 
 }  // namespace saver_costs

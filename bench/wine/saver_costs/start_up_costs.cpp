@@ -102,7 +102,7 @@ void SaverStartChild() {
   const double saver_form = SecondsSinceProcessStart();
   application.CreateForm<TForm2>();
   const double setup_form = SecondsSinceProcessStart();
-  form->DXDraw1->FullScreen = false;
+  form->ClockDisplays.front()->SetFullScreen(false);
   // The first windowed present looks up the display it waits for: after it, the next pass of the
   // idle processing finds the display known.
   application.AddIdleHandler([=] {

@@ -18,44 +18,48 @@ namespace saver_costs {
 namespace {
 
 // The background of the sized rows: the 64 x 64 picture of the frame rows, laid as the saver
-// lays it, resting or drifting; drawn whole it is the frame a drift is judged against.
-void LayBackground(TForm1& form, bool drifting, bool whole) {
+// lays it, resting or drifting; on a saver drawing whole frames it is the frame a drift is judged
+// against.
+void LayBackground(TForm1& form, bool drifting) {
   UseBackground(form, Background(64, 64));
   form.State.Settings.Background = true;
   form.State.Settings.BackgroundMove = drifting;
-  SetDrawWhole(form, whole);
+}
+
+// The windowed saver drawing and copying every frame whole (as before changed parts), paced or
+// not.
+TForm1* OpenWholeSaver(bool paced) {
+  return OpenWindowedSaver({.draw_whole = true, .paced = paced});
 }
 
 // The ways to run the saver, one a row, printed in this order. A child finds its row by its place
 // here, so a new way is one more row and nothing else.
 const std::vector<SaverMeasurement>& Ways() {
   static const std::vector<SaverMeasurement> rows = {
-      {"as it runs: paced, copying what changed", true, OpenWindowedSaver, [](TForm1&) {}},
-      {"before: paced, whole frames", true, OpenWindowedSaver,
-       [](TForm1& form) { SetDrawWhole(form, true); }},
-      {"before pacing: unpaced, whole frames", true, OpenWindowedSaver,
-       [](TForm1& form) {
-         SetPaced(form, false);
-         SetDrawWhole(form, true);
-       }},
-      {"as it runs, Wine's drawing thread off", false, OpenWindowedSaver, [](TForm1&) {}},
-      {"full screen, paced", true, OpenFullScreenSaver, [](TForm1&) {}},
-      {"full screen, unpaced", true, OpenFullScreenSaver,
-       [](TForm1& form) { SetPaced(form, false); }},
+      {"as it runs: paced, copying what changed", true, [] { return OpenWindowedSaver(); },
+       [](TForm1&) {}},
+      {"before: paced, whole frames", true, [] { return OpenWholeSaver(true); }, [](TForm1&) {}},
+      {"before pacing: unpaced, whole frames", true, [] { return OpenWholeSaver(false); },
+       [](TForm1&) {}},
+      {"as it runs, Wine's drawing thread off", false, [] { return OpenWindowedSaver(); },
+       [](TForm1&) {}},
+      {"full screen, paced", true, [] { return OpenFullScreenSaver(); }, [](TForm1&) {}},
+      {"full screen, unpaced", true, [] { return OpenFullScreenSaver({.paced = false}); },
+       [](TForm1&) {}},
   };
   return rows;
 }
 
 const std::vector<SaverMeasurement>& Sizes() {
   static const std::vector<SaverMeasurement> rows = {
-      {"no background", true, OpenWindowedSaver,
+      {"no background", true, [] { return OpenWindowedSaver(); },
        [](TForm1& form) { form.State.Settings.Background = false; }},
-      {"64 x 64 background, resting", true, OpenWindowedSaver,
-       [](TForm1& form) { LayBackground(form, false, false); }, 0},
-      {"64 x 64 background, drifting", true, OpenWindowedSaver,
-       [](TForm1& form) { LayBackground(form, true, false); }, 3},
-      {"  the same drifting, drawn whole", true, OpenWindowedSaver,
-       [](TForm1& form) { LayBackground(form, true, true); }},
+      {"64 x 64 background, resting", true, [] { return OpenWindowedSaver(); },
+       [](TForm1& form) { LayBackground(form, false); }, 0},
+      {"64 x 64 background, drifting", true, [] { return OpenWindowedSaver(); },
+       [](TForm1& form) { LayBackground(form, true); }, 3},
+      {"  the same drifting, drawn whole", true, [] { return OpenWholeSaver(true); },
+       [](TForm1& form) { LayBackground(form, true); }},
   };
   return rows;
 }
@@ -146,12 +150,12 @@ void MeasureSaverChild(SaverTable table, size_t index, double seconds) {
   form->State.Settings.ShowFps = true;
   const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
   std::printf("%ld %.6f %.6f %.6f %d %d %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
-              figures.x_server_cpu_seconds, form->DXDraw1->SurfaceWidth(),
-              form->DXDraw1->SurfaceHeight(), static_cast<int>(PacedBy(*form)));
+              figures.x_server_cpu_seconds, Display(*form).Width(), Display(*form).Height(),
+              static_cast<int>(PacedBy(*form)));
   std::fflush(stdout);
   // Full screen gives the desktop its mode back here, not as the process ends (Wine keeps the
   // mode of a process that ends holding it, and the next row would run in it).
-  form->DXDraw1->Finalize();
+  Display(*form).Close();
   ExitProcess(0);
 }
 

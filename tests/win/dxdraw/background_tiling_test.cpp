@@ -19,6 +19,7 @@
 #include "support/host_window_win.h"
 #include "support/tiled_picture.h"
 #include "support/window_pixels_win.h"
+#include "winui/display_window.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ class BackgroundTiling : public ::testing::Test {
  protected:
   BackgroundTiling()
       : host_(kWidth, kHeight, {.title = L"Background host"}),
-        display_(host_.Handle()),
+        window_(host_.Handle()),
+        display_(window_),
         images_(display_),
         engine_(display_) {
     display_.Initialize();
@@ -59,6 +61,7 @@ class BackgroundTiling : public ::testing::Test {
   ~BackgroundTiling() override { display_.Finalize(); }
 
   test_support::HostWindow host_;
+  winui::DisplayWindow window_;
   dxdraw::TDXDraw display_;
   dxdraw::TDXImageList images_;
   dxdraw::TDXSpriteEngine engine_;

@@ -1,5 +1,5 @@
-// The DirectDraw layer in this process: the display control windowed and full screen, picture
-// loading, fills, clipped and transparent blits, the canvas, and the restore after a loss.
+// The DirectDraw layer in this process: the device windowed and full screen, picture loading,
+// fills, clipped and transparent blits, the canvas, and the restore after a loss.
 #include <windows.h>
 
 #include <ddraw.h>
@@ -15,6 +15,7 @@
 #include "dxdraw/surface_win.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
+#include "winui/display_window.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using dxdraw::TDirectDrawSurface;
 using dxdraw::TDXDraw;
 using velmora::Image;
 
-// A top-level popup that hosts the display control, in front.
+// A top-level popup that hosts the display's window, in front.
 class HostWindow : public test_support::HostWindow {
  public:
   HostWindow(int width, int height, DWORD extra_style = 0)
@@ -44,15 +45,13 @@ COLORREF PixelOf(TDirectDrawSurface& surface, int x, int y) {
 
 class WindowedDisplay : public ::testing::Test {
  protected:
-  WindowedDisplay() : host_(320, 240), display_(host_.Handle()) {}
+  WindowedDisplay() : host_(320, 240), window_(host_.Handle()), display_(window_) {}
   HostWindow host_;
+  winui::DisplayWindow window_;
   TDXDraw display_;
 };
 
-TEST_F(WindowedDisplay, ReportsTheControlSizeAndFiresInitializeAndFinalize) {
-  std::vector<std::string> events;
-  display_.OnInitialize = [&] { events.push_back("initialize"); };
-  display_.OnFinalize = [&] { events.push_back("finalize"); };
+TEST_F(WindowedDisplay, ReportsTheWindowSizeUntilItsBackSurfaceIsMade) {
   EXPECT_EQ(display_.SurfaceWidth(), 320);
   EXPECT_EQ(display_.SurfaceHeight(), 240);
   EXPECT_FALSE(display_.SurfaceReady());
@@ -60,11 +59,10 @@ TEST_F(WindowedDisplay, ReportsTheControlSizeAndFiresInitializeAndFinalize) {
   EXPECT_TRUE(display_.SurfaceReady());
   EXPECT_EQ(display_.BackSurface().PictureWidth(), 320);
   EXPECT_EQ(display_.BackSurface().PictureHeight(), 240);
-  EXPECT_TRUE(display_.CopyToScreen({display_.BackSurface().PictureRect()}));
+  EXPECT_TRUE(display_.CopyToScreen({display_.BackSurface().PictureRect()}, window_.ScreenArea()));
   EXPECT_FALSE(display_.RestoreLostSurfaces()) << "nothing was lost";
   display_.Finalize();
   EXPECT_FALSE(display_.SurfaceReady());
-  EXPECT_EQ(events, (std::vector<std::string>{"initialize", "finalize"}));
 }
 
 TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
@@ -107,7 +105,8 @@ TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
 // screen under the Direct3D renderer that this process runs with: Wine's default one.
 TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren) {
   HostWindow host(320, 240, WS_CLIPCHILDREN);
-  TDXDraw display(host.Handle());
+  winui::DisplayWindow window(host.Handle());
+  TDXDraw display(window);
   display.Initialize();
   TDirectDrawSurface& back = display.BackSurface();
   const DWORD until = GetTickCount() + 1500;
@@ -117,11 +116,11 @@ TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren)
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     FillRect(back.SurfaceCanvas(), &all, red);
     DeleteObject(red);
-    display.CopyToScreen({back.PictureRect()});
+    display.CopyToScreen({back.PictureRect()}, window.ScreenArea());
     Sleep(10);
   }
   RECT area = {};
-  GetWindowRect(display.Handle(), &area);
+  GetWindowRect(window.Handle(), &area);
   HDC screen = GetDC(nullptr);
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) {
@@ -177,7 +176,8 @@ TEST_F(WindowedDisplay, CanvasSettingsOutliveEachTaking) {
 TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   const int desktop_width = GetSystemMetrics(SM_CXSCREEN);
   HostWindow host(640, 480);
-  TDXDraw display(host.Handle());
+  winui::DisplayWindow window(host.Handle());
+  TDXDraw display(window);
   display.FullScreen = true;
   display.Initialize();
   EXPECT_EQ(display.CurrentMode(), (dxdraw::DisplayMode{800, 600, 16}));

@@ -1,4 +1,4 @@
-// What the frame delivery puts in the display control's window, read back from the window: the
+// What the frame delivery puts in the display's window, read back from the window: the
 // parts a frame changed, the whole frame after a copy that failed (GDI's among them) or a
 // repaint, and a stretched copy when the window and the back surface differ in size; copied
 // through GDI and through the primary surface. Read back only where copies reach the window's
@@ -11,19 +11,20 @@
 #include <ddraw.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
-#include "support/clock_device_probe_win.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
+#include "winui/display_window.h"
 
 namespace {
 
-using test_support::ClockDeviceProbe;
+using present::CopyRoute;
 using velmora::Rect;
 
 // Surface values of a 32-bit display; the colours GDI reads back from the window.
@@ -34,20 +35,25 @@ class Delivered {
  protected:
   static constexpr int kWidth = 200, kHeight = 150;
 
-  // False when the display is not in 32 bits, whose values the tests write.
+  // Unpaced copies through GDI or the primary surface. False when the display is not in 32 bits,
+  // whose values the tests write.
   bool Make(bool through_gdi) {
-    ClockDeviceProbe::Unpaced(delivery_);
     display_.Initialize();
-    delivery_.Begin();
-    ClockDeviceProbe::CopyThroughGdi(delivery_, through_gdi);
+    Deliver({.paced = false, .route = through_gdi ? CopyRoute::Gdi : CopyRoute::PrimarySurface});
     DDSURFACEDESC2 desc = {};
     desc.dwSize = sizeof(desc);
     display_.BackSurface().Interface()->GetSurfaceDesc(&desc);
     return desc.ddpfPixelFormat.dwRGBBitCount == 32;
   }
+  // A new delivery of the display's frames, knowing nothing yet.
+  void Deliver(present::DeliveryOptions options) {
+    if (delivery_) delivery_->End();
+    delivery_.emplace(display_, window_, options);
+    delivery_->Begin();
+  }
   void End() {
     dxdraw::SetResultFilter({});
-    delivery_.End();
+    delivery_->End();
     display_.Finalize();
   }
   // A frame over black that blits `square` in `colour`.
@@ -55,12 +61,12 @@ class Delivered {
     dxdraw::TDirectDrawSurface picture(display_);
     picture.MakeBlank(square.Width(), square.Height(), display_.BackSurface());
     picture.FillSurface(colour);
-    delivery_.Clear();
-    delivery_.Blit({square.left, square.top}, picture);
-    delivery_.Present();
+    delivery_->Clear();
+    delivery_->Blit({square.left, square.top}, picture);
+    delivery_->Present();
   }
   COLORREF Shown(int x, int y) {
-    return test_support::CaptureClientArea(display_.Handle()).At(x, y);
+    return test_support::CaptureClientArea(window_.Handle()).At(x, y);
   }
   COLORREF Back(int x, int y) {
     const COLORREF pixel = GetPixel(display_.BackSurface().SurfaceCanvas(), x, y);
@@ -69,8 +75,9 @@ class Delivered {
   }
 
   test_support::HostWindow host_{kWidth, kHeight};
-  dxdraw::TDXDraw display_{host_.Handle()};
-  present::FrameDelivery delivery_{display_};
+  winui::DisplayWindow window_{host_.Handle()};
+  dxdraw::TDXDraw display_{window_};
+  std::optional<present::FrameDelivery> delivery_;
 };
 
 // Each test runs with both ways of copying to the window: through GDI and through the primary.
@@ -116,7 +123,7 @@ TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
   if (!GetParam()) GTEST_SKIP() << "copies through GDI only";
   for (const char* failing : {"GetDC (present)", "SetDIBitsToDevice (present)"}) {
     SCOPED_TRACE(failing);
-    delivery_.Forget();  // each case from a whole frame shown
+    delivery_->Forget();  // each case from a whole frame shown
     Frame({0, 0, 1, 1}, 0);
     ASSERT_EQ(Shown(110, 110), RGB(0, 0, 0));
     // Changed before the failing present, past the delivery: no part of any frame.
@@ -146,12 +153,12 @@ TEST_P(WindowedPresentTest, OnlyWhatChangedIsCopiedWhileTheScreenShowsTheLastFra
 TEST_P(WindowedPresentTest, ACoveredWindowIsCopiedWholeOnceUncovered) {
   Frame({10, 10, 30, 30}, kRed);
   // Painted over by GDI, as when another window lay over it; the system asks for a repaint.
-  HDC dc = GetDC(display_.Handle());
+  HDC dc = GetDC(window_.Handle());
   RECT over = {0, 0, 40, 40};
   FillRect(dc, &over, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  ReleaseDC(display_.Handle(), dc);
-  InvalidateRect(display_.Handle(), &over, FALSE);
-  UpdateWindow(display_.Handle());
+  ReleaseDC(window_.Handle(), dc);
+  InvalidateRect(window_.Handle(), &over, FALSE);
+  UpdateWindow(window_.Handle());
   Frame({10, 10, 30, 30}, kRed);
   EXPECT_EQ(Shown(20, 20), RGB(255, 0, 0));
   EXPECT_EQ(Shown(5, 5), RGB(0, 0, 0));
@@ -160,7 +167,7 @@ TEST_P(WindowedPresentTest, ACoveredWindowIsCopiedWholeOnceUncovered) {
 TEST_P(WindowedPresentTest, AWindowOfAnotherSizeGetsTheFrameStretched) {
   // The window grows to twice the surface's size, as before the display is made again.
   MoveWindow(host_.Handle(), 0, 0, 2 * kWidth, 2 * kHeight, TRUE);
-  display_.FitParent();
+  window_.FitParent();
   Frame({0, 0, kWidth / 2, kHeight}, kBlue);
   EXPECT_EQ(Shown(2 * kWidth / 2 - 10, 2 * kHeight - 10), RGB(0, 0, 255));
   EXPECT_EQ(Shown(2 * kWidth / 2 + 10, 10), RGB(0, 0, 0));
@@ -194,15 +201,14 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "opaque " << c.opaque << ", whole " << c.whole);
-    ClockDeviceProbe::DrawWhole(delivery_, c.whole);
-    delivery_.Forget();
+    Deliver({.draw_whole = c.whole, .paced = false, .route = CopyRoute::PrimarySurface});
     display_.BackSurface().FillSurface(kBlue);
     std::vector<std::vector<Rect>> asked;
-    delivery_.Clear();
-    delivery_.LayBackdrop({true, 0, 0}, c.opaque, [&](const std::vector<Rect>* within) {
+    delivery_->Clear();
+    delivery_->LayBackdrop({true, 0, 0}, c.opaque, [&](const std::vector<Rect>* within) {
       asked.push_back(within ? *within : std::vector<Rect>{{-1, -1, -1, -1}});
     });
-    delivery_.Present();
+    delivery_->Present();
     EXPECT_EQ(Back(kWidth / 2, kHeight / 2), c.under);
     // Laid everywhere, the first time.
     ASSERT_EQ(asked.size(), 1u);
@@ -212,18 +218,18 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
     EXPECT_EQ(asked[0], everywhere);
   }
   // Tracked, the same backdrop again is laid only where the frame between drew over it.
-  ClockDeviceProbe::DrawWhole(delivery_, false);
+  Deliver({.paced = false, .route = CopyRoute::PrimarySurface});
   dxdraw::TDirectDrawSurface dot(display_);
   dot.MakeBlank(5, 5, display_.BackSurface());
   dot.FillSurface(kRed);
   std::vector<Rect> asked;
   const auto record = [&](const std::vector<Rect>* within) { asked = within ? *within : asked; };
-  delivery_.Clear();
-  delivery_.LayBackdrop({true, 0, 0}, true, record);
-  delivery_.Blit({20, 30}, dot);
-  delivery_.Present();
-  delivery_.Clear();
-  delivery_.LayBackdrop({true, 0, 0}, true, record);
+  delivery_->Clear();
+  delivery_->LayBackdrop({true, 0, 0}, true, record);
+  delivery_->Blit({20, 30}, dot);
+  delivery_->Present();
+  delivery_->Clear();
+  delivery_->LayBackdrop({true, 0, 0}, true, record);
   EXPECT_EQ(asked, (std::vector<Rect>{{20, 30, 25, 35}}));
 }
 

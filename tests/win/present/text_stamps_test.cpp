@@ -22,6 +22,7 @@
 #include "present/text_stamps_win.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
+#include "winui/display_window.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ class TextStampsTest : public ::testing::Test {
  protected:
   TextStampsTest()
       : host_(kWidth, kHeight, {.title = L"Text host"}),
-        display_(host_.Handle()),
+        window_(host_.Handle()),
+        display_(window_),
         pattern_(display_),
         stamps_(display_) {
     display_.Initialize();
@@ -142,6 +144,7 @@ class TextStampsTest : public ::testing::Test {
   }
 
   test_support::HostWindow host_;
+  winui::DisplayWindow window_;
   dxdraw::TDXDraw display_;
   TDirectDrawSurface pattern_;
   TextStamps stamps_;

@@ -107,7 +107,7 @@ class SaverForm : public ::testing::Test {
     application.Initialize();
     application.SetTitle("Velmora");
     form_ = application.CreateForm<TForm1>();
-    // Counts frames and the display's initialisations, on top of the form's own handlers.
+    // Counts frames, on top of the form's own handler.
     auto frame = form_->DXTimer1.OnTimer;
     form_->DXTimer1.OnTimer = [this, frame](int lag) {
       ++frames_;
@@ -115,16 +115,22 @@ class SaverForm : public ::testing::Test {
       frame(lag);
       in_frame_ = false;
     };
-    auto initialize = form_->DXDraw1->OnInitialize;
-    form_->DXDraw1->OnInitialize = [this, initialize] {
-      ++initializations_;
-      initialize();
-    };
+    // Counts the displays made, by their DirectDraw objects, under the failures a test injects.
+    injected_ = nullptr;
+    dxdraw::SetResultFilter([this](std::string_view call, HRESULT result) {
+      if (call == "DirectDrawCreateEx") ++initializations_;
+      return injected_ ? injected_(call, result) : result;
+    });
   }
   ~SaverForm() override {
     dxdraw::SetResultFilter({});
+    injected_ = nullptr;
     winui::Application::Instance().Shutdown();
   }
+
+  // Replaces DirectDraw's results from now on, as dxdraw::SetResultFilter does.
+  static void Inject(dxdraw::ResultFilter filter) { injected_ = std::move(filter); }
+  velmora::ClockDisplay& Display() { return *form_->ClockDisplays.front(); }
 
   // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or a minute is up),
   // a key closes the saver. False when the loop did not end on the key.
@@ -160,6 +166,7 @@ class SaverForm : public ::testing::Test {
   int frames_ = 0;
   static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
+  static inline dxdraw::ResultFilter injected_;
   std::function<void()> act_;
   std::function<bool()> done_;
   ULONGLONG started_ = 0;
@@ -182,7 +189,7 @@ TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
   const velmora::ClockModel before = model;
   form_->State.Settings = {
       .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
-  ASSERT_FALSE(form_->DXDraw1->Initialized());
+  ASSERT_FALSE(Display().IsOpen());
   form_->DXTimer1Timer(0);
   EXPECT_EQ(form_->State.EngineX, 0);
   EXPECT_EQ(model.CentreX, before.CentreX);
@@ -201,7 +208,7 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
   ASSERT_TRUE(Run(
       [&] {
         frames_before = frames_;
-        dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+        Inject([](std::string_view call, HRESULT result) -> HRESULT {
           if (refusals > 0) return result;
           if (call == "IsLost (primary)") return DDERR_SURFACELOST;
           if (call == "Restore (primary)") {
@@ -214,7 +221,7 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
       [&] {
         if (initializations_ != 2 || frames_ < frames_before + 10) return false;
         pictures_made =
-            form_->Device->PictureRect(velmora::ClockPicture::Hour) == velmora::Rect{0, 0, 5, 5};
+            Display().PictureRect(velmora::ClockPicture::Hour) == velmora::Rect{0, 0, 5, 5};
         return true;
       }));
   EXPECT_EQ(refusals, 1);
@@ -246,7 +253,7 @@ void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
 TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
   ExpectShownOnceAfterQuietRetries(
       [] {
-        dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+        Inject([](std::string_view call, HRESULT result) -> HRESULT {
           // Whichever way the display copies its frames to the window.
           return call == "Lock (present)" || call == "Blt (present)" ? E_FAIL : result;
         });
@@ -262,8 +269,20 @@ TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
         form_->State.Settings.Pictures = false;
         // A text colour of its own until the display is made again: the stamps made so far for
         // the numerals go, and new ones need a device context.
-        form_->DXDraw1->BackSurface().Style().font_colour = RGB(255, 255, 254);
-        dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+        Display().Device().BackSurface().Style().font_colour = RGB(255, 255, 254);
+        // A display made again makes its pictures at its first frame's start: here before the
+        // frame, so that they are still drawn into it, and only the frame's numerals fail.
+        auto frame = form_->DXTimer1.OnTimer;
+        form_->DXTimer1.OnTimer = [this, frame](int lag) {
+          try {
+            if (const auto ready = Display().NewFrame())
+              velmora::TurnOff(*ready, form_->State.Settings);
+          } catch (const std::exception&) {
+            // The frame's own start meets it again, as the saver's does.
+          }
+          frame(lag);
+        };
+        Inject([](std::string_view call, HRESULT result) -> HRESULT {
           // Only in frames: the pictures are still drawn into a display made again.
           return in_frame_ && call == "GetDC" ? DDERR_OUTOFMEMORY : result;
         });
@@ -320,15 +339,16 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
             if (window_shows_presents) {
               // Something else on the screen where the clock's frames never change it.
               // The bottom right corner: the read-out is at the top left, the clock in the middle.
-              HDC dc = GetDC(form_->DXDraw1->Handle());
+              const HWND window = Display().Window().Handle();
+              HDC dc = GetDC(window);
               RECT corner = {};
-              GetClientRect(form_->DXDraw1->Handle(), &corner);
+              GetClientRect(window, &corner);
               corner.left = corner.right - 16;
               corner.top = corner.bottom - 16;
               HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
               FillRect(dc, &corner, magenta);
               DeleteObject(magenta);
-              ReleaseDC(form_->DXDraw1->Handle(), dc);
+              ReleaseDC(window, dc);
             }
             SendSessionChange(form, WTS_SESSION_UNLOCK);
             expect(form_->DXTimer1.Enabled() && form_->Timer1.Enabled(), "both timers run again");
@@ -340,7 +360,7 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
                    "the read-out keeps the rate from before the pause");
             if (window_shows_presents) {
               const test_support::Pixels shown =
-                  test_support::CaptureClientArea(form_->DXDraw1->Handle());
+                  test_support::CaptureClientArea(Display().Window().Handle());
               expect(shown.At(shown.width - 4, shown.height - 4) != RGB(255, 0, 255),
                      "the first frame is copied whole");
             }
@@ -405,7 +425,7 @@ TEST_F(SaverForm, APauseDuringStartUpHoldsTheFirstFrame) {
   bool resumed = false;
   bool frames_while_paused = false;
   ASSERT_TRUE(Run(nullptr, [&] {
-    if (!form_->DXDraw1->Initialized()) return false;
+    if (!Display().IsOpen()) return false;
     if (!started) started = GetTickCount64();
     if (resumed) return frames_ >= 3;
     if (GetTickCount64() - started < 1000) return false;

@@ -1,5 +1,5 @@
-// The saver's display objects on the DirectDraw layer, and the frames drawn with them.
-#include "saver/clock_device_win.h"
+// One clock's display: its device, the objects made on it, and the frames drawn with them.
+#include "saver/clock_display_win.h"
 
 #include <stdexcept>
 
@@ -19,12 +19,14 @@ Image BuiltinImage(BuiltinPicture item) {
 
 }  // namespace
 
-ClockDevice::ClockDevice(dxdraw::TDXDraw& display, std::wstring module_folder)
-    : display_(display),
+ClockDisplay::ClockDisplay(HWND parent, std::wstring module_folder,
+                           present::DeliveryOptions options)
+    : window_(parent),
+      device_(window_),
       module_folder_(std::move(module_folder)),
-      images_(display),
-      sprites_(display),
-      delivery_(display) {
+      images_(device_),
+      sprites_(device_),
+      delivery_(device_, window_, options) {
   // Item 0 holds the background picture and is drawn opaque; the dots leave black out.
   for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
                               BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
@@ -33,21 +35,43 @@ ClockDevice::ClockDevice(dxdraw::TDXDraw& display, std::wstring module_folder)
   }
 }
 
-ClockDevice::~ClockDevice() = default;
+ClockDisplay::~ClockDisplay() {
+  try {
+    Close();
+  } catch (const std::exception&) {
+    // The device is let go all the same; what its objects could not free goes with it.
+  }
+}
 
-void ClockDevice::SetUpBackground(Image picture) {
+void ClockDisplay::SetUpBackground(Image picture) {
   dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
   holder.Picture = std::move(picture);
   sprites_.CreateBackgroundSprite(holder);
   background_ = true;
-  delivery_.Forget();
+  InvalidateDeviceObjects();
 }
 
-UnavailableFeatures ClockDevice::Create() {
+void ClockDisplay::Open() {
+  device_.Initialize();
+}
+
+void ClockDisplay::Close() {
+  if (!device_.Initialized()) return;
+  // The objects go first: they were made on the device.
+  try {
+    InvalidateDeviceObjects();
+  } catch (...) {
+    device_.Finalize();
+    throw;
+  }
+  device_.Finalize();
+}
+
+UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   created_ = false;
   delivery_.Begin();
   // Every frame's text: white, 10 points, without a background box.
-  dxdraw::CanvasStyle& canvas = display_.BackSurface().Style();
+  dxdraw::CanvasStyle& canvas = device_.BackSurface().Style();
   canvas.brush_clear = true;
   canvas.font_colour = RGB(255, 255, 255);
   canvas.font_points = 10;
@@ -56,13 +80,13 @@ UnavailableFeatures ClockDevice::Create() {
   }
   UnavailableFeatures unavailable;
   unavailable.background = !MakeBackground();
-  for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(display_);
+  for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(device_);
   unavailable.numeral_pictures = !LoadClockPictures(*this, module_folder_);
   created_ = true;
   return unavailable;
 }
 
-bool ClockDevice::MakeBackground() {
+bool ClockDisplay::MakeBackground() {
   if (!background_) return true;
   try {
     images_.MakeSurface(kBackgroundHolder);
@@ -76,32 +100,32 @@ bool ClockDevice::MakeBackground() {
   }
 }
 
-void ClockDevice::Invalidate() {
+void ClockDisplay::InvalidateDeviceObjects() {
   created_ = false;
   delivery_.End();
   for (auto& surface : surfaces_) surface.reset();
   images_.FreeSurfaces();
 }
 
-std::optional<UnavailableFeatures> ClockDevice::NewFrame() {
-  if (!display_.SurfaceReady()) return std::nullopt;
+std::optional<UnavailableFeatures> ClockDisplay::NewFrame() {
+  if (!device_.SurfaceReady()) return std::nullopt;
   // Lost surfaces come back empty: every picture is loaded again.
-  if (display_.RestoreLostSurfaces()) created_ = false;
-  if (!created_) return Create();
+  if (device_.RestoreLostSurfaces()) InvalidateDeviceObjects();
+  if (!created_) return CreateDeviceObjects();
   return UnavailableFeatures{};
 }
 
-dxdraw::TDirectDrawSurface& ClockDevice::Surface(ClockPicture picture) {
+dxdraw::TDirectDrawSurface& ClockDisplay::Surface(ClockPicture picture) {
   const auto& surface = surfaces_.at(static_cast<size_t>(picture));
   if (!surface) throw std::runtime_error("The clock's surfaces are not made yet");
   return *surface;
 }
 
-void ClockDevice::FillSurface() {
+void ClockDisplay::FillSurface() {
   delivery_.Clear();
 }
 
-void ClockDevice::DrawSprites(double engine_x, double engine_y) {
+void ClockDisplay::DrawSprites(double engine_x, double engine_y) {
   const dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
   const dxdraw::TDirectDrawSurface* picture = holder.PatternSurface.get();
   const bool drawn = background_ && picture && !picture->Empty() && picture->PictureWidth() > 0 &&
@@ -117,27 +141,27 @@ void ClockDevice::DrawSprites(double engine_x, double engine_y) {
   });
 }
 
-void ClockDevice::WriteText(Point at, std::string_view text) {
+void ClockDisplay::WriteText(Point at, std::string_view text) {
   delivery_.WriteText(at, Widen(text));
 }
 
-void ClockDevice::BlitPicture(ClockPicture picture, Point at) {
+void ClockDisplay::BlitPicture(ClockPicture picture, Point at) {
   delivery_.Blit(at, Surface(picture));
 }
 
-Rect ClockDevice::PictureRect(ClockPicture picture) {
+Rect ClockDisplay::PictureRect(ClockPicture picture) {
   return Surface(picture).PictureRect();
 }
 
-void ClockDevice::PresentFrame() {
+void ClockDisplay::PresentFrame() {
   delivery_.Present();
 }
 
-void ClockDevice::LoadSurfaceFile(ClockPicture picture, const std::wstring& path) {
+void ClockDisplay::LoadSurfaceFile(ClockPicture picture, const std::wstring& path) {
   Surface(picture).LoadSurfaceFile(path);
 }
 
-void ClockDevice::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
+void ClockDisplay::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
   Surface(picture).LoadSurfaceImage(images_.Item(static_cast<size_t>(item)).Picture);
 }
 

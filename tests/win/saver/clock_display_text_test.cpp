@@ -1,7 +1,8 @@
-// The clock's text through its display objects, wired to the display as the saver's form wires
-// them: a display made again (windowed, full screen in another pixel format) gets text with the
-// same pixels as the canvas writes, never a stamp made on the display before, and so does a flip
-// chain restored after a loss; text whose stamp cannot be made is still written.
+// The clock's text through its display, opened and closed as the saver's form does, its objects
+// made at a frame's start: a display made again (windowed, full screen in another pixel format)
+// gets text with the same pixels as the canvas writes, never a stamp made on the display before,
+// and so does a flip chain restored after a loss; text whose stamp cannot be made is still
+// written.
 #include <windows.h>
 #include <ddraw.h>
 
@@ -10,32 +11,31 @@
 #include <string>
 #include <vector>
 
-#include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
-#include "saver/clock_device_win.h"
+#include "saver/clock_display_win.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
 #include "support/window_pixels_win.h"
 
 namespace {
 
-class ClockDeviceText : public ::testing::Test {
+class ClockDisplayText : public ::testing::Test {
  protected:
-  ClockDeviceText()
+  ClockDisplayText()
       : host_(320, 240, {.title = L"Clock text host"}),
-        display_(host_.Handle()),
-        device_(display_, L"Z:\\no\\such\\folder\\") {
+        display_(host_.Handle(), L"Z:\\no\\such\\folder\\") {
     SetForegroundWindow(host_.Handle());
-    display_.OnInitialize = [this] { device_.Create(); };
-    display_.OnFinalize = [this] { device_.Invalidate(); };
   }
-  ~ClockDeviceText() override {
-    dxdraw::SetResultFilter({});
-    display_.Finalize();
+  ~ClockDisplayText() override { dxdraw::SetResultFilter({}); }
+
+  // Opens the display and starts a frame on it, which makes its objects.
+  void Open() {
+    display_.Open();
+    ASSERT_TRUE(display_.NewFrame().has_value());
   }
 
   std::vector<COLORREF> Read() {
-    dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+    dxdraw::TDirectDrawSurface& back = display_.Device().BackSurface();
     const test_support::Pixels read =
         test_support::CaptureDC(back.SurfaceCanvas(), back.PictureWidth(), back.PictureHeight());
     back.ReleaseCanvas();
@@ -44,12 +44,12 @@ class ClockDeviceText : public ::testing::Test {
 
   // The frame's text written by the device, then on the canvas: the same pixels, some white.
   void ExpectTextAsCanvas(const std::string& what) {
-    // Whole fills of the surface itself: the canvas's text below is written past the device,
+    // Whole fills of the surface itself: the canvas's text below is written past the display,
     // which a fill through it (of only what it drew) would leave behind.
-    dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+    dxdraw::TDirectDrawSurface& back = display_.Device().BackSurface();
     for (const char* text : {"XII", "FPS: 60"}) {
       back.FillSurface(0);
-      device_.WriteText({40, 30}, text);
+      display_.WriteText({40, 30}, text);
       const std::vector<COLORREF> drawn = Read();
       back.FillSurface(0);
       back.WriteText({40, 30}, std::wstring(text, text + strlen(text)));
@@ -62,47 +62,47 @@ class ClockDeviceText : public ::testing::Test {
   }
 
   test_support::HostWindow host_;
-  dxdraw::TDXDraw display_;
-  velmora::ClockDevice device_;
+  velmora::ClockDisplay display_;
 };
 
-TEST_F(ClockDeviceText, EveryNewBackSurfaceGetsFreshText) {
-  display_.Initialize();
+TEST_F(ClockDisplayText, EveryNewBackSurfaceGetsFreshText) {
+  Open();
   ExpectTextAsCanvas("windowed");
-  display_.Finalize();
+  display_.Close();
 
   // Full screen in 16 bits: another device, another pixel format.
-  display_.FullScreen = true;
-  display_.Initialize();
+  display_.SetFullScreen(true);
+  Open();
   ExpectTextAsCanvas("full screen");
   // Another window in front takes the exclusive mode, and the flip chain is lost with it; back
   // in front, the next frame's start restores it.
   {
     test_support::OtherThreadForegroundThief thief;
     ASSERT_TRUE(test_support::PumpUntil(
-        [&] { return display_.BackSurface().Interface()->IsLost() == DDERR_SURFACELOST; }, 5000))
+        [&] { return display_.Device().BackSurface().Interface()->IsLost() == DDERR_SURFACELOST; },
+        5000))
         << "the flip chain was not lost";
   }
   SetForegroundWindow(host_.Handle());
   ASSERT_TRUE(test_support::PumpUntil(
       [&] {
-        device_.NewFrame();
-        return display_.BackSurface().Interface()->IsLost() == DD_OK;
+        display_.NewFrame();
+        return display_.Device().BackSurface().Interface()->IsLost() == DD_OK;
       },
       5000));
   ExpectTextAsCanvas("full screen, restored");
-  display_.Finalize();
+  display_.Close();
 
-  display_.FullScreen = false;
-  display_.Initialize();
+  display_.SetFullScreen(false);
+  Open();
   ExpectTextAsCanvas("windowed again");
 }
 
 // A display short of memory for stamps, or whose stamps cannot be read back: the text is written
 // on the canvas all the same.
-TEST_F(ClockDeviceText, TextWhoseStampCannotBeMadeIsWrittenOnTheCanvas) {
+TEST_F(ClockDisplayText, TextWhoseStampCannotBeMadeIsWrittenOnTheCanvas) {
   for (const char* failing : {"CreateSurface", "Lock (stamp)"}) {
-    display_.Initialize();
+    Open();
     static const char* prefix;
     prefix = failing;
     dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
@@ -110,7 +110,7 @@ TEST_F(ClockDeviceText, TextWhoseStampCannotBeMadeIsWrittenOnTheCanvas) {
     });
     ExpectTextAsCanvas(failing);
     dxdraw::SetResultFilter({});
-    display_.Finalize();
+    display_.Close();
   }
 }
 

@@ -1,0 +1,105 @@
+// ClockDisplay: one clock's display, and the one owner of everything on it: its window, the
+// DirectDraw device it draws on, the sixteen picture surfaces (one array, indexed by the
+// picture's role) with the clock's pictures in them, the image list with its built-in pictures,
+// the back surface's canvas style, the background sprite, and the delivery of the frames drawn
+// with them. Open makes the device; the objects on it are made at the start of a frame where they
+// are missing (never made, or lost with the surfaces), and freed in one place; Close frees them
+// and lets the device go. Nothing on it calls back up: what could not be had comes back as a
+// value, failures as exceptions. A form may hold any number of them.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dxdraw/dx_draw_win.h"
+#include "dxdraw/image_list_win.h"
+#include "dxdraw/sprite_engine_win.h"
+#include "dxdraw/surface_win.h"
+#include "present/delivery_options.h"
+#include "present/frame_delivery_win.h"
+#include "saver/clock_pictures.h"
+#include "saver/frame_target.h"
+#include "saver/unavailable_features.h"
+#include "winui/display_window.h"
+
+namespace velmora {
+
+class ClockDisplay final : public FrameTarget, private PictureLoader {
+ public:
+  // A display in a new child window of `parent`, covering its client area. `module_folder`
+  // (ending with its separator) holds the "pict" folder of the clock's pictures. The image list
+  // gets its four built-in pictures; nothing is made on the device yet.
+  ClockDisplay(HWND parent, std::wstring module_folder, present::DeliveryOptions options = {});
+  ~ClockDisplay() override;
+  ClockDisplay(const ClockDisplay&) = delete;
+  ClockDisplay& operator=(const ClockDisplay&) = delete;
+
+  // The window: its owner fits it to the parent, hides the pointer and takes its mouse events.
+  winui::DisplayWindow& Window() { return window_; }
+  // The device, for tests and measured runs that draw past the clock.
+  dxdraw::TDXDraw& Device() { return device_; }
+
+  // Full screen in an exclusive display mode, or in the window; from the next Open on.
+  void SetFullScreen(bool full_screen) { device_.FullScreen = full_screen; }
+  // The picture the background is made from; the display's objects are made again with it at
+  // the next frame's start.
+  void SetUpBackground(Image picture);
+
+  // Makes the device, windowed or full screen. Throws on failure, leaving the display closed.
+  void Open();
+  // Frees every object made on the device, then lets the device go; nothing while closed.
+  void Close();
+  bool IsOpen() const { return device_.Initialized(); }
+  // The size frames are drawn at: the back surface's, or the window's while closed.
+  int Width() const { return device_.SurfaceWidth(); }
+  int Height() const { return device_.SurfaceHeight(); }
+
+  // At the start of a frame: restores surfaces the device lost (their objects are freed then),
+  // and makes the objects when they are missing: the canvas style, the image list's surfaces, the
+  // background's, the picture surfaces with the pictures loaded (files with their built-in
+  // fall-backs). Gives what could not be had when they were made now (the rest works without
+  // it: a background that cannot become a surface is dropped for good), else nothing missing;
+  // nothing at all while the device has no back surface: then no frame is drawn. Throws when the
+  // device cannot be had back or even a built-in picture cannot be made: the display's failure.
+  std::optional<UnavailableFeatures> NewFrame();
+  // What the screen shows is no longer known (it was out of sight): the next present copies the
+  // whole frame.
+  void ForgetScreen() { delivery_.ForgetScreen(); }
+  // What the waits before a windowed copy go by now.
+  present::RefreshWaitKind WaitKind() const { return delivery_.WaitKind(); }
+
+  // FrameTarget; PresentFrame presents.
+  void FillSurface() override;
+  void DrawSprites(double engine_x, double engine_y) override;
+  void WriteText(Point at, std::string_view text) override;
+  void BlitPicture(ClockPicture picture, Point at) override;
+  Rect PictureRect(ClockPicture picture) override;
+  void PresentFrame() override;
+
+ private:
+  UnavailableFeatures CreateDeviceObjects();
+  void InvalidateDeviceObjects();
+  // The surface of a picture's role; throws while the surfaces are not made.
+  dxdraw::TDirectDrawSurface& Surface(ClockPicture picture);
+  // PictureLoader
+  void LoadSurfaceFile(ClockPicture picture, const std::wstring& path) override;
+  void LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) override;
+  // False when the background picture cannot become a surface.
+  bool MakeBackground();
+
+  winui::DisplayWindow window_;
+  dxdraw::TDXDraw device_;
+  const std::wstring module_folder_;
+  dxdraw::TDXImageList images_;
+  dxdraw::TDXSpriteEngine sprites_;
+  bool background_ = false;  // a background sprite is set up
+  std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
+  bool created_ = false;
+  present::FrameDelivery delivery_;
+};
+
+}  // namespace velmora

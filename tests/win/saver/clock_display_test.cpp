@@ -1,0 +1,269 @@
+// The frame composition and the picture loading drawn through a clock's display on DirectDraw: a
+// frame at rest at 03:00:00 lands its text and dots on the pixels the face geometry gives; what
+// could not be had comes back from the frame start that makes the pictures; displays are objects
+// of their own, side by side, closed in any order and opened again; frames copied where they
+// changed show what whole frames show.
+#include "saver/clock_display_win.h"
+
+#include <windows.h>
+#include <ddraw.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dxdraw/dx_error_win.h"
+#include "saver/clock_pictures.h"
+#include "saver/frame_composer.h"
+#include "support/host_window_win.h"
+#include "support/window_pixels_win.h"
+#include "support/wine_renderer_win.h"
+
+namespace {
+
+using velmora::ClockDisplay;
+
+const wchar_t kNoFolder[] = L"Z:\\no\\such\\folder\\";
+
+COLORREF BackPixel(ClockDisplay& display, int x, int y) {
+  dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
+  const COLORREF pixel = GetPixel(back.SurfaceCanvas(), x, y);
+  back.ReleaseCanvas();
+  return pixel;
+}
+
+// A frame at rest at 03:00:00 on a display of `width` x `height`, as the saver's frame draws it;
+// what its start gave as not to be had is turned off in `state`.
+void DrawClockAtThree(ClockDisplay& display, velmora::SaverState& state, int width, int height) {
+  const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
+  ASSERT_TRUE(ready.has_value()) << "the display has a surface";
+  velmora::TurnOff(*ready, state.Settings);
+  state.Model.ResetClockModel(width, height);
+  velmora::ComposeFrame(display, state, [] { return velmora::TimeOfDay{3, 0, 0}; });
+}
+
+class ClockDisplayTest : public ::testing::Test {
+ protected:
+  ClockDisplayTest() : host_(800, 600) {
+    display_ = std::make_unique<ClockDisplay>(host_.Handle(), kNoFolder);
+    display_->Open();
+  }
+
+  COLORREF Pixel(int x, int y) { return BackPixel(*display_, x, y); }
+
+  test_support::HostWindow host_;
+  std::unique_ptr<ClockDisplay> display_;
+};
+
+TEST_F(ClockDisplayTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
+  velmora::SaverState state;
+  state.Settings.Pictures = true;
+  DrawClockAtThree(*display_, state, 800, 600);
+  EXPECT_FALSE(state.Settings.Pictures);
+  EXPECT_EQ(display_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
+
+  // Dot cores, two pixels in from each picture's top-left corner.
+  EXPECT_EQ(Pixel(402, 302), RGB(0, 255, 0));    // centre at (400, 300)
+  EXPECT_EQ(Pixel(410, 302), RGB(255, 0, 0));    // hour dot 1 at (408, 300)
+  EXPECT_EQ(Pixel(522, 302), RGB(255, 0, 0));    // hour dot 15 at (520, 300)
+  EXPECT_EQ(Pixel(402, 290), RGB(255, 255, 0));  // minute dot 1 at (400, 288)
+  EXPECT_EQ(Pixel(402, 77), RGB(0, 255, 0));     // second dot 15 at (400, 75)
+  EXPECT_EQ(Pixel(400, 300), RGB(0, 0, 0));      // black dot corners are not drawn
+
+  // "XII" with its top-left corner at (400, 100): white text there, none left of it.
+  int white = 0;
+  for (int y = 100; y < 116; ++y)
+    for (int x = 400; x < 420; ++x) white += Pixel(x, y) == RGB(255, 255, 255);
+  EXPECT_GT(white, 10);
+  for (int y = 100; y < 116; ++y) EXPECT_EQ(Pixel(398, y), RGB(0, 0, 0));
+}
+
+// A background picture that decodes but cannot become a surface (too large for the display, no
+// memory): the background goes off without a word, and the clock's own pictures are made.
+TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
+  velmora::Image picture{300, 7, std::vector<uint32_t>(300 * 7, 0x3050A0)};
+  display_->SetUpBackground(picture);
+  static int tries;
+  tries = 0;
+  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+    if (call != "CreateSurface (300x7)") return result;
+    ++tries;
+    return DDERR_OUTOFMEMORY;
+  });
+  std::optional<velmora::UnavailableFeatures> unavailable;
+  EXPECT_NO_THROW(unavailable = display_->NewFrame());
+  ASSERT_TRUE(unavailable.has_value());
+  EXPECT_TRUE(unavailable->background);
+  EXPECT_TRUE(unavailable->numeral_pictures) << "no picture folder";
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(display_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
+  // The next display's pictures do not try again: the holder has its own picture.
+  display_->Close();
+  display_->Open();
+  unavailable = display_->NewFrame();
+  dxdraw::SetResultFilter({});
+  ASSERT_TRUE(unavailable.has_value());
+  EXPECT_FALSE(unavailable->background);
+  EXPECT_EQ(tries, 1);
+  // Nothing of the picture is drawn.
+  display_->Device().BackSurface().FillSurface(0x123456);
+  display_->FillSurface();
+  display_->DrawSprites(0, 0);
+  display_->PresentFrame();
+  EXPECT_EQ(Pixel(10, 3), RGB(0, 0, 0));
+}
+
+// A form holds any number of displays: two side by side draw their own frames; either closes
+// without the other noticing, in either order; and one closed and opened again makes its
+// pictures anew at its next frame's start.
+TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
+  constexpr int kWidth = 400, kHeight = 300;
+  for (const int closes_first : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "display " << closes_first << " closes first");
+    std::array<test_support::HostWindow, 2> hosts = {
+        test_support::HostWindow(kWidth, kHeight, {.left = 0}),
+        test_support::HostWindow(kWidth, kHeight, {.left = kWidth + 20})};
+    std::array<std::unique_ptr<ClockDisplay>, 2> displays;
+    std::array<velmora::SaverState, 2> states;
+    for (int i = 0; i < 2; ++i) {
+      displays[i] = std::make_unique<ClockDisplay>(hosts[i].Handle(), kNoFolder);
+      displays[i]->Open();
+    }
+    // The centre dot's core and the first hour dot's, right of it at 03:00. `made` when the
+    // frame's start makes the display's pictures, and so says again that the numeral pictures
+    // cannot be had.
+    const auto expect_clock = [&](int i, const char* when, bool made) {
+      SCOPED_TRACE(testing::Message() << "display " << i << ", " << when);
+      states[i].Settings.Pictures = true;
+      DrawClockAtThree(*displays[i], states[i], kWidth, kHeight);
+      EXPECT_EQ(BackPixel(*displays[i], kWidth / 2 + 2, kHeight / 2 + 2), RGB(0, 255, 0));
+      EXPECT_EQ(BackPixel(*displays[i], kWidth / 2 + 10, kHeight / 2 + 2), RGB(255, 0, 0));
+      EXPECT_EQ(states[i].Settings.Pictures, !made) << "no picture folder";
+    };
+    const int other = 1 - closes_first;
+    expect_clock(0, "both open", true);
+    expect_clock(1, "both open", true);
+    displays[closes_first]->Close();
+    EXPECT_FALSE(displays[closes_first]->IsOpen());
+    EXPECT_FALSE(displays[closes_first]->NewFrame().has_value()) << "no frame while closed";
+    expect_clock(other, "the other closed", false);
+    displays[closes_first]->Open();
+    expect_clock(closes_first, "opened again", true);
+    expect_clock(other, "the other opened again", false);
+    displays[other]->Close();
+    expect_clock(closes_first, "the other closed now", false);
+    displays[closes_first]->Close();
+    displays[other]->Open();
+    expect_clock(other, "opened again last", true);
+  }
+}
+
+// A windowed frame fills, lays its background and copies to the screen only what changed since
+// the last one. Frame by frame, over black, a resting and a drifting background, with the
+// read-out and text numerals on and off and a restore between, its back surface must equal one
+// drawn whole, and its window must show its back surface.
+// Run with both ways of copying to the window: through GDI and through the primary surface.
+class WindowedChangesTest : public ::testing::TestWithParam<bool> {
+ protected:
+  struct Clock {
+    Clock(int left, bool whole, bool gdi)
+        : host(kWidth, kHeight, {.left = left, .top = 0}),
+          display(std::make_unique<ClockDisplay>(
+              host.Handle(), kNoFolder,
+              present::DeliveryOptions{
+                  .draw_whole = whole,
+                  .paced = false,
+                  .route = gdi ? present::CopyRoute::Gdi : present::CopyRoute::PrimarySurface})) {
+      display->SetUpBackground(Background());
+      display->Open();
+      StartFrame();
+      state.Model.Lag = 0.8;
+      state.Model.Amplitude = 50;
+      state.Model.ResetClockModel(kWidth, kHeight);
+    }
+    // A frame's start, as the saver's: the pictures made where missing, what could not be had
+    // turned off.
+    void StartFrame() {
+      const std::optional<velmora::UnavailableFeatures> ready = display->NewFrame();
+      ASSERT_TRUE(ready.has_value());
+      velmora::TurnOff(*ready, state.Settings);
+    }
+    // The display's surfaces lost and restored, as the next frame's start finds them.
+    void LoseSurfaces() {
+      dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+        if (call == "IsLost (primary)") return DDERR_SURFACELOST;
+        return call == "Restore (primary)" ? DD_OK : result;
+      });
+      StartFrame();
+      dxdraw::SetResultFilter({});
+    }
+    test_support::Pixels Back() {
+      dxdraw::TDirectDrawSurface& back = display->Device().BackSurface();
+      const test_support::Pixels pixels =
+          test_support::CaptureDC(back.SurfaceCanvas(), kWidth, kHeight);
+      back.ReleaseCanvas();
+      return pixels;
+    }
+
+    test_support::HostWindow host;
+    std::unique_ptr<ClockDisplay> display;
+    velmora::SaverState state;
+  };
+
+  static constexpr int kWidth = 480, kHeight = 360;
+
+  static velmora::Image Background() {
+    velmora::Image picture{7, 5, std::vector<uint32_t>(35)};
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+      picture.pixels[i] = 0x203040 + static_cast<uint32_t>(i) * 0x010305;
+    return picture;
+  }
+};
+
+TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow) {
+  // The window's pixels are checked where they show the presents (the test "win_gdi_renderer").
+  const bool window_shows_presents = test_support::PresentsReachWindowPixels();
+  if (!window_shows_presents) std::puts("Wine's default renderer: the window is not read back");
+  Clock tracked(0, false, GetParam()), whole(kWidth + 20, true, GetParam());
+  int frame = 0;
+  for (int phase = 0; phase < 6; ++phase) {
+    for (Clock* clock : {&tracked, &whole}) {
+      velmora::SaverSettings& settings = clock->state.Settings;
+      settings.Background = phase >= 2;
+      settings.BackgroundMove = phase == 3 || phase == 5;
+      settings.ShowFps = phase % 2 == 1;
+      // Lost and restored surfaces: the next frame is known nowhere.
+      if (phase == 4) clock->LoseSurfaces();
+    }
+    ASSERT_FALSE(tracked.state.Settings.Pictures);  // numerals as text, whose extent is measured
+    for (int i = 0; i < 25; ++i, ++frame) {
+      for (Clock* clock : {&tracked, &whole}) {
+        if (frame % 8 == 0) clock->state.Model.JumpTarget(kWidth, kHeight);
+        clock->StartFrame();
+        const velmora::FrameResult result =
+            velmora::ComposeFrame(*clock->display, clock->state, [] {
+              return velmora::TimeOfDay{10, 10, 30};
+            });
+        ASSERT_FALSE(result.numerals_failure);
+      }
+      const test_support::Pixels back = tracked.Back();
+      ASSERT_EQ(back.colours, whole.Back().colours) << "frame " << frame;
+      if (window_shows_presents) {
+        ASSERT_EQ(test_support::CaptureClientArea(tracked.display->Window().Handle()).colours,
+                  back.colours)
+            << "frame " << frame;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CopiedThrough, WindowedChangesTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Gdi" : "PrimarySurface");
+                         });
+
+}  // namespace
