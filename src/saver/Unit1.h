@@ -1,6 +1,6 @@
 // TForm1: the full-screen saver window. Borderless, maximised and on top, it hosts the display
 // control, the frame timer and the target timer, keeps the saver's state, and closes on input.
-// Its display objects (pictures, image list, background sprite) and the delivery of its frames
+// Its display objects (pictures, tiled background) and the delivery of its frames
 // belong to one ClockDevice. The other monitors, if any, get black covers whose input counts as
 // the form's own.
 #pragma once

@@ -6,40 +6,16 @@
 #include "base/unicode.h"
 #include "bitmap/bitmap_file.h"
 #include "bitmap/picture_limit.h"
-#include "dxdraw/tiling.h"
 
 namespace velmora {
-namespace {
-
-constexpr size_t kBackgroundHolder = static_cast<size_t>(BuiltinPicture::BackgroundHolder);
-
-Image BuiltinImage(BuiltinPicture item) {
-  return DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels);
-}
-
-}  // namespace
 
 ClockDevice::ClockDevice(dxdraw::TDXDraw& display, std::wstring module_folder)
-    : display_(display),
-      module_folder_(std::move(module_folder)),
-      images_(display),
-      sprites_(display),
-      delivery_(display) {
-  // Item 0 holds the background picture and is drawn opaque; the dots leave black out.
-  for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
-                              BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
-    images_.Add(std::string(BuiltinPictureName(item)), BuiltinImage(item),
-                item != BuiltinPicture::BackgroundHolder);
-  }
-}
+    : display_(display), module_folder_(std::move(module_folder)), delivery_(display) {}
 
 ClockDevice::~ClockDevice() = default;
 
 void ClockDevice::SetUpBackground(Image picture) {
-  dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
-  holder.Picture = std::move(picture);
-  sprites_.CreateBackgroundSprite(holder);
-  background_ = true;
+  background_.emplace(display_, std::move(picture));
   delivery_.Forget();
 }
 
@@ -51,9 +27,6 @@ UnavailableFeatures ClockDevice::Create() {
   canvas.brush_clear = true;
   canvas.font_colour = RGB(255, 255, 255);
   canvas.font_points = 10;
-  for (size_t index = 0; index < images_.Count(); ++index) {
-    if (index != kBackgroundHolder) images_.MakeSurface(index);
-  }
   UnavailableFeatures unavailable;
   unavailable.background = !MakeBackground();
   for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(display_);
@@ -65,13 +38,11 @@ UnavailableFeatures ClockDevice::Create() {
 bool ClockDevice::MakeBackground() {
   if (!background_) return true;
   try {
-    images_.MakeSurface(kBackgroundHolder);
+    background_->MakeSurfaces();
     return true;
   } catch (const std::exception&) {
-    background_ = false;
-    sprites_.RemoveSprites();
-    // The holder's own picture again: the one that failed would only fail at every create.
-    images_.Item(kBackgroundHolder).Picture = BuiltinImage(BuiltinPicture::BackgroundHolder);
+    // Dropped for good: a picture that failed would only fail at every create.
+    background_.reset();
     return false;
   }
 }
@@ -80,7 +51,7 @@ void ClockDevice::Invalidate() {
   created_ = false;
   delivery_.End();
   for (auto& surface : surfaces_) surface.reset();
-  images_.FreeSurfaces();
+  if (background_) background_->FreeSurfaces();
 }
 
 std::optional<UnavailableFeatures> ClockDevice::NewFrame() {
@@ -101,19 +72,18 @@ void ClockDevice::FillSurface() {
   delivery_.Clear();
 }
 
-void ClockDevice::DrawSprites(double engine_x, double engine_y) {
-  const dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
-  const dxdraw::TDirectDrawSurface* picture = holder.PatternSurface.get();
-  const bool drawn = background_ && picture && !picture->Empty() && picture->PictureWidth() > 0 &&
-                     picture->PictureHeight() > 0;
+void ClockDevice::DrawBackground(Offset offset) {
+  const bool drawn = background_ && background_->Ready();
   // The tiling starts from a first tile's position: equal positions, equal pixels.
   present::FrameBase base{true};
   if (drawn) {
-    base.x = dxdraw::FirstTilePosition(engine_x, picture->PictureWidth());
-    base.y = dxdraw::FirstTilePosition(engine_y, picture->PictureHeight());
+    const Point first = background_->FirstTile(offset);
+    base.x = first.x;
+    base.y = first.y;
   }
-  delivery_.LayBackdrop(base, drawn && !holder.Transparent, [&](const std::vector<Rect>* within) {
-    sprites_.DrawSprites(engine_x, engine_y, within);
+  // Opaque: where it is drawn, it covers every pixel.
+  delivery_.LayBackdrop(base, drawn, [&](const std::vector<Rect>* within) {
+    if (drawn && display_.Initialized()) background_->Draw(display_.BackSurface(), offset, within);
   });
 }
 
@@ -138,7 +108,8 @@ void ClockDevice::LoadSurfaceFile(ClockPicture picture, const std::wstring& path
 }
 
 void ClockDevice::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
-  Surface(picture).LoadSurfaceImage(images_.Item(static_cast<size_t>(item)).Picture);
+  Surface(picture).LoadSurfaceImage(
+      DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels));
 }
 
 }  // namespace velmora

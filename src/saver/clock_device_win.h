@@ -1,8 +1,8 @@
 // The saver's display objects and their one owner: the sixteen picture surfaces (one array,
-// indexed by the picture's role) with the clock's pictures in them, the image list with its
-// built-in pictures, the back surface's canvas style and the background sprite; and the delivery
-// of the frames drawn with them. One create makes them all and says what could not be had, one
-// invalidate frees them, and a frame makes them again at its start when they are missing.
+// indexed by the picture's role) with the clock's pictures in them, the back surface's canvas
+// style and the tiled background; and the delivery of the frames drawn with them. One create
+// makes them all and says what could not be had, one invalidate frees them, and a frame makes
+// them again at its start when they are missing.
 #pragma once
 
 #include <array>
@@ -11,9 +11,8 @@
 #include <string>
 
 #include "dxdraw/dx_draw_win.h"
-#include "dxdraw/image_list_win.h"
-#include "dxdraw/sprite_engine_win.h"
 #include "dxdraw/surface_win.h"
+#include "dxdraw/tiled_background_win.h"
 #include "present/frame_delivery_win.h"
 #include "saver/clock_pictures.h"
 #include "saver/frame_target.h"
@@ -28,20 +27,20 @@ namespace velmora {
 class ClockDevice final : public FrameTarget, private PictureLoader {
  public:
   // `module_folder` (ending with its separator) holds the "pict" folder of the clock's pictures.
-  // The image list gets its four built-in pictures; no surface is made yet.
+  // No surface is made yet, and there is no background.
   ClockDevice(dxdraw::TDXDraw& display, std::wstring module_folder);
   ~ClockDevice() override;
   ClockDevice(const ClockDevice&) = delete;
   ClockDevice& operator=(const ClockDevice&) = delete;
 
-  // The picture the background is made from, from the next create on.
+  // The picture the background is tiled from, from the next create on.
   void SetUpBackground(Image picture);
 
-  // Makes every object on the display as it is now: the canvas style, the image list's surfaces,
-  // the background's, the picture surfaces with the pictures loaded (files with their built-in
-  // fall-backs). What could not be had is given back, and the rest works without it: a
-  // background that cannot become a surface is dropped for good. Throws when even a built-in
-  // picture cannot be made: the display's failure.
+  // Makes every object on the display as it is now: the canvas style, the background's surfaces,
+  // the picture surfaces with the pictures loaded (files with their built-in fall-backs). What
+  // could not be had is given back, and the rest works without it: a background that cannot become
+  // a surface is dropped for good. Throws when even a built-in picture cannot be made: the
+  // display's failure.
   UnavailableFeatures Create();
   // Frees every surface made on the display; due before the display lets its device go.
   void Invalidate();
@@ -52,7 +51,7 @@ class ClockDevice final : public FrameTarget, private PictureLoader {
 
   // FrameTarget
   void FillSurface() override;
-  void DrawSprites(double engine_x, double engine_y) override;
+  void DrawBackground(Offset offset) override;
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(ClockPicture picture, Point at) override;
   Rect PictureRect(ClockPicture picture) override;
@@ -71,9 +70,8 @@ class ClockDevice final : public FrameTarget, private PictureLoader {
 
   dxdraw::TDXDraw& display_;
   const std::wstring module_folder_;
-  dxdraw::TDXImageList images_;
-  dxdraw::TDXSpriteEngine sprites_;
-  bool background_ = false;  // a background sprite is set up
+  // Set up from the picture file, or absent.
+  std::optional<dxdraw::TiledBackground> background_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
   bool created_ = false;
   present::FrameDelivery delivery_;

@@ -1,12 +1,11 @@
 // What tests and measured runs reach inside the saver's display objects and the delivery of its
-// frames, which the program itself keeps to themselves: the image list, the sprites, the picture
+// frames, which the program itself keeps to themselves: the tiled background, the picture
 // surfaces, and the switches of comparison runs (frames drawn whole, copies unpaced, the copy's
 // route).
 #pragma once
 
-#include "dxdraw/image_list_win.h"
-#include "dxdraw/sprite_engine_win.h"
 #include "dxdraw/surface_win.h"
+#include "dxdraw/tiled_background_win.h"
 #include "present/frame_delivery_win.h"
 #include "saver/clock_device_win.h"
 
@@ -14,8 +13,10 @@ namespace test_support {
 
 class ClockDeviceProbe {
  public:
-  static dxdraw::TDXImageList& ImageList(velmora::ClockDevice& device) { return device.images_; }
-  static dxdraw::TDXSpriteEngine& Sprites(velmora::ClockDevice& device) { return device.sprites_; }
+  // Null while no background is set up, or after it was dropped.
+  static dxdraw::TiledBackground* Background(velmora::ClockDevice& device) {
+    return device.background_ ? &*device.background_ : nullptr;
+  }
   // Throws while the surfaces are not made.
   static dxdraw::TDirectDrawSurface& Surface(velmora::ClockDevice& device,
                                              velmora::ClockPicture picture) {
@@ -38,10 +39,15 @@ class ClockDeviceProbe {
     delivery.Present();
     delivery.draw_whole_ = whole;
   }
-  // The image list's surfaces made anew from its pictures, as a create makes them.
-  static void MakeImageSurfaces(velmora::ClockDevice& device) {
-    for (size_t index = 0; index < device.images_.Count(); ++index)
-      device.images_.MakeSurface(index);
+  // The background's surfaces made anew from its picture, as a create makes them.
+  static void MakeBackgroundSurfaces(velmora::ClockDevice& device) {
+    if (device.background_) device.background_->MakeSurfaces();
+  }
+  // The background tiled over the whole back surface at `offset`, straight onto it, while the
+  // display is initialised.
+  static void DrawBackground(velmora::ClockDevice& device, velmora::Offset offset) {
+    if (device.background_ && device.display_.Initialized())
+      device.background_->Draw(device.display_.BackSurface(), offset);
   }
   // Copies into the window through GDI, or through the primary surface; until the display is
   // made again.

@@ -102,10 +102,14 @@ std::vector<Run> FrameBench::PartRuns() {
        [=, this] { FillAndPresent(canvas); },
        {}},
       {"  + 64 x 64 background, resting",
-       [this] { FillAndPresent([this] { DrawBackground(form_, 0, 0); }); },
+       [this] { FillAndPresent([this] {
+                  DrawBackground(form_, {0, 0});
+                }); },
        {}},
       {"  + 64 x 64 background, drifting",
-       [this] { FillAndPresent([this] { DrawBackground(form_, 0.3, 0.3); }); },
+       [this] { FillAndPresent([this] {
+                  DrawBackground(form_, {0.3, 0.3});
+                }); },
        {}},
       {"  + read-out and 12 numerals as text", [this] { FillAndPresent([this] { Texts(); }); }, {}},
       {"  + the same text from stamps", [this] { FillAndPresent([this] { StampedTexts(); }); }, {}},

@@ -57,11 +57,11 @@ void SetDrawWhole(TForm1& form, bool whole) {
 
 void UseBackground(TForm1& form, const velmora::Image& picture) {
   form.Device->SetUpBackground(picture);
-  Probe::MakeImageSurfaces(*form.Device);
+  Probe::MakeBackgroundSurfaces(*form.Device);
 }
 
-void DrawBackground(TForm1& form, double engine_x, double engine_y) {
-  Probe::Sprites(*form.Device).DrawSprites(engine_x, engine_y);
+void DrawBackground(TForm1& form, velmora::Offset offset) {
+  Probe::DrawBackground(*form.Device, offset);
 }
 
 void LoadNumeralPictures(TForm1& form, const velmora::Image& picture) {

@@ -3,6 +3,7 @@
 // tests' probe. Kept in one place so that each use is easy to find when those objects move.
 #pragma once
 
+#include "base/geometry.h"
 #include "bitmap/image.h"
 #include "dxdraw/surface_win.h"
 #include "present/present_pacing_win.h"
@@ -25,8 +26,8 @@ present::RefreshWaitKind PacedBy(TForm1& form);
 void SetDrawWhole(TForm1& form, bool whole);
 // Puts `picture` in as the background and makes its surfaces now, not in the next frame.
 void UseBackground(TForm1& form, const velmora::Image& picture);
-// Lays the background sprite at the engine's offset.
-void DrawBackground(TForm1& form, double engine_x, double engine_y);
+// Tiles the background over the whole back surface at `offset`, straight onto it.
+void DrawBackground(TForm1& form, velmora::Offset offset);
 // Twelve numeral pictures of `picture`, so that the picture numerals can be timed.
 void LoadNumeralPictures(TForm1& form, const velmora::Image& picture);
 // The whole back surface copied to the screen as a frame's present copies it: the bare loop.

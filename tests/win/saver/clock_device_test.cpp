@@ -91,13 +91,13 @@ TEST_F(ClockDeviceTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   EXPECT_TRUE(unavailable.background);
   EXPECT_TRUE(unavailable.numeral_pictures) << "no picture folder";
   EXPECT_EQ(device_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
-  // The next create (after a lost display) does not try again: the holder has its own picture.
+  // The next create (after a lost display) does not try again: the background is gone.
   EXPECT_FALSE(device_->Create().background);
-  EXPECT_EQ(ClockDeviceProbe::ImageList(*device_).Item(0).Picture.width, 1);
+  EXPECT_EQ(ClockDeviceProbe::Background(*device_), nullptr);
   // Nothing of the picture is drawn.
   display_->BackSurface().FillSurface(0x123456);
   device_->FillSurface();
-  device_->DrawSprites(0, 0);
+  device_->DrawBackground({0, 0});
   device_->PresentFrame();
   EXPECT_EQ(Pixel(10, 3), RGB(0, 0, 0));
 }

@@ -184,7 +184,7 @@ TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
       .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   ASSERT_FALSE(form_->DXDraw1->Initialized());
   form_->DXTimer1Timer(0);
-  EXPECT_EQ(form_->State.EngineX, 0);
+  EXPECT_EQ(form_->State.BackgroundOffset, (velmora::Offset{}));
   EXPECT_EQ(model.CentreX, before.CentreX);
   EXPECT_EQ(model.Smoothing, before.Smoothing);
   EXPECT_EQ(model.HandPoint(7).X, 1);
