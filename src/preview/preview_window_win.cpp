@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/command_line.h"
+#include "base/geometry_win.h"
 #include "preview/gdi_canvas_win.h"
 #include "preview/preview_handle.h"
 #include "preview/preview_window_win.h"
@@ -57,11 +58,12 @@ void RunPreviewOn(HWND host) {
 
   RECT host_rect = {};
   GetWindowRect(host, &host_rect);
-  PreviewRect = {0, 0, host_rect.right - host_rect.left, host_rect.bottom - host_rect.top};
+  const Rect host_area = FromRECT(host_rect);
+  PreviewRect = RectAt(0, 0, host_area.Width(), host_area.Height());
 
   HWND child =
       CreateWindowExA(0, kPreviewClass, "Tolvane", WS_CHILD | WS_VISIBLE | WS_DISABLED, 0, 0,
-                      PreviewRect.right, PreviewRect.bottom, host, nullptr, instance, nullptr);
+                      PreviewRect.Width(), PreviewRect.Height(), host, nullptr, instance, nullptr);
   // Without the child nothing could end the loop, and its device context would be the
   // whole screen's.
   if (!child) return;
