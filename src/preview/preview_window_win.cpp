@@ -33,6 +33,11 @@ void CALLBACK CheckHost(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
+// The one window of the program outside WindowObject: WindowObject's procedure is a Unicode
+// one (it reads CREATESTRUCTW and defaults through DefWindowProcW, which would read this ANSI
+// window's caption as UTF-16), and it shows an escaping exception in the application's error
+// box, while a preview has no application and reports nothing. This procedure needs no object:
+// it reaches the preview's two module-level values, and nothing it does can throw.
 LRESULT CALLBACK PreviewWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_DESTROY:
@@ -53,7 +58,9 @@ void RunPreviewOn(HWND host) {
   window_class.lpfnWndProc = PreviewWndProc;
   window_class.hInstance = instance;
   window_class.lpszClassName = kPreviewClass;
-  // Fails harmlessly when the class is already there.
+  // ANSI calls serve: the class name, by which the host's side knows this window, and the
+  // caption are ASCII that no person reads (a child window shows no caption). Fails harmlessly
+  // when the class is already there.
   RegisterClassA(&window_class);
 
   RECT host_rect = {};
