@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "dxdraw/dx_draw_win.h"
-#include "dxdraw/dx_timer_win.h"
 #include "saver/clock_device_win.h"
 #include "saver/display_recovery.h"
 #include "saver/monitor_covers_win.h"
@@ -17,6 +16,7 @@
 #include "saver/pause_reasons.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
+#include "winui/idle_timer.h"
 #include "winui/timer.h"
 
 class TForm1 : public winui::Form {
@@ -28,7 +28,7 @@ class TForm1 : public winui::Form {
   // Components, in the order the form makes them.
   std::unique_ptr<dxdraw::TDXDraw> DXDraw1;
   std::unique_ptr<velmora::ClockDevice> Device;
-  dxdraw::TDXTimer DXTimer1;
+  winui::IdleTimer DXTimer1;
   winui::Timer Timer1;
   velmora::SystemMonitorList Monitors;
   std::unique_ptr<velmora::MonitorCovers> Covers;
