@@ -168,6 +168,7 @@ void TForm1::FollowPause(bool was_paused) {
   // whole frame (the display's way of being uncovered).
   State.FrameRate.Restart(GetTickCount());
   RedrawWindow(DXDraw1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Device->Resume();
   DXTimer1.SetEnabled(true);
 }
 

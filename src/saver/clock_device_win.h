@@ -48,6 +48,8 @@ class ClockDevice final : public FrameTarget, private PictureLoader {
   // they are missing (lost with the surfaces, or never made). Nothing while the display has no
   // back surface: then no frame is drawn. Throws when the display cannot be had back.
   std::optional<UnavailableFeatures> NewFrame();
+  // Frames go on after a pause: a wait for the refresh given up meanwhile is tried again.
+  void Resume() { delivery_.RetrySystemWait(); }
 
   // FrameTarget
   void FillSurface() override;

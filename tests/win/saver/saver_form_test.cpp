@@ -118,6 +118,7 @@ class SaverForm : public ::testing::Test {
     auto initialize = form_->DXDraw1->OnInitialize;
     form_->DXDraw1->OnInitialize = [this, initialize] {
       ++initializations_;
+      initialized_at_.push_back(GetTickCount64());
       initialize();
     };
   }
@@ -160,6 +161,7 @@ class SaverForm : public ::testing::Test {
   int frames_ = 0;
   static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
+  std::vector<ULONGLONG> initialized_at_;
   std::function<void()> act_;
   std::function<bool()> done_;
   ULONGLONG started_ = 0;
@@ -225,7 +227,8 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
 }
 
 // A failure that persists, made by `act`: a few quiet attempts at a new display, then one
-// message in the whole run naming `call`, and a key still closes the saver.
+// message in the whole run naming `call`, then only slow attempts, and a key still closes the
+// saver.
 void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
                                                  const std::wstring& call) {
   MessageBoxWatcher boxes;
@@ -240,6 +243,10 @@ void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NE(texts[0].find(call + L" failed"), std::wstring::npos) << texts[0];
   EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
+  // The box is noticed within the watcher's 50 ms; the display was made a last time before it.
+  for (size_t i = static_cast<size_t>(initializations_when_shown); i < initialized_at_.size(); ++i)
+    EXPECT_GE(initialized_at_[i] - initialized_at_[i - 1], velmora::kSlowRetryMs * 9 / 10)
+        << "display " << i + 1 << " was made too soon after the one before";
 }
 
 // Presenting fails every time.
@@ -249,6 +256,21 @@ TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
         dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
           // Whichever way the display copies its frames to the window.
           return call == "Lock (present)" || call == "Blt (present)" ? E_FAIL : result;
+        });
+      },
+      L"(present)");
+}
+
+// Presenting fails in every second frame: each display made again presents one frame and fails
+// in the next. The failures add up to the one message as a failure in every frame does, and
+// the retries slow down after it, rather than a new display every quarter second, unannounced,
+// for as long as the saver runs.
+TEST_F(SaverForm, ADisplayFailingInEverySecondFrameIsShownOnce) {
+  ExpectShownOnceAfterQuietRetries(
+      [this] {
+        dxdraw::SetResultFilter([this](std::string_view call, HRESULT result) -> HRESULT {
+          const bool present = call == "Lock (present)" || call == "Blt (present)";
+          return in_frame_ && present && frames_ % 2 == 0 ? E_FAIL : result;
         });
       },
       L"(present)");
