@@ -14,9 +14,7 @@ PauseNotifications::PauseNotifications(HWND window, PauseSystem& system, PauseRe
   // pauses the saver. Only a setting this version reports is worth registering.
   for (const DisplaySetting setting : ReportedDisplaySettings(version)) {
     display_ = system.RegisterDisplaySetting(window, setting);
-    if (!display_) continue;
-    display_setting_ = setting;
-    break;
+    if (display_) break;
   }
   // Read after registering: a change from now on comes as a message, handled after this.
   reasons.Start(ReadSessionStart(version, system.Session()));

@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <optional>
-
 #include "saver/pause_reasons.h"
 #include "saver/pause_system_win.h"
 
@@ -23,9 +21,6 @@ class PauseNotifications {
   PauseNotifications(const PauseNotifications&) = delete;
   PauseNotifications& operator=(const PauseNotifications&) = delete;
 
-  // The display setting registered, if any.
-  std::optional<DisplaySetting> Display() const { return display_setting_; }
-
   // Reads a window message into `reasons`; true when it was one of these notifications.
   static bool Read(UINT message, WPARAM wparam, LPARAM lparam, PauseReasons& reasons);
 
@@ -33,7 +28,6 @@ class PauseNotifications {
   HWND window_;
   PauseSystem& system_;
   HPOWERNOTIFY display_ = nullptr;
-  std::optional<DisplaySetting> display_setting_;
   bool session_registered_ = false;
 };
 

@@ -88,14 +88,16 @@ class SaverPause : public ::testing::Test {
     winui::Application::Instance().Shutdown();
   }
 
-  // A saver form on `system`, in place of the one before, counting its frames.
-  TForm1* MakeForm(SimulatedSystem& system) {
+  // A saver form on a system set up as `setup`, in place of the form before, counting its
+  // frames. The system outlives its form, which unregisters from it as it goes.
+  TForm1* MakeForm(const SimulatedSystem& setup) {
     auto& application = winui::Application::Instance();
     application.Shutdown();
+    system_ = setup;
     application.Initialize();
     application.SetTitle("Velmora");
     frames_ = 0;
-    form_ = application.CreateForm<TForm1>(system);
+    form_ = application.CreateForm<TForm1>(system_);
     auto frame = form_->DXTimer1.OnTimer;
     form_->DXTimer1.OnTimer = [this, frame](int lag) {
       frame(lag);
@@ -130,6 +132,7 @@ class SaverPause : public ::testing::Test {
     SendMessageW(form_->Handle(), WM_WTSSESSION_CHANGE, code, 0);
   }
 
+  SimulatedSystem system_;
   TForm1* form_ = nullptr;
   std::atomic<int> frames_{0};
   std::function<bool()> step_;
@@ -160,17 +163,17 @@ TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay
        true},
   };
   for (const auto& c : cases) {
-    SimulatedSystem system;
-    system.version = c.version;
-    system.session.remote = c.remote;
-    system.refused = c.refused;
-    TForm1* form = MakeForm(system);
-    ASSERT_TRUE(system.registered) << c.name;
-    EXPECT_EQ(*system.registered, c.registered) << c.name;
-    system.Report(c.registered, kOff);
+    SimulatedSystem setup;
+    setup.version = c.version;
+    setup.session.remote = c.remote;
+    setup.refused = c.refused;
+    TForm1* form = MakeForm(setup);
+    ASSERT_TRUE(system_.registered) << c.name;
+    EXPECT_EQ(*system_.registered, c.registered) << c.name;
+    system_.Report(c.registered, kOff);
     EXPECT_EQ(form->Pause.Paused(), c.paused_by_off) << c.name;
     EXPECT_EQ(form->Timer1.Enabled(), !c.paused_by_off) << c.name << ": the target timer";
-    system.Report(c.registered, kOn);
+    system_.Report(c.registered, kOn);
     EXPECT_FALSE(form->Pause.Paused()) << c.name << ", on again";
     EXPECT_TRUE(form->Timer1.Enabled()) << c.name << ", on again";
   }
@@ -179,17 +182,17 @@ TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay
 // Windows 7 at the console, then the session taken up remotely: the console's monitors going to
 // sleep after that leave the saver drawing.
 TEST_F(SaverPause, TheConsolesMonitorsCountOnlyWhileTheSessionIsThere) {
-  SimulatedSystem system;
-  system.version = kWindows7;
-  TForm1* form = MakeForm(system);
-  system.Report(DisplaySetting::MonitorPower, kOff);
+  SimulatedSystem setup;
+  setup.version = kWindows7;
+  TForm1* form = MakeForm(setup);
+  system_.Report(DisplaySetting::MonitorPower, kOff);
   EXPECT_TRUE(form->Pause.Paused());
   SendSessionChange(WTS_REMOTE_CONNECT);
   EXPECT_FALSE(form->Pause.Paused()) << "taken up remotely";
-  system.Report(DisplaySetting::MonitorPower, kOff);
+  system_.Report(DisplaySetting::MonitorPower, kOff);
   EXPECT_FALSE(form->Pause.Paused()) << "the console's monitors, remotely";
   SendSessionChange(WTS_CONSOLE_CONNECT);
-  system.Report(DisplaySetting::MonitorPower, kOff);
+  system_.Report(DisplaySetting::MonitorPower, kOff);
   EXPECT_TRUE(form->Pause.Paused()) << "back at the console";
 }
 
@@ -211,11 +214,11 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
       {"disconnected", kWindows10, kDisconnected, kUnlockFlag, WTS_REMOTE_CONNECT},
   };
   for (const auto& c : cases) {
-    SimulatedSystem system;
-    system.version = c.version;
-    system.session.connect_state = c.connect_state;
-    system.session.lock_flags = c.lock_flags;
-    TForm1* form = MakeForm(system);
+    SimulatedSystem setup;
+    setup.version = c.version;
+    setup.session.connect_state = c.connect_state;
+    setup.session.lock_flags = c.lock_flags;
+    TForm1* form = MakeForm(setup);
     ULONGLONG made_at = 0;
     int frames_while_paused = -1;
     bool target_timer_while_paused = true;
@@ -243,8 +246,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
 // sends it, and Windows' wait goes on after it: the first frame follows at once all the same, not
 // when the target timer next fires (the longest delay, 9,999 ms).
 TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
-  SimulatedSystem system;
-  TForm1* form = MakeForm(system);
+  TForm1* form = MakeForm({});
   form->State.Settings.DelayMs = 9999;
   form->Timer1.SetInterval(9999);
   winui::Application::Instance().SetMessageWait(WaitAsWindowsDoes);
@@ -295,8 +297,7 @@ TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
 // The display cannot be made: its retries stop while the display is off, and go on once it is
 // on, so that no display mode is set while nobody can see the saver.
 TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
-  SimulatedSystem system;
-  TForm1* form = MakeForm(system);
+  TForm1* form = MakeForm({});
   static std::atomic<int> attempts{0};
   static std::atomic<bool> refusing{true};
   attempts = 0;
@@ -307,7 +308,7 @@ TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
     return refusing ? DDERR_NOEXCLUSIVEMODE : result;
   });
   // Off before the first attempt: that one fails, and no retry follows while the display is off.
-  system.Report(DisplaySetting::SessionDisplay, kOff);
+  system_.Report(DisplaySetting::SessionDisplay, kOff);
   int phase = 0;
   ULONGLONG phase_started = GetTickCount64();
   int attempts_when_paused = 0;
@@ -323,12 +324,12 @@ TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
         if (!waited(1500)) return false;
         if (attempts != 1) faults.push_back("attempts while off: " + std::to_string(attempts));
         if (form->DisplayRetryTimer.Enabled()) faults.push_back("the retry timer runs while off");
-        system.Report(DisplaySetting::SessionDisplay, kOn);
+        system_.Report(DisplaySetting::SessionDisplay, kOn);
         next();
         return false;
       case 1:  // on: the retries go on, and still fail
         if (attempts < 2) return waited(5000);
-        system.Report(DisplaySetting::SessionDisplay, kOff);
+        system_.Report(DisplaySetting::SessionDisplay, kOff);
         attempts_when_paused = attempts;
         if (form->DisplayRetryTimer.Enabled()) faults.push_back("the retry timer runs when off");
         next();
@@ -338,7 +339,7 @@ TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
         if (attempts != attempts_when_paused)
           faults.push_back("attempts after the display went off again");
         refusing = false;
-        system.Report(DisplaySetting::SessionDisplay, kOn);
+        system_.Report(DisplaySetting::SessionDisplay, kOn);
         next();
         return false;
       case 3:  // on, and the display can be had: frames
