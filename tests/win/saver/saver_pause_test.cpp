@@ -34,11 +34,21 @@ constexpr DWORD kOff = 0, kOn = 1;
 class SimulatedSystem : public velmora::PauseSystem {
  public:
   WindowsVersion version = kWindows10;
-  velmora::SessionNumbers session = {.connect_state = 0, .lock_flags = 1};  // active, unlocked
+  uint32_t connect_state = 0;  // active
+  bool locked = false;
+  bool remote = false;
   std::set<DisplaySetting> refused;
 
   WindowsVersion Version() override { return version; }
-  velmora::SessionNumbers Session() override { return session; }
+  velmora::SessionNumbers Session() override {
+    // Windows 7 and Server 2008 R2 give the lock flags the other way round.
+    const bool reversed = version == kWindows7;
+    return {.connect_state = connect_state,
+            .lock_flags = locked != reversed ? 0 : 1,
+            .own_session = 2,
+            .console_session = remote ? 1u : 2u,
+            .remote = remote};
+  }
   HPOWERNOTIFY RegisterDisplaySetting(HWND window, DisplaySetting setting) override {
     // Every version accepts any setting, as Windows 7 does; only the refused ones fail.
     if (refused.count(setting)) return nullptr;
@@ -165,7 +175,7 @@ TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay
   for (const auto& c : cases) {
     SimulatedSystem setup;
     setup.version = c.version;
-    setup.session.remote = c.remote;
+    setup.remote = c.remote;
     setup.refused = c.refused;
     TForm1* form = MakeForm(setup);
     ASSERT_TRUE(system_.registered) << c.name;
@@ -200,24 +210,23 @@ TEST_F(SaverPause, TheConsolesMonitorsCountOnlyWhileTheSessionIsThere) {
 // though the display is made; Windows 7 gives the lock flags the other way round.
 TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnds) {
   constexpr uint32_t kActive = 0, kDisconnected = 4;
-  constexpr int32_t kLockFlag = 0, kUnlockFlag = 1;
   const struct {
     const char* name;
     WindowsVersion version;
     uint32_t connect_state;
-    int32_t lock_flags;
+    bool locked;
     std::optional<WPARAM> ending;  // none: it draws from the start
   } cases[] = {
-      {"locked", kWindows10, kActive, kLockFlag, WTS_SESSION_UNLOCK},
-      {"Windows 7, locked", kWindows7, kActive, kUnlockFlag, WTS_SESSION_UNLOCK},
-      {"Windows 7, unlocked", kWindows7, kActive, kLockFlag, std::nullopt},
-      {"disconnected", kWindows10, kDisconnected, kUnlockFlag, WTS_REMOTE_CONNECT},
+      {"locked", kWindows10, kActive, true, WTS_SESSION_UNLOCK},
+      {"Windows 7, locked", kWindows7, kActive, true, WTS_SESSION_UNLOCK},
+      {"Windows 7, unlocked", kWindows7, kActive, false, std::nullopt},
+      {"disconnected", kWindows10, kDisconnected, false, WTS_REMOTE_CONNECT},
   };
   for (const auto& c : cases) {
     SimulatedSystem setup;
     setup.version = c.version;
-    setup.session.connect_state = c.connect_state;
-    setup.session.lock_flags = c.lock_flags;
+    setup.connect_state = c.connect_state;
+    setup.locked = c.locked;
     TForm1* form = MakeForm(setup);
     ULONGLONG made_at = 0;
     int frames_while_paused = -1;
@@ -255,10 +264,12 @@ TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
   std::atomic<ULONGLONG> first_frame_at{0};
   auto frame = form->DXTimer1.OnTimer;
   form->DXTimer1.OnTimer = [&, frame](int lag) {
-    frame(lag);
+    // When the loop runs the frame, whatever the frame itself then takes.
     if (resumed && !first_frame_at) first_frame_at = GetTickCount64();
+    frame(lag);
   };
   ULONGLONG resumed_at = 0;
+  ULONGLONG handled_after = 0;
   int frames_while_paused = -1;
   const auto wait_for = [](const std::function<bool()>& done, ULONGLONG ms) {
     for (const ULONGLONG start = GetTickCount64(); !done() && GetTickCount64() - start < ms;)
@@ -281,6 +292,7 @@ TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
       resumed_at = GetTickCount64();
       resumed = true;
       SendMessageW(window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 0);
+      handled_after = GetTickCount64() - resumed_at;
       wait_for([&] { return first_frame_at != 0; }, 15000);
     }
     PostMessageW(window, WM_CHAR, 'x', 0);
@@ -290,7 +302,9 @@ TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
   ASSERT_GE(frames_while_paused, 3) << "frames before the pause";
   ASSERT_NE(first_frame_at, 0u) << "no frame after the pause";
   const ULONGLONG delay = first_frame_at - resumed_at;
-  std::printf("first frame %llu ms after the unlock\n", static_cast<unsigned long long>(delay));
+  std::printf("unlock handled after %llu ms, first frame %llu ms after the unlock\n",
+              static_cast<unsigned long long>(handled_after),
+              static_cast<unsigned long long>(delay));
   EXPECT_LT(delay, 3000u) << "the first frame waited for the target timer";
 }
 
