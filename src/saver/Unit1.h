@@ -14,6 +14,7 @@
 #include "saver/monitor_list_win.h"
 #include "saver/pause_notifications_win.h"
 #include "saver/pause_reasons.h"
+#include "saver/pause_system_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/idle_timer.h"
@@ -21,7 +22,8 @@
 
 class TForm1 : public winui::Form {
  public:
-  TForm1();
+  // `pause_system` tells whether anyone can see the saver: the running system's, or a test's.
+  explicit TForm1(velmora::PauseSystem& pause_system = velmora::SystemPause());
   ~TForm1() override;
   void Show() override;
 
@@ -37,8 +39,8 @@ class TForm1 : public winui::Form {
   // Making the display again after it failed, and showing a failure that persists, once.
   velmora::DisplayRecovery Recovery;
   winui::Timer DisplayRetryTimer;
-  // Why nobody can see the saver now, if anybody can't: while any reason holds, neither timer
-  // runs and the loop sleeps until a message comes.
+  // Why nobody can see the saver now, if anybody can't: while any reason holds, no timer runs
+  // and the loop sleeps until a message comes.
   velmora::PauseReasons Pause;
   std::unique_ptr<velmora::PauseNotifications> PauseWatch;
 
@@ -64,4 +66,6 @@ class TForm1 : public winui::Form {
   void DisplayRetryTimerTimer();
   void FollowPause(bool was_paused);
   bool shown_ = false;
+  // The display is to be made again once the retry timer fires; the timer waits out a pause.
+  bool display_retry_due_ = false;
 };

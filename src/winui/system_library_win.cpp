@@ -34,6 +34,9 @@ static_assert(std::is_same_v<decltype(SessionCalls::WTSRegisterSessionNotificati
                              decltype(&::WTSRegisterSessionNotification)>);
 static_assert(std::is_same_v<decltype(SessionCalls::WTSUnRegisterSessionNotification),
                              decltype(&::WTSUnRegisterSessionNotification)>);
+static_assert(std::is_same_v<decltype(SessionCalls::WTSQuerySessionInformationW),
+                             decltype(&::WTSQuerySessionInformationW)>);
+static_assert(std::is_same_v<decltype(SessionCalls::WTSFreeMemory), decltype(&::WTSFreeMemory)>);
 static_assert(std::is_same_v<decltype(PowerSettingCalls::RegisterPowerSettingNotification),
                              decltype(&::RegisterPowerSettingNotification)>);
 static_assert(std::is_same_v<decltype(PowerSettingCalls::UnregisterPowerSettingNotification),
@@ -166,6 +169,8 @@ const SessionCalls& SessionLibrary() {
     const HMODULE module = LoadSystemLibrary(L"wtsapi32.dll");
     Take(loaded.WTSRegisterSessionNotification, module, "WTSRegisterSessionNotification");
     Take(loaded.WTSUnRegisterSessionNotification, module, "WTSUnRegisterSessionNotification");
+    Take(loaded.WTSQuerySessionInformationW, module, "WTSQuerySessionInformationW");
+    Take(loaded.WTSFreeMemory, module, "WTSFreeMemory");
     return loaded;
   }();
   return calls;

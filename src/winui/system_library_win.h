@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <unknwn.h>
+#include <wtsapi32.h>
 
 #include <vector>
 
@@ -71,11 +72,15 @@ struct CommonControlsCalls {
   LRESULT(WINAPI* DefSubclassProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;
 };
 
-// The terminal services' session notifications, and user32's power-setting notifications (user32
-// is loaded with the program; the calls are missing before Vista).
+// The terminal services' session notifications and session information, and user32's
+// power-setting notifications (user32 is loaded with the program; the calls are missing before
+// Vista).
 struct SessionCalls {
   BOOL(WINAPI* WTSRegisterSessionNotification)(HWND, DWORD) = nullptr;
   BOOL(WINAPI* WTSUnRegisterSessionNotification)(HWND) = nullptr;
+  BOOL(WINAPI* WTSQuerySessionInformationW)
+  (HANDLE, DWORD, WTS_INFO_CLASS, LPWSTR*, DWORD*) = nullptr;
+  void(WINAPI* WTSFreeMemory)(PVOID) = nullptr;
 };
 struct PowerSettingCalls {
   HPOWERNOTIFY(WINAPI* RegisterPowerSettingNotification)(HANDLE, LPCGUID, DWORD) = nullptr;

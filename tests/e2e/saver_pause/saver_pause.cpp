@@ -47,8 +47,8 @@ bool ScreenChanges(DWORD timeout_ms) {
 std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run) {
   std::vector<std::string> faults;
   const auto fault = [&](const std::string& what) { faults.push_back(what); };
-  saver_e2e::WriteSettings(
-      sandbox, {run.full_screen ? "fullscreen=1" : "fullscreen=0", "background=0", "fps=1"});
+  saver_e2e::WriteSettings(sandbox, {run.full_screen ? "fullscreen=1" : "fullscreen=0",
+                                     "background=0", "fps=1", "delay=9999"});
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   std::printf("[ process  ] %04lx: Velmora.scr /s%s\n", static_cast<unsigned long>(saver.Id()),
               run.full_screen ? ", full screen" : "");
@@ -82,8 +82,11 @@ std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run
     fault("processor time grew while paused: " + std::to_string(paused_cost) + " s against " +
           std::to_string(drawing) + " s drawing");
 
-  PostMessageW(window, WM_WTSSESSION_CHANGE, kUnlock, 0);
-  if (!ScreenChanges(run.frames_ms)) fault("no frames after the pause ended");
+  // Sent, as the system sends it: the saver handles it inside its wait for messages.
+  SendMessageTimeoutW(window, WM_WTSSESSION_CHANGE, kUnlock, 0, SMTO_NORMAL, run.frames_ms,
+                      &answer);
+  if (!ScreenChanges(run.resume_ms))
+    fault("no frame within " + std::to_string(run.resume_ms) + " ms of the pause's end");
 
   PostMessageW(window, WM_WTSSESSION_CHANGE, kLock, 0);
   SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.frames_ms, &answer);
