@@ -21,7 +21,7 @@ class ChangeTrackingTarget : public FrameTarget {
   int64_t copied_boxes = 0;
 
   void FillSurface() override { benchmark::DoNotOptimize(changed.LayBase({})); }
-  void DrawSprites(double, double) override { changed.DrewEverywhere(); }
+  void DrawBackground(velmora::Offset) override { changed.DrewEverywhere(); }
   void WriteText(Point at, std::string_view text) override {
     constexpr int32_t kMargin = 7;
     changed.Drew({at.x - kMargin, at.y - kMargin,

@@ -12,7 +12,7 @@ class CountingTarget : public FrameTarget {
   int64_t calls = 0;
 
   void FillSurface() override { ++calls; }
-  void DrawSprites(double engine_x, double) override { calls += static_cast<int64_t>(engine_x); }
+  void DrawBackground(Offset offset) override { calls += static_cast<int64_t>(offset.x); }
   void WriteText(Point at, std::string_view text) override {
     calls += at.x + at.y + static_cast<int64_t>(text.size());
   }

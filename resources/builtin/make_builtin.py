@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the saver's four built-in pictures as packed 4-bit bitmaps (no file header) and the
+"""Writes the saver's three built-in pictures as packed 4-bit bitmaps (no file header) and the
 C++ source that compiles the same bytes into the program.
 
 Run from anywhere: python3 resources/builtin/make_builtin.py
@@ -47,8 +47,7 @@ def packed_dib(width, height, palette, rows):
 
 
 PICTURES = [
-    # (file, constant, bytes); the order is the image list's item order.
-    ("nop.dib", "kNopDib", packed_dib(1, 1, [(17 * i,) * 3 for i in range(16)], [[0]])),
+    # (file, constant, bytes); the order is BuiltinPicture's (src/saver/builtin_pictures.h).
     ("plupp.dib", "kPluppDib", packed_dib(5, 5, dot_palette(red=False, green=True), DOT_ROWS)),
     ("plupp1.dib", "kPlupp1Dib", packed_dib(5, 5, dot_palette(red=True, green=True), DOT_ROWS)),
     ("plupp0.dib", "kPlupp0Dib", packed_dib(5, 5, dot_palette(red=True, green=False), DOT_ROWS)),

@@ -1,5 +1,6 @@
 // Places on a surface, a window or the screen, in whole pixels: the program's one point and one
-// rectangle. Origin at the top-left corner, y growing downwards.
+// rectangle; and the one shift kept in real pixels. Origin at the top-left corner, y growing
+// downwards.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,14 @@ struct Point {
   int32_t x = 0;
   int32_t y = 0;
   friend bool operator==(const Point&, const Point&) = default;
+};
+
+// A shift in real pixels, which drifts by less than a pixel a frame; drawing cuts it to whole
+// pixels where it lands.
+struct Offset {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const Offset&, const Offset&) = default;
 };
 
 // Half-open: left and top inside, right and bottom just outside.

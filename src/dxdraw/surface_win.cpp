@@ -115,13 +115,15 @@ void TDirectDrawSurface::FillSurface(uint32_t colour) {
 
 void TDirectDrawSurface::FillRect(const Rect& area, uint32_t colour) {
   if (!surface_) return;
-  RECT cut = velmora::ToRECT(velmora::ClipToSize(area, width_, height_));
-  if (IsRectEmpty(&cut)) return;
+  const Rect cut = velmora::ClipToSize(area, width_, height_);
+  if (velmora::IsEmpty(cut)) return;
   ReleaseCanvas();
   DDBLTFX fx = {};
   fx.dwSize = sizeof(fx);
   fx.dwFillColor = colour;
-  CheckDD(surface_->Blt(&cut, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx), "Blt (fill)");
+  RECT target = velmora::ToRECT(cut);
+  CheckDD(surface_->Blt(&target, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx),
+          "Blt (fill)");
 }
 
 void TDirectDrawSurface::BlitSurface(velmora::Point at, const Rect& source, TDirectDrawSurface& src,

@@ -1,4 +1,4 @@
-// Tile positions and the block of whole copies for the background sprite.
+// Tile positions and the block of whole copies for the tiled background.
 #include "dxdraw/tiling.h"
 
 #include <algorithm>
@@ -6,10 +6,10 @@
 
 namespace dxdraw {
 
-int32_t FirstTilePosition(double engine_offset, int32_t tile) {
-  if (tile <= 0 || !std::isfinite(engine_offset)) return 0;
+int32_t FirstTilePosition(double offset, int32_t tile) {
+  if (tile <= 0 || !std::isfinite(offset)) return 0;
   // fmod keeps the cut exact however far a drifting offset has travelled.
-  const double shift = std::fmod(std::trunc(engine_offset), static_cast<double>(tile));
+  const double shift = std::fmod(std::trunc(offset), static_cast<double>(tile));
   int64_t first = static_cast<int64_t>(shift);
   if (first > 0) first -= tile;
   return static_cast<int32_t>(first);
@@ -104,12 +104,12 @@ void TileLayout::MakeBlock(std::vector<TileCopy>& copies) const {
   }
 }
 
-TileFrame TileLayout::Plan(double engine_x, double engine_y) {
+TileFrame TileLayout::Plan(velmora::Offset offset) {
   TileFrame frame;
   if (x_.picture <= 0 || y_.picture <= 0 || x_.surface <= 0 || y_.surface <= 0) return frame;
   // The picture's pixel that the surface's first pixel shows, along each axis.
-  const int32_t shown_x = -FirstTilePosition(engine_x, x_.picture);
-  const int32_t shown_y = -FirstTilePosition(engine_y, y_.picture);
+  const int32_t shown_x = -FirstTilePosition(offset.x, x_.picture);
+  const int32_t shown_y = -FirstTilePosition(offset.y, y_.picture);
   if (uses_block_) {
     bool make = !block_ready_;
     for (auto [axis, shown] : {std::pair{&x_, shown_x}, std::pair{&y_, shown_y}}) {

@@ -1,4 +1,4 @@
-// How the background picture tiles a surface edge to edge, shifted by the scroll offsets: the
+// How the background picture tiles a surface edge to edge, shifted by the background's offset: the
 // copies one frame makes. A picture narrower or lower than the surface is first repeated into a
 // block of whole copies at least as large as the surface (made by doubling), so that a picture of
 // any size costs at most four copies a frame (each cut further where a frame draws only parts
@@ -12,9 +12,9 @@
 
 namespace dxdraw {
 
-// First tile position on one axis, in (-tile, 0]: the scroll offset cut toward zero, then
-// taken modulo the tile size. tile must be 1 or more.
-int32_t FirstTilePosition(double engine_offset, int32_t tile);
+// First tile position on one axis, in (-tile, 0]: the offset cut toward zero, then taken modulo
+// the tile size. tile must be 1 or more.
+int32_t FirstTilePosition(double offset, int32_t tile);
 
 // One rectangle copied from the picture or the block, to a point of the block or the surface.
 // Every copy lies wholly inside its source and its destination.
@@ -43,10 +43,10 @@ class TileLayout {
   int32_t BlockWidth() const { return x_.block; }
   int32_t BlockHeight() const { return y_.block; }
 
-  // The copies for a frame shifted by the scroll offsets. The block is made at the first frame
+  // The copies for a frame shifted by `offset`. The block is made at the first frame
   // and after BlockLost; along a picture more than twice the surface's length, it holds only
   // twice that length of it, and is made again when the drift leaves that part.
-  TileFrame Plan(double engine_x, double engine_y);
+  TileFrame Plan(velmora::Offset offset);
   // The block's pixels are gone (a new surface): the next frame makes it again.
   void BlockLost() { block_ready_ = false; }
 

@@ -71,6 +71,10 @@ class FrameDelivery {
   // when the window and the back surface differ in size.
   void Present();
 
+  // After a pause: the system's wait for the refresh gets another chance if it timed out.
+  void RetrySystemWait() {
+    if (pacing_) pacing_->RetrySystemWait();
+  }
   // What the waits before a windowed copy go by now.
   RefreshWaitKind WaitKind() const;
 

@@ -51,7 +51,7 @@ Nanoseconds DeadlineGrid::WaitBeforePresent(Nanoseconds now) {
 }
 
 void BlockingWaitJudge::Record(Nanoseconds start, Nanoseconds end) {
-  if (end - start > kLongestRefreshPeriod) trusted_ = false;
+  if (end - start > kRefreshWaitLimit) trusted_ = false;
   // Waits that really wait end a whole refresh apart, give or take the system's lateness in
   // waking the program.
   if (last_end_ && end - *last_end_ < period_ * 3 / 4) {

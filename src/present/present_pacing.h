@@ -12,8 +12,13 @@ namespace present {
 
 using Nanoseconds = std::chrono::nanoseconds;
 
-// No present ever waits longer than one frame of a 24 Hz display.
-inline constexpr Nanoseconds kLongestRefreshPeriod{1'000'000'000 / 24};
+// The slowest display paced at its own rate: film modes of 23.976 Hz, which the system reports
+// as 23 Hz. No timer holds a present longer than one of its frames.
+inline constexpr Nanoseconds kLongestRefreshPeriod{1'000'000'000 / 23};
+// How long a present waits for the system's wait for the refresh, and the longest such wait that
+// still counts as working: a frame of the slowest display, and half of one more for waking the
+// program after its blank.
+inline constexpr Nanoseconds kRefreshWaitLimit{kLongestRefreshPeriod * 3 / 2};
 // Nor is a refresh taken to be shorter than a millisecond.
 inline constexpr Nanoseconds kShortestRefreshPeriod{1'000'000};
 
@@ -70,7 +75,7 @@ class DeadlineGrid {
 // Whether the system's wait for the next refresh really waits. It does not when it returns at
 // once (as some drivers and Wine do), so that presents follow each other by less than three
 // quarters of a refresh several times running; and it is not to be relied on once one wait has
-// blocked longer than the longest period (a display asleep may keep it waiting). The verdict
+// blocked longer than kRefreshWaitLimit (a display asleep may keep it waiting). The verdict
 // against it is final.
 class BlockingWaitJudge {
  public:

@@ -130,8 +130,10 @@ struct PresentPacing::Display {
   RefreshWaitKind Kind() const;
 
   DeadlineGrid grid;
-  // The system's wait, on its own thread; null when the system has none.
+  // The system's wait, on its own thread; null when the system has none. A copy of the wait
+  // stays here for the waiter's restarts.
   std::unique_ptr<RefreshWaiter> waiter;
+  RefreshWaiter::SystemWait system_wait;
   RefreshWaitKind system_kind = RefreshWaitKind::Timer;
 
   HANDLE timer = nullptr;
@@ -141,14 +143,14 @@ PresentPacing::Display::Display(const std::wstring& device, int32_t mode_hertz)
     : grid(ModeRefreshPeriod(mode_hertz, RefreshRate(device))) {
   if (auto adapter = OpenKernelAdapter(device)) {
     system_kind = RefreshWaitKind::VerticalBlank;
-    waiter = std::make_unique<RefreshWaiter>(
-        grid.Period(),
-        [adapter] { return adapter->wait_for_vertical_blank(&adapter->vertical_blank) == 0; }, Now);
+    system_wait = [adapter] {
+      return adapter->wait_for_vertical_blank(&adapter->vertical_blank) == 0;
+    };
   } else if (const DwmFlushFn flush = CompositorWait()) {
     system_kind = RefreshWaitKind::Composition;
-    waiter = std::make_unique<RefreshWaiter>(
-        grid.Period(), [flush] { return SUCCEEDED(flush()); }, Now);
+    system_wait = [flush] { return SUCCEEDED(flush()); };
   }
+  if (system_wait) waiter = std::make_unique<RefreshWaiter>(grid.Period(), system_wait, Now);
   const auto create_timer = winui::ModuleCall<CreateWaitableTimerExWFn>(
       GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW");
   if (create_timer) timer = create_timer(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
@@ -174,7 +176,7 @@ void PresentPacing::Display::TimerWait(Nanoseconds wait) {
 
 void PresentPacing::Display::Wait() {
   if (waiter) {
-    switch (waiter->WaitForRefresh(kLongestRefreshPeriod)) {
+    switch (waiter->WaitForRefresh(kRefreshWaitLimit)) {
       case RefreshWaiter::Outcome::Refreshed:
         return;
       case RefreshWaiter::Outcome::TimedOut:
@@ -200,6 +202,10 @@ PresentPacing::~PresentPacing() = default;
 void PresentPacing::WaitForRefresh(HWND window) {
   if (!display_) display_ = std::make_unique<Display>(MonitorDevice(window), mode_hertz_);
   display_->Wait();
+}
+
+void PresentPacing::RetrySystemWait() {
+  if (display_ && display_->waiter) display_->waiter->Restart(display_->system_wait, Now);
 }
 
 void PresentPacing::Forget(int32_t mode_hertz) {

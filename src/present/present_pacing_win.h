@@ -27,9 +27,12 @@ class PresentPacing {
   PresentPacing(const PresentPacing&) = delete;
   PresentPacing& operator=(const PresentPacing&) = delete;
 
-  // Returns when the display that shows `window` is due to refresh; never waits longer than one
-  // frame of a 24 Hz display by its own timing. The display is looked up at the first call.
+  // Returns when the display that shows `window` is due to refresh; never waits longer than
+  // kRefreshWaitLimit by its own timing. The display is looked up at the first call.
   void WaitForRefresh(HWND window);
+  // After a pause: a system wait that a present gave up on because it timed out (the display
+  // went to sleep before the pause began) is tried again.
+  void RetrySystemWait();
   // Forgets the display: its rate and waits are looked up again at the next wait. `mode_hertz`,
   // when more than 1, is the rate of a display mode just set, which goes before the one the
   // system reports for the display.

@@ -24,12 +24,21 @@ struct RefreshWaiter::Shared {
   uint64_t answered = 0;
   Outcome answer = Outcome::Refreshed;
   bool trusted = true;
-  bool ending = false;  // read by the waiter after each return from the system
+  bool timed_out = false;  // given up because a present timed out on it
+  bool ending = false;     // read by the waiter after each return from the system
   bool ended = false;
 };
 
-RefreshWaiter::RefreshWaiter(Nanoseconds period, SystemWait wait, Clock clock)
-    : shared_(std::make_shared<Shared>(period)) {
+RefreshWaiter::RefreshWaiter(Nanoseconds period, SystemWait wait, Clock clock) : period_(period) {
+  Start(std::move(wait), std::move(clock));
+}
+
+RefreshWaiter::~RefreshWaiter() {
+  End();
+}
+
+void RefreshWaiter::Start(SystemWait wait, Clock clock) {
+  shared_ = std::make_shared<Shared>(period_);
   try {
     thread_ = std::thread(Run, shared_, std::move(wait), std::move(clock));
   } catch (const std::system_error&) {
@@ -40,7 +49,18 @@ RefreshWaiter::RefreshWaiter(Nanoseconds period, SystemWait wait, Clock clock)
   }
 }
 
-RefreshWaiter::~RefreshWaiter() {
+bool RefreshWaiter::Restart(SystemWait wait, Clock clock) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->trusted) return true;
+    if (!shared_->timed_out) return false;
+  }
+  End();
+  Start(std::move(wait), std::move(clock));
+  return Trusted();
+}
+
+void RefreshWaiter::End() {
   bool ended;
   {
     std::unique_lock lock(shared_->mutex);
@@ -99,6 +119,7 @@ RefreshWaiter::Outcome RefreshWaiter::WaitForRefresh(Nanoseconds timeout) {
     // Held longer than any refresh takes: the system may never end this wait. The waiter ends
     // when it returns, if ever.
     s.trusted = false;
+    s.timed_out = true;
     s.ending = true;
     return Outcome::TimedOut;
   }

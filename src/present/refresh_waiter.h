@@ -26,6 +26,7 @@ class RefreshWaiter {
     Failed,     // the system refused this wait; the next present asks again
     Untrusted,  // the system wait is given up, now or before: pace by the timer
     TimedOut,   // no refresh within the timeout: present at once; the system wait is given up
+                // until a restart
   };
 
   // How long teardown waits for a waiter to end before leaving it to end on its own. One that
@@ -42,13 +43,23 @@ class RefreshWaiter {
   // Returns when the waiter has seen the display refresh after this call began, or after
   // `timeout` (real time) at the latest. Call from one thread at a time.
   Outcome WaitForRefresh(Nanoseconds timeout);
-  // Whether presents still wait for the system; once false, for good.
+  // Whether presents still wait for the system; once false, until a restart.
   bool Trusted() const;
+  // After a pause: a system wait given up because a present timed out on it (a display that
+  // went to sleep before the pause began) gets another chance with `wait`, a new one, on a new
+  // thread; the old thread, if still in the system, ends on its own. A wait judged to return at
+  // once or to block too long stays given up. True when presents wait for the system now. From
+  // the presents' thread.
+  bool Restart(SystemWait wait, Clock clock);
 
  private:
   struct Shared;
   static void Run(std::shared_ptr<Shared> shared, SystemWait wait, Clock clock);
+  void Start(SystemWait wait, Clock clock);
+  // Ends the waiter's thread, or leaves it to end when its system call returns.
+  void End();
 
+  const Nanoseconds period_;
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
 };

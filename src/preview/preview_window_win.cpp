@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/command_line.h"
+#include "base/geometry_win.h"
 #include "preview/gdi_canvas_win.h"
 #include "preview/preview_handle.h"
 #include "preview/preview_window_win.h"
@@ -32,6 +33,11 @@ void CALLBACK CheckHost(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
+// The one window of the program outside WindowObject: WindowObject's procedure is a Unicode
+// one (it reads CREATESTRUCTW and defaults through DefWindowProcW, which would read this ANSI
+// window's caption as UTF-16), and it shows an escaping exception in the application's error
+// box, while a preview has no application and reports nothing. This procedure needs no object:
+// it reaches the preview's two module-level values, and nothing it does can throw.
 LRESULT CALLBACK PreviewWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_DESTROY:
@@ -52,16 +58,19 @@ void RunPreviewOn(HWND host) {
   window_class.lpfnWndProc = PreviewWndProc;
   window_class.hInstance = instance;
   window_class.lpszClassName = kPreviewClass;
-  // Fails harmlessly when the class is already there.
+  // ANSI calls serve: the class name, by which the host's side knows this window, and the
+  // caption are ASCII that no person reads (a child window shows no caption). Fails harmlessly
+  // when the class is already there.
   RegisterClassA(&window_class);
 
   RECT host_rect = {};
   GetWindowRect(host, &host_rect);
-  PreviewRect = {0, 0, host_rect.right - host_rect.left, host_rect.bottom - host_rect.top};
+  const Rect host_area = FromRECT(host_rect);
+  PreviewRect = RectAt(0, 0, host_area.Width(), host_area.Height());
 
   HWND child =
       CreateWindowExA(0, kPreviewClass, "Tolvane", WS_CHILD | WS_VISIBLE | WS_DISABLED, 0, 0,
-                      PreviewRect.right, PreviewRect.bottom, host, nullptr, instance, nullptr);
+                      PreviewRect.Width(), PreviewRect.Height(), host, nullptr, instance, nullptr);
   // Without the child nothing could end the loop, and its device context would be the
   // whole screen's.
   if (!child) return;

@@ -1,4 +1,5 @@
-// The timed-preview worker and the preview clock's draw step.
+// The preview clock's worker: its timing, the draw step it has the main thread run, and the
+// screen snapshot it takes as it is built.
 #include "preview/savThr.h"
 
 #include <windows.h>
@@ -33,21 +34,20 @@ std::unique_ptr<GdiBitmap> TakeScreenSnapshot(int width, int height) {
 
 }  // namespace
 
-TSaverBasics::TSaverBasics(velmora::preview::PreviewCanvas* canvas, Rect rect)
+TSaverThread::TSaverThread(velmora::preview::PreviewCanvas* canvas, Rect rect)
     : DirtyRect(rect), DrawCanvas(canvas) {
   AreaLeft = rect.left;
   AreaTop = rect.top;
   AreaWidth = rect.Width();
   AreaHeight = rect.Height();
-  DrawInterval = 1;
   Snapshot = TakeScreenSnapshot(AreaWidth, AreaHeight);
 }
 
-void TSaverBasics::AddDirtyRect(const Rect& rect) {
+void TSaverThread::AddDirtyRect(const Rect& rect) {
   DirtyRect = velmora::Union(DirtyRect, rect);
 }
 
-void TSaverBasics::RunLoop() {
+void TSaverThread::Execute() {
   if (DrawCanvas) {
     // Tested before every draw, so a stop made during a pause takes effect when it ends.
     while (!Terminated()) {
@@ -64,13 +64,7 @@ void TSaverBasics::RunLoop() {
       if (DrawInterval > 0) Sleep(static_cast<DWORD>(DrawInterval));
     }
   }
-  Cleanup();
   Snapshot.reset();
-}
-
-TSaverThread::TSaverThread(velmora::preview::PreviewCanvas* canvas, Rect rect)
-    : TSaverBasics(canvas, rect) {
-  DrawInterval = 500;
 }
 
 void TSaverThread::DrawStep() {

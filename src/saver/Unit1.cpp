@@ -18,12 +18,17 @@ namespace {
 
 constexpr UINT kFitDisplayMessage = WM_APP + 1;
 constexpr UINT kFitCoversMessage = WM_APP + 2;
+// The saver's own word that a pause has ended: posted, it wakes the loop's wait, which a sent
+// notification may not end, and the next frame follows at once.
+constexpr UINT kPauseEndedMessage = WM_APP + 3;
 
 }  // namespace
 
-TForm1::TForm1() : TForm1({}, velmora::ModuleFolder()) {}
+TForm1::TForm1(velmora::PauseSystem& pause_system)
+    : TForm1({}, velmora::ModuleFolder(), pause_system) {}
 
-TForm1::TForm1(present::DeliveryOptions delivery, std::wstring module_folder)
+TForm1::TForm1(present::DeliveryOptions delivery, std::wstring module_folder,
+               velmora::PauseSystem& pause_system)
     : module_folder_(std::move(module_folder)) {
   winui::FormStyle style;
   style.style = WS_POPUP | WS_CLIPCHILDREN;
@@ -53,8 +58,10 @@ TForm1::TForm1(present::DeliveryOptions delivery, std::wstring module_folder)
   Covers = std::make_unique<velmora::MonitorCovers>(Monitors, std::move(cover_input));
   DisplayRetryTimer.SetEnabled(false);
   DisplayRetryTimer.OnTimer = [this] { DisplayRetryTimerTimer(); };
-  // Last: its first notifications may come as soon as it is registered.
-  PauseWatch = std::make_unique<velmora::PauseNotifications>(Handle());
+  // Last: its first notifications may come as soon as it is registered. The session may start
+  // locked or disconnected.
+  PauseWatch = std::make_unique<velmora::PauseNotifications>(Handle(), pause_system, Pause);
+  FollowPause(false);
 }
 
 TForm1::~TForm1() {
@@ -119,14 +126,16 @@ void TForm1::CloseDisplays() {
 void TForm1::DisplayFailed(const std::exception& error) {
   DXTimer1.SetEnabled(false);
   if (Recovery.Failed()) winui::Application::Instance().ShowException(error);
+  display_retry_due_ = true;
   DisplayRetryTimer.SetInterval(Recovery.RetryDelayMs());
-  DisplayRetryTimer.SetEnabled(true);
+  DisplayRetryTimer.SetEnabled(!Pause.Paused());
 }
 
 void TForm1::DisplayRetryTimerTimer() {
   // Only in front: the display cannot be had meanwhile, and that is not its failure.
   if (!winui::Application::Instance().Active()) return;
   DisplayRetryTimer.SetEnabled(false);
+  display_retry_due_ = false;
   try {
     CloseDisplays();
   } catch (const std::exception&) {
@@ -164,19 +173,27 @@ void TForm1::FollowPause(bool was_paused) {
   const bool paused = Pause.Paused();
   if (paused == was_paused) return;
   // The target timer stops too: the motion model then takes up exactly where it stood, and
-  // nothing wakes the process meanwhile.
+  // nothing wakes the process meanwhile. So does a retry of the display: making it may set a
+  // display mode, which can wake a monitor that is off.
   Timer1.SetEnabled(!paused);
+  DisplayRetryTimer.SetEnabled(!paused && display_retry_due_);
   if (paused) {
     DXTimer1.SetEnabled(false);
     return;
   }
   // Frames start with the display, or after its failure with the next display made.
-  if (!ClockDisplays.front()->IsOpen() || DisplayRetryTimer.Enabled()) return;
+  if (!ClockDisplays.front()->IsOpen() || display_retry_due_) return;
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
   // whole frame.
   State.FrameRate.Restart(GetTickCount());
-  for (auto& display : ClockDisplays) display->ForgetScreen();
+  for (auto& display : ClockDisplays) {
+    display->ForgetScreen();
+    display->Resume();
+  }
   DXTimer1.SetEnabled(true);
+  // The notification may have been sent to the window inside the loop's wait, which then goes on
+  // waiting for a posted message: this one, rather than the target timer's.
+  PostMessageW(Handle(), kPauseEndedMessage, 0, 0);
 }
 
 void TForm1::FormKeyPress(char32_t key) {
@@ -250,6 +267,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case kFitCoversMessage:
       FitCovers();
+      return 0;
+    case kPauseEndedMessage:
+      // Its work is done once the loop has woken: the frame timer runs in the idle processing.
       return 0;
     case WM_DESTROY:
       // The covers go with the window, and the displays close while it is still there.

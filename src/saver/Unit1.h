@@ -1,15 +1,14 @@
 // TForm1: the full-screen saver window. Borderless, maximised and on top, it hosts the clock's
 // displays (one today), the frame timer and the target timer, keeps the saver's state, and
-// closes on input. Everything on a display, and the delivery of its frames, belongs to its
-// ClockDisplay; the form opens, closes and draws them. The other monitors, if any, get black
-// covers whose input counts as the form's own.
+// closes on input. Everything on a display (pictures, tiled background), and the delivery of its
+// frames, belongs to its ClockDisplay; the form opens, closes and draws them. The other monitors,
+// if any, get black covers whose input counts as the form's own.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "dxdraw/dx_timer_win.h"
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
 #include "saver/display_recovery.h"
@@ -17,22 +16,26 @@
 #include "saver/monitor_list_win.h"
 #include "saver/pause_notifications_win.h"
 #include "saver/pause_reasons.h"
+#include "saver/pause_system_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
+#include "winui/idle_timer.h"
 #include "winui/timer.h"
 
 class TForm1 : public winui::Form {
  public:
-  TForm1();
+  // `pause_system` tells whether anyone can see the saver: the running system's, or a test's.
+  explicit TForm1(velmora::PauseSystem& pause_system = velmora::SystemPause());
   // For measured runs: the displays deliver their frames as `delivery` says, and read the clock's
   // pictures from the "pict" folder of `module_folder` (ending with its separator).
-  TForm1(present::DeliveryOptions delivery, std::wstring module_folder);
+  TForm1(present::DeliveryOptions delivery, std::wstring module_folder,
+         velmora::PauseSystem& pause_system = velmora::SystemPause());
   ~TForm1() override;
   void Show() override;
 
   // Components, in the order the form makes them.
   std::vector<std::unique_ptr<velmora::ClockDisplay>> ClockDisplays;
-  dxdraw::TDXTimer DXTimer1;
+  winui::IdleTimer DXTimer1;
   winui::Timer Timer1;
   velmora::SystemMonitorList Monitors;
   std::unique_ptr<velmora::MonitorCovers> Covers;
@@ -41,8 +44,8 @@ class TForm1 : public winui::Form {
   // Making the display again after it failed, and showing a failure that persists, once.
   velmora::DisplayRecovery Recovery;
   winui::Timer DisplayRetryTimer;
-  // Why nobody can see the saver now, if anybody can't: while any reason holds, neither timer
-  // runs and the loop sleeps until a message comes.
+  // Why nobody can see the saver now, if anybody can't: while any reason holds, no timer runs
+  // and the loop sleeps until a message comes.
   velmora::PauseReasons Pause;
   std::unique_ptr<velmora::PauseNotifications> PauseWatch;
 
@@ -69,4 +72,6 @@ class TForm1 : public winui::Form {
   void FollowPause(bool was_paused);
   const std::wstring module_folder_;
   bool shown_ = false;
+  // The display is to be made again once the retry timer fires; the timer waits out a pause.
+  bool display_retry_due_ = false;
 };

@@ -1,4 +1,4 @@
-// Names of the saver's built-in pictures, as the image list knows them.
+// Names of the saver's built-in pictures, as the tests and traces print them.
 #include "saver/builtin_pictures.h"
 
 #include <array>
@@ -7,7 +7,7 @@ namespace velmora {
 
 std::string_view BuiltinPictureName(BuiltinPicture item) {
   static constexpr std::array<std::string_view, kBuiltinPictureCount> kNames = {
-      "nop", "plupp.bmp", "plupp1.bmp", "plupp0.bmp"};
+      "plupp.bmp", "plupp1.bmp", "plupp0.bmp"};
   return kNames.at(static_cast<size_t>(item));
 }
 

@@ -1,5 +1,6 @@
-// The saver's four built-in pictures: packed 4-bit device-independent bitmaps (info header,
-// 16-colour table, bottom-up rows), the bitmap of a .bmp file without its file header.
+// The saver's three built-in pictures, the dots of the hands and the centre: packed 4-bit
+// device-independent bitmaps (info header, 16-colour table, bottom-up rows), the bitmap of a .bmp
+// file without its file header.
 #pragma once
 
 #include <cstddef>
@@ -9,22 +10,19 @@
 
 namespace velmora {
 
-// Items of the saver's image list, in list order.
-// Named after what they show; their names in the list are "nop", "plupp.bmp", "plupp1.bmp" and
-// "plupp0.bmp".
+// Named after what they show; their own names are "plupp.bmp", "plupp1.bmp" and "plupp0.bmp".
 enum class BuiltinPicture {
-  BackgroundHolder = 0,  // 1 x 1 black: holder of the background picture
-  GreenDot = 1,          // 5 x 5: second hand and centre
-  YellowDot = 2,         // 5 x 5: minute hand
-  RedDot = 3,            // 5 x 5: hour hand
+  GreenDot = 0,   // 5 x 5: second hand and centre
+  YellowDot = 1,  // 5 x 5: minute hand
+  RedDot = 2,     // 5 x 5: hour hand
 };
 
-inline constexpr std::size_t kBuiltinPictureCount = 4;
+inline constexpr std::size_t kBuiltinPictureCount = 3;
 
 // The item's bitmap bytes, alive for the whole program.
 std::span<const uint8_t> BuiltinPictureBytes(BuiltinPicture item);
 
-// The item's name in the image list: "nop", "plupp.bmp", "plupp1.bmp", "plupp0.bmp".
+// The item's own name: "plupp.bmp", "plupp1.bmp", "plupp0.bmp".
 std::string_view BuiltinPictureName(BuiltinPicture item);
 
 }  // namespace velmora

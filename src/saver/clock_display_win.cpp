@@ -6,34 +6,15 @@
 #include "base/unicode.h"
 #include "bitmap/bitmap_file.h"
 #include "bitmap/picture_limit.h"
-#include "dxdraw/tiling.h"
 
 namespace velmora {
-namespace {
-
-constexpr size_t kBackgroundHolder = static_cast<size_t>(BuiltinPicture::BackgroundHolder);
-
-Image BuiltinImage(BuiltinPicture item) {
-  return DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels);
-}
-
-}  // namespace
 
 ClockDisplay::ClockDisplay(HWND parent, std::wstring module_folder,
                            present::DeliveryOptions options)
     : window_(parent),
       device_(window_),
       module_folder_(std::move(module_folder)),
-      images_(device_),
-      sprites_(device_),
-      delivery_(device_, window_, options) {
-  // Item 0 holds the background picture and is drawn opaque; the dots leave black out.
-  for (BuiltinPicture item : {BuiltinPicture::BackgroundHolder, BuiltinPicture::GreenDot,
-                              BuiltinPicture::YellowDot, BuiltinPicture::RedDot}) {
-    images_.Add(std::string(BuiltinPictureName(item)), BuiltinImage(item),
-                item != BuiltinPicture::BackgroundHolder);
-  }
-}
+      delivery_(device_, window_, options) {}
 
 ClockDisplay::~ClockDisplay() {
   try {
@@ -44,11 +25,8 @@ ClockDisplay::~ClockDisplay() {
 }
 
 void ClockDisplay::SetUpBackground(Image picture) {
-  dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
-  holder.Picture = std::move(picture);
-  sprites_.CreateBackgroundSprite(holder);
-  background_ = true;
   InvalidateDeviceObjects();
+  background_.emplace(device_, std::move(picture));
 }
 
 void ClockDisplay::Open() {
@@ -75,9 +53,6 @@ UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   canvas.brush_clear = true;
   canvas.font_colour = RGB(255, 255, 255);
   canvas.font_points = 10;
-  for (size_t index = 0; index < images_.Count(); ++index) {
-    if (index != kBackgroundHolder) images_.MakeSurface(index);
-  }
   UnavailableFeatures unavailable;
   unavailable.background = !MakeBackground();
   for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(device_);
@@ -89,13 +64,11 @@ UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
 bool ClockDisplay::MakeBackground() {
   if (!background_) return true;
   try {
-    images_.MakeSurface(kBackgroundHolder);
+    background_->MakeSurfaces();
     return true;
   } catch (const std::exception&) {
-    background_ = false;
-    sprites_.RemoveSprites();
-    // The holder's own picture again: the one that failed would only fail at every create.
-    images_.Item(kBackgroundHolder).Picture = BuiltinImage(BuiltinPicture::BackgroundHolder);
+    // Dropped for good: a picture that failed would only fail at every create.
+    background_.reset();
     return false;
   }
 }
@@ -104,7 +77,7 @@ void ClockDisplay::InvalidateDeviceObjects() {
   created_ = false;
   delivery_.End();
   for (auto& surface : surfaces_) surface.reset();
-  images_.FreeSurfaces();
+  if (background_) background_->FreeSurfaces();
 }
 
 std::optional<UnavailableFeatures> ClockDisplay::NewFrame() {
@@ -125,19 +98,18 @@ void ClockDisplay::FillSurface() {
   delivery_.Clear();
 }
 
-void ClockDisplay::DrawSprites(double engine_x, double engine_y) {
-  const dxdraw::TPictureCollectionItem& holder = images_.Item(kBackgroundHolder);
-  const dxdraw::TDirectDrawSurface* picture = holder.PatternSurface.get();
-  const bool drawn = background_ && picture && !picture->Empty() && picture->PictureWidth() > 0 &&
-                     picture->PictureHeight() > 0;
+void ClockDisplay::DrawBackground(Offset offset) {
+  const bool drawn = background_ && background_->Ready();
   // The tiling starts from a first tile's position: equal positions, equal pixels.
   present::FrameBase base{true};
   if (drawn) {
-    base.x = dxdraw::FirstTilePosition(engine_x, picture->PictureWidth());
-    base.y = dxdraw::FirstTilePosition(engine_y, picture->PictureHeight());
+    const Point first = background_->FirstTile(offset);
+    base.x = first.x;
+    base.y = first.y;
   }
-  delivery_.LayBackdrop(base, drawn && !holder.Transparent, [&](const std::vector<Rect>* within) {
-    sprites_.DrawSprites(engine_x, engine_y, within);
+  // Opaque: where it is drawn, it covers every pixel.
+  delivery_.LayBackdrop(base, drawn, [&](const std::vector<Rect>* within) {
+    if (drawn && device_.Initialized()) background_->Draw(device_.BackSurface(), offset, within);
   });
 }
 
@@ -162,7 +134,8 @@ void ClockDisplay::LoadSurfaceFile(ClockPicture picture, const std::wstring& pat
 }
 
 void ClockDisplay::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
-  Surface(picture).LoadSurfaceImage(images_.Item(static_cast<size_t>(item)).Picture);
+  Surface(picture).LoadSurfaceImage(
+      DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels));
 }
 
 }  // namespace velmora

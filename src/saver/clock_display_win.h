@@ -1,8 +1,7 @@
 // ClockDisplay: one clock's display, and the one owner of everything on it: its window, the
 // DirectDraw device it draws on, the sixteen picture surfaces (one array, indexed by the
-// picture's role) with the clock's pictures in them, the image list with its built-in pictures,
-// the back surface's canvas style, the background sprite, and the delivery of the frames drawn
-// with them. Open makes the device; the objects on it are made at the start of a frame where they
+// picture's role) with the clock's pictures in them, the back surface's canvas style, the tiled
+// background, and the delivery of the frames drawn with them. Open makes the device; the objects on it are made at the start of a frame where they
 // are missing (never made, or lost with the surfaces), and freed in one place; Close frees them
 // and lets the device go. Nothing on it calls back up: what could not be had comes back as a
 // value, failures as exceptions. A form may hold any number of them.
@@ -16,9 +15,8 @@
 #include <string>
 
 #include "dxdraw/dx_draw_win.h"
-#include "dxdraw/image_list_win.h"
-#include "dxdraw/sprite_engine_win.h"
 #include "dxdraw/surface_win.h"
+#include "dxdraw/tiled_background_win.h"
 #include "present/delivery_options.h"
 #include "present/frame_delivery_win.h"
 #include "saver/clock_pictures.h"
@@ -31,8 +29,8 @@ namespace velmora {
 class ClockDisplay final : public FrameTarget, private PictureLoader {
  public:
   // A display in a new child window of `parent`, covering its client area. `module_folder`
-  // (ending with its separator) holds the "pict" folder of the clock's pictures. The image list
-  // gets its four built-in pictures; nothing is made on the device yet.
+  // (ending with its separator) holds the "pict" folder of the clock's pictures. Nothing is made
+  // on the device yet, and there is no background.
   ClockDisplay(HWND parent, std::wstring module_folder, present::DeliveryOptions options = {});
   ~ClockDisplay() override;
   ClockDisplay(const ClockDisplay&) = delete;
@@ -59,8 +57,7 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   int Height() const { return device_.SurfaceHeight(); }
 
   // At the start of a frame: restores surfaces the device lost (their objects are freed then),
-  // and makes the objects when they are missing: the canvas style, the image list's surfaces, the
-  // background's, the picture surfaces with the pictures loaded (files with their built-in
+  // and makes the objects when they are missing: the canvas style, the background's surfaces, the picture surfaces with the pictures loaded (files with their built-in
   // fall-backs). Gives what could not be had when they were made now (the rest works without
   // it: a background that cannot become a surface is dropped for good), else nothing missing;
   // nothing at all while the device has no back surface: then no frame is drawn. Throws when the
@@ -69,12 +66,14 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   // What the screen shows is no longer known (it was out of sight): the next present copies the
   // whole frame.
   void ForgetScreen() { delivery_.ForgetScreen(); }
+  // Frames go on after a pause: a wait for the refresh given up meanwhile is tried again.
+  void Resume() { delivery_.RetrySystemWait(); }
   // What the waits before a windowed copy go by now.
   present::RefreshWaitKind WaitKind() const { return delivery_.WaitKind(); }
 
   // FrameTarget; PresentFrame presents.
   void FillSurface() override;
-  void DrawSprites(double engine_x, double engine_y) override;
+  void DrawBackground(Offset offset) override;
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(ClockPicture picture, Point at) override;
   Rect PictureRect(ClockPicture picture) override;
@@ -94,9 +93,8 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   winui::DisplayWindow window_;
   dxdraw::TDXDraw device_;
   const std::wstring module_folder_;
-  dxdraw::TDXImageList images_;
-  dxdraw::TDXSpriteEngine sprites_;
-  bool background_ = false;  // a background sprite is set up
+  // Set up from the picture file, or absent.
+  std::optional<dxdraw::TiledBackground> background_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
   bool created_ = false;
   present::FrameDelivery delivery_;

@@ -16,10 +16,10 @@ constexpr double kBackgroundDrift = 0.3;
 void DrawBackground(FrameTarget& target, SaverState& state) {
   if (!state.Settings.Background) return;
   if (state.Settings.BackgroundMove) {
-    state.EngineX += kBackgroundDrift;
-    state.EngineY += kBackgroundDrift;
+    state.BackgroundOffset.x += kBackgroundDrift;
+    state.BackgroundOffset.y += kBackgroundDrift;
   }
-  target.DrawSprites(state.EngineX, state.EngineY);
+  target.DrawBackground(state.BackgroundOffset);
 }
 
 Point Rounded(double x, double y) {

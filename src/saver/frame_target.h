@@ -17,8 +17,8 @@ class FrameTarget {
 
   // Fills the whole back surface with black.
   virtual void FillSurface() = 0;
-  // Draws the background sprites shifted by the scroll offsets, in real pixels.
-  virtual void DrawSprites(double engine_x, double engine_y) = 0;
+  // Draws the background picture tiled over the whole back surface, shifted by `offset`.
+  virtual void DrawBackground(Offset offset) = 0;
   // Text in the canvas font (white, no background box) with its top-left corner at `at`.
   virtual void WriteText(Point at, std::string_view text) = 0;
   // The whole picture with its top-left corner at `at`; black pixels are left transparent.

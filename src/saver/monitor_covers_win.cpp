@@ -13,9 +13,7 @@ namespace {
 bool OverlapsWindow(const Rect& area, HWND window) {
   RECT window_area;
   if (!window || !GetWindowRect(window, &window_area)) return false;
-  const RECT cover = ToRECT(area);
-  RECT common;
-  return IntersectRect(&common, &cover, &window_area) != FALSE;
+  return !IsEmpty(Intersection(area, FromRECT(window_area)));
 }
 
 }  // namespace

@@ -1,44 +1,28 @@
-// Registering for the display's power state and the session's changes, each looked up at run
-// time: the first is missing before Vista's power settings, the second with the terminal
-// services library.
+// Registering for the display's power state and the session's changes, and reading their
+// messages.
 #include "saver/pause_notifications_win.h"
 
 #include <cstring>
 
-#include "winui/system_library_win.h"
-
 namespace velmora {
-namespace {
 
-// The console display's state (off, on, dimmed), known from Windows 8 on.
-constexpr GUID kConsoleDisplayState = {
-    0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
-// The monitors' power (off, on), where the console display's state is not known.
-constexpr GUID kMonitorPowerOn = {
-    0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
-
-constexpr DWORD kNotifyWindow = 0;       // DEVICE_NOTIFY_WINDOW_HANDLE
-constexpr DWORD kNotifyThisSession = 0;  // NOTIFY_FOR_THIS_SESSION
-
-}  // namespace
-
-PauseNotifications::PauseNotifications(HWND window) : window_(window) {
-  const winui::PowerSettingCalls& power = winui::PowerSettings();
-  if (power.RegisterPowerSettingNotification && power.UnregisterPowerSettingNotification) {
-    // The system sends the current state at once, so a display already off pauses the saver.
-    display_ = power.RegisterPowerSettingNotification(window, &kConsoleDisplayState, kNotifyWindow);
-    if (!display_)
-      display_ = power.RegisterPowerSettingNotification(window, &kMonitorPowerOn, kNotifyWindow);
+PauseNotifications::PauseNotifications(HWND window, PauseSystem& system, PauseReasons& reasons)
+    : window_(window), system_(system) {
+  const WindowsVersion version = system.Version();
+  session_registered_ = system.RegisterSessionChanges(window);
+  // The system sends a display's current state as it is registered, so a display already off
+  // pauses the saver. Only a setting this version reports is worth registering.
+  for (const DisplaySetting setting : ReportedDisplaySettings(version)) {
+    display_ = system.RegisterDisplaySetting(window, setting);
+    if (display_) break;
   }
-  const winui::SessionCalls& session = winui::SessionLibrary();
-  session_registered_ = session.WTSRegisterSessionNotification &&
-                        session.WTSUnRegisterSessionNotification &&
-                        session.WTSRegisterSessionNotification(window, kNotifyThisSession);
+  // Read after registering: a change from now on comes as a message, handled after this.
+  reasons.Start(ReadSessionStart(version, system.Session()));
 }
 
 PauseNotifications::~PauseNotifications() {
-  if (display_) winui::PowerSettings().UnregisterPowerSettingNotification(display_);
-  if (session_registered_) winui::SessionLibrary().WTSUnRegisterSessionNotification(window_);
+  if (display_) system_.UnregisterDisplaySetting(display_);
+  if (session_registered_) system_.UnregisterSessionChanges(window_);
 }
 
 bool PauseNotifications::Read(UINT message, WPARAM wparam, LPARAM lparam, PauseReasons& reasons) {
@@ -47,13 +31,12 @@ bool PauseNotifications::Read(UINT message, WPARAM wparam, LPARAM lparam, PauseR
     return true;
   }
   if (message != WM_POWERBROADCAST || wparam != PBT_POWERSETTINGCHANGE || !lparam) return false;
-  const auto* setting = reinterpret_cast<const POWERBROADCAST_SETTING*>(lparam);
-  if (setting->PowerSetting != kConsoleDisplayState && setting->PowerSetting != kMonitorPowerOn)
-    return false;
-  if (setting->DataLength < sizeof(DWORD)) return false;
+  const auto* message_data = reinterpret_cast<const POWERBROADCAST_SETTING*>(lparam);
+  const std::optional<DisplaySetting> setting = DisplaySettingOf(message_data->PowerSetting);
+  if (!setting || message_data->DataLength < sizeof(DWORD)) return false;
   DWORD value = 0;
-  std::memcpy(&value, setting->Data, sizeof(value));
-  reasons.DisplayState(value);
+  std::memcpy(&value, message_data->Data, sizeof(value));
+  reasons.DisplayState(*setting, value);
   return true;
 }
 

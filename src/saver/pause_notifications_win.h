@@ -1,19 +1,21 @@
-// The system's word on whether anyone can see the saver: the console display's power state and
-// this session's connection and lock, registered for a window at run time and read from its
-// messages into PauseReasons. A system without either registration leaves that reason unknown,
-// and the saver draws.
+// The system's word on whether anyone can see the saver: the session's state as the saver starts,
+// then its display's power state and its session's connection and lock, registered for a window
+// and read from its messages into PauseReasons. What the system cannot tell is taken for the
+// state in which someone can see the saver, and it draws.
 #pragma once
 
 #include <windows.h>
 
 #include "saver/pause_reasons.h"
+#include "saver/pause_system_win.h"
 
 namespace velmora {
 
 class PauseNotifications {
  public:
-  // Registers `window` for both; what the system lacks is left out quietly.
-  explicit PauseNotifications(HWND window);
+  // Registers `window` for both, then reads the session's state at start into `reasons`; what
+  // the system lacks is left out quietly.
+  PauseNotifications(HWND window, PauseSystem& system, PauseReasons& reasons);
   // Unregisters; before the window is destroyed.
   ~PauseNotifications();
   PauseNotifications(const PauseNotifications&) = delete;
@@ -24,6 +26,7 @@ class PauseNotifications {
 
  private:
   HWND window_;
+  PauseSystem& system_;
   HPOWERNOTIFY display_ = nullptr;
   bool session_registered_ = false;
 };

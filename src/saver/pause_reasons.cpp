@@ -3,15 +3,33 @@
 
 namespace velmora {
 
-void PauseReasons::DisplayState(uint32_t value) {
-  display_off_ = value == static_cast<uint32_t>(DisplayPower::Off);
+void PauseReasons::Start(const SessionStart& start) {
+  disconnected_ = start.disconnected;
+  locked_ = start.locked;
+  at_console_ = start.at_console;
+  if (!at_console_) console_display_off_ = false;
+}
+
+void PauseReasons::DisplayState(DisplaySetting setting, uint32_t value) {
+  const bool off = value == static_cast<uint32_t>(DisplayPower::Off);
+  if (!IsConsoleDisplay(setting)) {
+    session_display_off_ = off;
+  } else if (at_console_) {
+    console_display_off_ = off;
+  }
 }
 
 void PauseReasons::Session(uint32_t code) {
   switch (static_cast<SessionChange>(code)) {
     case SessionChange::ConsoleConnect:
+      disconnected_ = false;
+      at_console_ = true;
+      break;
     case SessionChange::RemoteConnect:
       disconnected_ = false;
+      // The console's monitor is someone else's now; what it said of it no longer holds.
+      at_console_ = false;
+      console_display_off_ = false;
       break;
     case SessionChange::ConsoleDisconnect:
     case SessionChange::RemoteDisconnect:

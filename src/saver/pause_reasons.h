@@ -1,8 +1,11 @@
-// Why the saver stops drawing while nobody can see it: the display off, the session
+// Why the saver stops drawing while nobody can see it: its display off, the session
 // disconnected, the session locked. Any of them may hold at once; frames run only when none does.
 #pragma once
 
 #include <cstdint>
+
+#include "saver/display_setting.h"
+#include "saver/session_start.h"
 
 namespace velmora {
 
@@ -23,19 +26,27 @@ enum class SessionChange : uint32_t {
 
 class PauseReasons {
  public:
-  // The display's state as reported; any value but off counts as lit.
-  void DisplayState(uint32_t value);
+  // The session as the system reports it at start, before any change arrives.
+  void Start(const SessionStart& start);
+  // A display's state as reported; any value but off counts as lit. The console's display is
+  // followed only while the session is shown at the console: a remote session's screen is lit
+  // whatever the console's monitor does.
+  void DisplayState(DisplaySetting setting, uint32_t value);
   // A session change by its code; codes the saver does not follow change nothing.
   void Session(uint32_t code);
 
-  bool Paused() const { return display_off_ || disconnected_ || locked_; }
+  bool Paused() const {
+    return session_display_off_ || console_display_off_ || disconnected_ || locked_;
+  }
 
  private:
-  bool display_off_ = false;
+  bool session_display_off_ = false;
+  bool console_display_off_ = false;  // only ever set while at the console
   // A session is shown either at the console or remotely: whichever way it connects, it is
   // present again, and whichever way it goes, it is not.
   bool disconnected_ = false;
   bool locked_ = false;
+  bool at_console_ = true;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // it; keys, the mouse and the target timer change it.
 #pragma once
 
+#include "base/geometry.h"
 #include "saver/clock_model.h"
 #include "saver/frame_rate.h"
 #include "saver/saver_input.h"
@@ -16,9 +17,8 @@ struct SaverState {
   // BackgroundMove; the F key toggles ShowFps, and a picture or background that fails to load
   // turns Pictures or Background off.
   SaverSettings Settings;
-  // The background's scroll offsets (the sprite engine's EngineX and EngineY), in real pixels.
-  double EngineX = 0;
-  double EngineY = 0;
+  // How far the background has drifted, in real pixels: its tiles start there.
+  Offset BackgroundOffset;
   // Frames counted as the frame timer fires them.
   FrameRateCounter FrameRate;
   MouseMoveTracker Mouse;

@@ -195,24 +195,6 @@ void TForm2::FormCreate() {
 void TForm2::SetLanguage(bool russian) {
   rules_.SetLanguage(russian);
 }
-void TForm2::SetAutoMode(bool automatic) {
-  rules_.SetAutoMode(automatic);
-}
-void TForm2::CheckBox5Click() {
-  rules_.CheckBox5Click();
-}
-void TForm2::CheckBoxAutoClick() {
-  rules_.CheckBoxAutoClick();
-}
-void TForm2::CheckBox6Click() {
-  rules_.CheckBox6Click();
-}
-void TForm2::Button1Click() {
-  rules_.Button1Click();
-}
-void TForm2::Button2Click() {
-  rules_.Button2Click();
-}
 
 bool TForm2::PreTranslateMessage(MSG& msg) {
   if (!Handle()) return false;

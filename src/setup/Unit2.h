@@ -17,12 +17,6 @@ class TForm2 : public winui::Form {
   ~TForm2() override;
 
   void SetLanguage(bool russian);
-  void SetAutoMode(bool automatic);
-  void CheckBox5Click();
-  void CheckBoxAutoClick();
-  void CheckBox6Click();
-  void Button1Click();
-  void Button2Click();
 
   bool PreTranslateMessage(MSG& msg) override;
 

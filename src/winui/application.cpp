@@ -50,6 +50,7 @@ void Application::Shutdown() {
     owned_forms_.pop_back();
   }
   main_form_ = nullptr;
+  message_wait_ = nullptr;
   terminated_ = false;
 }
 
@@ -108,7 +109,12 @@ void Application::Run() {
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
     }
-    if (!RunIdleHandlers()) WaitMessage();
+    if (RunIdleHandlers()) continue;
+    if (message_wait_) {
+      message_wait_();
+    } else {
+      WaitMessage();
+    }
   }
 }
 

@@ -48,6 +48,11 @@ class Application {
   int AddIdleHandler(IdleHandler handler);
   void RemoveIdleHandler(int id);
 
+  // How the loop sleeps while it has no message and no idle work: WaitMessage, unless a test
+  // gives another (to wait as another system's WaitMessage does). Reset by Shutdown.
+  using MessageWait = std::function<void()>;
+  void SetMessageWait(MessageWait wait) { message_wait_ = std::move(wait); }
+
   // True while a window of this process is the foreground window.
   bool Active() const;
 
@@ -87,6 +92,7 @@ class Application {
   };
   std::vector<IdleEntry> idle_handlers_;
   int next_idle_id_ = 1;
+  MessageWait message_wait_;
   bool terminated_ = false;
 };
 

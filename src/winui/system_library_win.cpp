@@ -34,6 +34,9 @@ static_assert(std::is_same_v<decltype(SessionCalls::WTSRegisterSessionNotificati
                              decltype(&::WTSRegisterSessionNotification)>);
 static_assert(std::is_same_v<decltype(SessionCalls::WTSUnRegisterSessionNotification),
                              decltype(&::WTSUnRegisterSessionNotification)>);
+static_assert(std::is_same_v<decltype(SessionCalls::WTSQuerySessionInformationW),
+                             decltype(&::WTSQuerySessionInformationW)>);
+static_assert(std::is_same_v<decltype(SessionCalls::WTSFreeMemory), decltype(&::WTSFreeMemory)>);
 static_assert(std::is_same_v<decltype(PowerSettingCalls::RegisterPowerSettingNotification),
                              decltype(&::RegisterPowerSettingNotification)>);
 static_assert(std::is_same_v<decltype(PowerSettingCalls::UnregisterPowerSettingNotification),
@@ -48,12 +51,6 @@ HMODULE Kernel32() {
   return GetModuleHandleW(L"kernel32.dll");
 }
 
-// The loader knows the LOAD_LIBRARY_SEARCH_ flags exactly where it has SetDefaultDllDirectories.
-bool LoaderKnowsSearchFlags() {
-  static const bool known = GetProcAddress(Kernel32(), "SetDefaultDllDirectories") != nullptr;
-  return known;
-}
-
 std::wstring SystemFolder() {
   wchar_t folder[MAX_PATH];
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
@@ -63,26 +60,77 @@ std::wstring SystemFolder() {
 
 }  // namespace
 
-void LimitDllSearchToSystemFolder() {
-  BOOL(WINAPI * set_default_directories)(DWORD) = nullptr;
-  Take(set_default_directories, Kernel32(), "SetDefaultDllDirectories");
-  if (set_default_directories) set_default_directories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+const LoaderCalls& SystemLoader() {
+  static const LoaderCalls calls = [] {
+    LoaderCalls system;
+    system.LoadLibraryExW = &::LoadLibraryExW;
+    system.SetDllDirectoryW = &::SetDllDirectoryW;
+    system.FindActCtxSectionStringW = &::FindActCtxSectionStringW;
+    Take(system.SetDefaultDllDirectories, Kernel32(), "SetDefaultDllDirectories");
+    return system;
+  }();
+  return calls;
+}
+
+// A DLL that system code loads by its bare name is looked for beside the program first, where
+// the loader cannot be told otherwise; but a DLL of that name already loaded is taken before any
+// folder is searched (the loaded-module list). So these are loaded from the system folder before
+// anyone asks for them by name. Which ones, from the documentation and from what Wine's own
+// builtins load (objdump -p and their strings):
+//   uxtheme.dll   the common controls of version 6 draw through it and import it, and user32
+//                 loads it for themed windows (Wine's comctl32 and user32 name it);
+//   msimg32.dll   the theme library's blending, which Wine's uxtheme loads by name;
+//   dwmapi.dll    the compositor's library, which the theme library and DirectDraw may load to
+//                 talk to the compositor (the saver uses it too);
+//   d3dim700.dll, d3dim.dll   Direct3D's implementations for DirectDraw, which DirectDraw loads
+//                 by name only when asked for Direct3D (the saver never asks: cheap insurance).
+// DirectDraw's and the theme library's own imports need nothing here: loaded by full path with
+// the altered search path, a DLL's imports come from its own folder first. Wine's ddraw loads no
+// other DLL by name: it imports advapi32, gdi32, kernel32, ntdll, user32, the C runtime and Wine's
+// own wined3d.
+const std::vector<const wchar_t*>& DllsLoadedAhead() {
+  static const std::vector<const wchar_t*> names = {L"dwmapi.dll", L"msimg32.dll", L"uxtheme.dll",
+                                                    L"d3dim700.dll", L"d3dim.dll"};
+  return names;
+}
+
+void LimitDllSearchToSystemFolder(const LoaderCalls& loader) {
+  const bool limited = loader.SetDefaultDllDirectories &&
+                       loader.SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
   // Where the default cannot be set, at least the current folder leaves the search.
-  SetDllDirectoryW(L"");
+  loader.SetDllDirectoryW(L"");
+  if (limited) return;
+  // Kept for the life of the process: they must stay in the loaded-module list.
+  for (const wchar_t* name : DllsLoadedAhead()) LoadSystemLibrary(name, loader);
 }
 
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-  return LoadSystemLibrary(
-      name, LoaderKnowsSearchFlags() ? SystemFolderSearch::Flag : SystemFolderSearch::FullPath);
-}
-
-HMODULE LoadSystemLibrary(const wchar_t* name, SystemFolderSearch search) {
-  if (search == SystemFolderSearch::Flag)
-    return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+HMODULE LoadSystemLibrary(const wchar_t* name, const LoaderCalls& loader) {
+  if (loader.SetDefaultDllDirectories)
+    return loader.LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   const std::wstring folder = SystemFolder();
   if (folder.empty()) return nullptr;
   // The altered search path looks for the DLL's own imports in the system folder too.
-  return LoadLibraryExW((folder + L"\\" + name).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  return loader.LoadLibraryExW((folder + L"\\" + name).c_str(), nullptr,
+                               LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+HMODULE LoadCommonControls(const LoaderCalls& loader) {
+  constexpr const wchar_t* kName = L"comctl32.dll";
+  // By name: the side-by-side binding redirects a bare name before any folder is searched, while
+  // a full path takes the file at that path, the system folder's version 5.
+  if (loader.SetDefaultDllDirectories)
+    return loader.LoadLibraryExW(kName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  // Without the flag, a bare name is safe only while the binding redirects it (and the manifest
+  // makes the loader ignore a .local redirection beside the program); else it would be looked
+  // for beside the program, and the system folder's version 5 is taken instead, whose missing
+  // calls are then reported.
+  ACTCTX_SECTION_KEYED_DATA redirection = {};
+  redirection.cbSize = sizeof(redirection);
+  if (loader.FindActCtxSectionStringW &&
+      loader.FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, kName,
+                                      &redirection))
+    return loader.LoadLibraryExW(kName, nullptr, 0);
+  return LoadSystemLibrary(kName, loader);
 }
 
 const DirectDrawCalls& DirectDrawLibrary() {
@@ -121,6 +169,8 @@ const SessionCalls& SessionLibrary() {
     const HMODULE module = LoadSystemLibrary(L"wtsapi32.dll");
     Take(loaded.WTSRegisterSessionNotification, module, "WTSRegisterSessionNotification");
     Take(loaded.WTSUnRegisterSessionNotification, module, "WTSUnRegisterSessionNotification");
+    Take(loaded.WTSQuerySessionInformationW, module, "WTSQuerySessionInformationW");
+    Take(loaded.WTSFreeMemory, module, "WTSFreeMemory");
     return loaded;
   }();
   return calls;
@@ -140,8 +190,7 @@ const PowerSettingCalls& PowerSettings() {
 const CommonControlsCalls& CommonControlsLibrary() {
   static const CommonControlsCalls calls = [] {
     CommonControlsCalls loaded;
-    // By name, so that the manifest's binding to version 6 applies.
-    const HMODULE module = LoadSystemLibrary(L"comctl32.dll");
+    const HMODULE module = LoadCommonControls();
     Take(loaded.InitCommonControlsEx, module, "InitCommonControlsEx");
     Take(loaded.SetWindowSubclass, module, "SetWindowSubclass");
     Take(loaded.RemoveWindowSubclass, module, "RemoveWindowSubclass");

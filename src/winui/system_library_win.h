@@ -6,21 +6,40 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <unknwn.h>
+#include <wtsapi32.h>
+
+#include <vector>
 
 namespace winui {
 
+// The loader's calls that decide where a DLL comes from. The system's by default; a test gives
+// its own to see the calls made, or to play an older loader.
+struct LoaderCalls {
+  decltype(&::LoadLibraryExW) LoadLibraryExW = nullptr;
+  // Null where the loader does not know the LOAD_LIBRARY_SEARCH_ flags (Windows Vista and 7
+  // without their loader update of 2011, KB2533623): DLLs are then named by their full path.
+  BOOL(WINAPI* SetDefaultDllDirectories)(DWORD) = nullptr;
+  decltype(&::SetDllDirectoryW) SetDllDirectoryW = nullptr;
+  // Whether the activation context binds a DLL of that name side by side (a DLL redirection).
+  decltype(&::FindActCtxSectionStringW) FindActCtxSectionStringW = nullptr;
+};
+const LoaderCalls& SystemLoader();
+
 // Where the process may look for DLLs from now on: the system folder, and not the current
-// folder. Called first thing at start, before anything loads a DLL by name.
-void LimitDllSearchToSystemFolder();
+// folder. Where the loader cannot be told so, the DLLs that system code loads by name later are
+// loaded now, from the system folder (DllsLoadedAhead). Called first thing at start, before
+// anything loads a DLL by name and before the first window.
+void LimitDllSearchToSystemFolder(const LoaderCalls& loader = SystemLoader());
+// The DLLs loaded ahead on a loader without the search flags, in that order.
+const std::vector<const wchar_t*>& DllsLoadedAhead();
 
-// How a DLL is found in the system folder: by the loader's flag, or, where the system does not
-// know that flag yet (Windows 7 without its loader update), by its full path.
-enum class SystemFolderSearch { Flag, FullPath };
-
-// `name` ("ddraw.dll") from the system folder, the way this system supports; null when it is not
-// there (GetLastError says why).
-HMODULE LoadSystemLibrary(const wchar_t* name);
-HMODULE LoadSystemLibrary(const wchar_t* name, SystemFolderSearch search);
+// `name` ("ddraw.dll") from the system folder: by the loader's flag, or by its full path where
+// the loader does not know the flag; null when it is not there (GetLastError says why).
+HMODULE LoadSystemLibrary(const wchar_t* name, const LoaderCalls& loader = SystemLoader());
+// The common controls of the version the manifest binds (6), by their bare name so that the
+// binding applies; where that is not safe, the system folder's (version 5, which lacks the calls
+// of version 6). Null when neither is there.
+HMODULE LoadCommonControls(const LoaderCalls& loader = SystemLoader());
 
 // A call of a loaded module by name, as the type the caller gives; null when the module is null
 // or lacks it (a call newer than the system).
@@ -53,11 +72,15 @@ struct CommonControlsCalls {
   LRESULT(WINAPI* DefSubclassProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;
 };
 
-// The terminal services' session notifications, and user32's power-setting notifications (user32
-// is loaded with the program; the calls are missing before Vista).
+// The terminal services' session notifications and session information, and user32's
+// power-setting notifications (user32 is loaded with the program; the calls are missing before
+// Vista).
 struct SessionCalls {
   BOOL(WINAPI* WTSRegisterSessionNotification)(HWND, DWORD) = nullptr;
   BOOL(WINAPI* WTSUnRegisterSessionNotification)(HWND) = nullptr;
+  BOOL(WINAPI* WTSQuerySessionInformationW)
+  (HANDLE, DWORD, WTS_INFO_CLASS, LPWSTR*, DWORD*) = nullptr;
+  void(WINAPI* WTSFreeMemory)(PVOID) = nullptr;
 };
 struct PowerSettingCalls {
   HPOWERNOTIFY(WINAPI* RegisterPowerSettingNotification)(HANDLE, LPCGUID, DWORD) = nullptr;

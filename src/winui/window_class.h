@@ -8,9 +8,7 @@ namespace winui {
 
 // Registers the class `name` with double clicks on; a class already registered is left as it is.
 // Every window class of this program's own layers goes through here, with WindowObject's
-// procedure. The preview's window is the one outside: it is an ANSI window with a procedure of
-// its own (PreviewWndProc, registered through RegisterClassA in preview_window_win.cpp), the way
-// the host's screen-saver contract describes that window, and it has no object behind it.
+// procedure. The preview's window is the one outside (PreviewWndProc says why).
 void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr,
                              HCURSOR cursor = nullptr, HBRUSH background = nullptr);
 

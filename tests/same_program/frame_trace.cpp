@@ -23,7 +23,7 @@ void PrintBits(const char* name, double value) {
 }
 
 void PrintDrawn(const Drawn& drawn) {
-  static const char* const kKinds[] = {"fill", "sprites", "text", "blit", "present"};
+  static const char* const kKinds[] = {"fill", "background", "text", "blit", "present"};
   std::printf("  %s", kKinds[drawn.kind]);
   switch (drawn.kind) {
     case Drawn::Blit:
@@ -32,9 +32,9 @@ void PrintDrawn(const Drawn& drawn) {
     case Drawn::Text:
       std::printf(" \"%s\" at %d,%d", drawn.text.c_str(), drawn.at.x, drawn.at.y);
       break;
-    case Drawn::Sprites:
-      PrintBits("x", drawn.engine_x);
-      PrintBits("y", drawn.engine_y);
+    case Drawn::Background:
+      PrintBits("x", drawn.offset.x);
+      PrintBits("y", drawn.offset.y);
       break;
     default:
       break;

@@ -3,9 +3,25 @@
 
 #include <windows.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 namespace test_support {
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The last name of the Windows path `path`, lower-cased; its ASCII is all a match needs.
+std::string LastName(const std::wstring& path) {
+  const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+  return Lower(std::string(name.begin(), name.end()));
+}
+
+}  // namespace
 
 std::string ReadHostFile(const std::wstring& path) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -17,6 +33,32 @@ std::string ReadHostFile(const std::wstring& path) {
   while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) text.append(buffer, got);
   CloseHandle(file);
   return text;
+}
+
+std::vector<std::wstring> HostProcessesOf(const std::wstring& program_path) {
+  std::vector<std::wstring> found;
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (!prefix) return found;
+  const std::string own_prefix = std::string("WINEPREFIX=") + prefix + '\0';
+  const std::string program_name = LastName(program_path);
+  const std::string folder_name =
+      LastName(program_path.substr(0, program_path.find_last_of(L'\\')));
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
+  if (search == INVALID_HANDLE_VALUE) return found;
+  do {
+    const std::wstring name = entry.cFileName;
+    if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
+    const std::wstring folder = L"Z:\\proc\\" + name + L"\\";
+    const std::string command = Lower(ReadHostFile(folder + L"cmdline"));
+    if (command.find(folder_name) == std::string::npos ||
+        command.find(program_name) == std::string::npos)
+      continue;
+    if (ReadHostFile(folder + L"environ").find(own_prefix) == std::string::npos) continue;
+    found.push_back(folder);
+  } while (FindNextFileW(search, &entry));
+  FindClose(search);
+  return found;
 }
 
 std::optional<double> HostProcessCpuSeconds(const std::wstring& proc_folder) {
@@ -32,6 +74,26 @@ std::optional<double> HostProcessCpuSeconds(const std::wstring& proc_folder) {
   unsigned long long user = 0, system = 0;
   if (!(fields >> user >> system)) return std::nullopt;
   return static_cast<double>(user + system) / 100;
+}
+
+std::optional<double> HostProcessAnonymousMegabytes(const std::wstring& proc_folder) {
+  const std::string status = ReadHostFile(proc_folder + L"status");
+  constexpr char kField[] = "RssAnon:";  // in kB
+  const size_t at = status.find(kField);
+  if (at == std::string::npos) return std::nullopt;
+  return std::atof(status.c_str() + at + sizeof(kField) - 1) / 1024.0;
+}
+
+std::optional<int> HostProcessOpenFiles(const std::wstring& proc_folder) {
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW((proc_folder + L"fd\\*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  int open = 0;
+  do {
+    if (entry.cFileName[0] != L'.') ++open;
+  } while (FindNextFileW(search, &entry));
+  FindClose(search);
+  return open;
 }
 
 }  // namespace test_support

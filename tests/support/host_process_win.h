@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -11,8 +12,25 @@ namespace test_support {
 // system shows no such file.
 std::string ReadHostFile(const std::wstring& path);
 
+// The /proc folders (L"Z:\\proc\\1234\\") of the machine's processes that run the Windows
+// program at `program_path` in this run's Wine prefix. Under Wine each Windows process is a
+// process of the machine too, whose command line names the program: found by the program's file
+// and folder names (a sandbox's folder is its run's own) and by the Wine prefix in its
+// environment (other runs on the machine use other prefixes). None where the program runs
+// outside Wine, or WINEPREFIX is not set.
+std::vector<std::wstring> HostProcessesOf(const std::wstring& program_path);
+
 // The user and system time the kernel has counted for the process whose /proc folder is
 // `proc_folder` (L"Z:\\proc\\1234\\"), in seconds; nothing where its stat line cannot be read.
 std::optional<double> HostProcessCpuSeconds(const std::wstring& proc_folder);
+
+// The process's resident anonymous memory (the heaps and the mappings no file backs, where Wine
+// keeps what Windows would count as private bytes), in megabytes; nothing where its status
+// cannot be read.
+std::optional<double> HostProcessAnonymousMegabytes(const std::wstring& proc_folder);
+
+// How many files the process holds open (Wine's handles to files, sockets and shared memory
+// among them); nothing where its fd folder cannot be read.
+std::optional<int> HostProcessOpenFiles(const std::wstring& proc_folder);
 
 }  // namespace test_support

@@ -41,20 +41,20 @@ void PaintBox(std::vector<uint32_t>& pixels, int32_t width, int32_t height, Rect
 }  // namespace
 
 void PrintTo(const Drawn& d, std::ostream* out) {
-  static const char* const kNames[] = {"Fill", "Sprites", "Text", "Blit", "Present"};
+  static const char* const kNames[] = {"Fill", "Background", "Text", "Blit", "Present"};
   *out << kNames[d.kind];
   if (d.kind == Drawn::Blit) *out << " picture " << static_cast<int>(d.picture);
   if (d.kind == Drawn::Text) *out << " \"" << d.text << "\"";
   if (d.kind == Drawn::Blit || d.kind == Drawn::Text) *out << " at " << d.at.x << "," << d.at.y;
-  if (d.kind == Drawn::Sprites) *out << " shifted " << d.engine_x << "," << d.engine_y;
+  if (d.kind == Drawn::Background) *out << " shifted " << d.offset.x << "," << d.offset.y;
 }
 
 void RecordingFrameTarget::FillSurface() {
   Record(Mark(Drawn::Fill));
 }
 
-void RecordingFrameTarget::DrawSprites(double engine_x, double engine_y) {
-  Record(SpritesAt(engine_x, engine_y));
+void RecordingFrameTarget::DrawBackground(velmora::Offset offset) {
+  Record(BackgroundAt(offset.x, offset.y));
 }
 
 void RecordingFrameTarget::WriteText(Point at, std::string_view text) {
@@ -96,7 +96,7 @@ std::vector<uint32_t> RecordingFrameTarget::Paint(int32_t width, int32_t height)
       case Drawn::Fill:
         std::fill(pixels.begin(), pixels.end(), 0);
         break;
-      case Drawn::Sprites:
+      case Drawn::Background:
         std::fill(pixels.begin(), pixels.end(), kBackgroundGrey);
         break;
       case Drawn::Text:

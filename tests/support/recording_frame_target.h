@@ -20,11 +20,11 @@ using velmora::Point;
 using velmora::Rect;
 
 struct Drawn {
-  enum Kind { Fill, Sprites, Text, Blit, Present } kind;
+  enum Kind { Fill, Background, Text, Blit, Present } kind;
   ClockPicture picture = ClockPicture::Centre;  // Blit
   Point at;                                     // Text, Blit
   std::string text;                             // Text
-  double engine_x = 0, engine_y = 0;            // Sprites
+  velmora::Offset offset = {};                  // Background
   bool operator==(const Drawn&) const = default;
 };
 
@@ -40,8 +40,8 @@ inline Drawn BlitAt(ClockPicture picture, int32_t x, int32_t y) {
 inline Drawn TextAt(std::string text, int32_t x, int32_t y) {
   return {Drawn::Text, ClockPicture::Centre, {x, y}, std::move(text)};
 }
-inline Drawn SpritesAt(double engine_x, double engine_y) {
-  return {Drawn::Sprites, ClockPicture::Centre, {}, {}, engine_x, engine_y};
+inline Drawn BackgroundAt(double x, double y) {
+  return {Drawn::Background, ClockPicture::Centre, {}, {}, {x, y}};
 }
 
 class RecordingFrameTarget : public velmora::FrameTarget {
@@ -53,7 +53,7 @@ class RecordingFrameTarget : public velmora::FrameTarget {
   std::vector<Drawn> drawn;
 
   void FillSurface() override;
-  void DrawSprites(double engine_x, double engine_y) override;
+  void DrawBackground(velmora::Offset offset) override;
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(ClockPicture picture, Point at) override;
   Rect PictureRect(ClockPicture picture) override;

@@ -67,8 +67,8 @@ void UseBackground(TForm1& form, const velmora::Image& picture) {
   StartFrame(form);
 }
 
-void DrawBackground(TForm1& form, double engine_x, double engine_y) {
-  Display(form).DrawSprites(engine_x, engine_y);
+void DrawBackground(TForm1& form, velmora::Offset offset) {
+  Display(form).DrawBackground(offset);
 }
 
 }  // namespace saver_costs

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/geometry.h"
 #include "bitmap/image.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/surface_win.h"
@@ -32,8 +33,7 @@ present::RefreshWaitKind PacedBy(TForm1& form);
 // Puts `picture` in as the background and makes the display's objects with it now, not in the
 // next frame.
 void UseBackground(TForm1& form, const velmora::Image& picture);
-// Lays the background over the whole back surface at the engine's offset, as a frame drawn whole
-// lays it.
-void DrawBackground(TForm1& form, double engine_x, double engine_y);
+// Lays the background over the whole back surface at `offset`, as a frame drawn whole lays it.
+void DrawBackground(TForm1& form, velmora::Offset offset);
 
 }  // namespace saver_costs

@@ -1,9 +1,7 @@
 // The pause seen from outside: screen captures and the saver's processor time.
 #include "e2e/saver_pause/saver_pause.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "e2e/harness/saver_fixtures.h"
@@ -21,40 +19,8 @@ constexpr WPARAM kLock = 0x7, kUnlock = 0x8;  // WTS_SESSION_LOCK, WTS_SESSION_U
 constexpr DWORD kWatchMs = 3000;
 constexpr double kMostPausedShare = 0.01;
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // Wine answers GetProcessTimes (and GetThreadTimes) for another process with times that do not
-// grow. Under Wine
-// the saver is a process of the machine as well, whose times the kernel keeps: these are its
-// ids, found by its command line (the sandbox's folder is this run's own) and by its Wine
-// prefix (other runs on the machine use other prefixes).
-std::vector<std::wstring> MachineProcesses(const std::string& folder_name) {
-  std::vector<std::wstring> found;
-  const char* prefix = std::getenv("WINEPREFIX");
-  if (!prefix) return found;
-  const std::string own_prefix = std::string("WINEPREFIX=") + prefix + '\0';
-  WIN32_FIND_DATAW entry;
-  HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
-  if (search == INVALID_HANDLE_VALUE) return found;
-  do {
-    const std::wstring name = entry.cFileName;
-    if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
-    const std::wstring folder = L"Z:\\proc\\" + name + L"\\";
-    const std::string command = Lower(test_support::ReadHostFile(folder + L"cmdline"));
-    if (command.find(folder_name) == std::string::npos ||
-        command.find("velmora.scr") == std::string::npos)
-      continue;
-    if (test_support::ReadHostFile(folder + L"environ").find(own_prefix) == std::string::npos)
-      continue;
-    found.push_back(folder);
-  } while (FindNextFileW(search, &entry));
-  FindClose(search);
-  return found;
-}
-
+// grow; under Wine the saver is a process of the machine as well, whose times the kernel keeps.
 struct ProcessClock {
   HANDLE process;
   // Under Wine, the saver's processes of the machine; elsewhere none.
@@ -81,8 +47,8 @@ bool ScreenChanges(DWORD timeout_ms) {
 std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run) {
   std::vector<std::string> faults;
   const auto fault = [&](const std::string& what) { faults.push_back(what); };
-  saver_e2e::WriteSettings(
-      sandbox, {run.full_screen ? "fullscreen=1" : "fullscreen=0", "background=0", "fps=1"});
+  saver_e2e::WriteSettings(sandbox, {run.full_screen ? "fullscreen=1" : "fullscreen=0",
+                                     "background=0", "fps=1", "delay=9999"});
   e2e::Process saver(sandbox.ScrPath(), L"/s");
   std::printf("[ process  ] %04lx: Velmora.scr /s%s\n", static_cast<unsigned long>(saver.Id()),
               run.full_screen ? ", full screen" : "");
@@ -91,10 +57,7 @@ std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run
   if (!window) return "no saver window";
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, saver.Id());
   if (!process) return "the saver's process cannot be read";
-  const std::wstring& folder = sandbox.Folder();
-  const std::wstring folder_name = folder.substr(folder.find_last_of(L'\\') + 1);
-  const ProcessClock clock{
-      process, MachineProcesses(Lower(std::string(folder_name.begin(), folder_name.end())))};
+  const ProcessClock clock{process, test_support::HostProcessesOf(sandbox.ScrPath())};
   if (clock.machine_processes.size() > 1) fault("more than one process of the machine matched");
 
   if (!ScreenChanges(run.frames_ms)) fault("no frames before the pause");
@@ -119,8 +82,11 @@ std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run
     fault("processor time grew while paused: " + std::to_string(paused_cost) + " s against " +
           std::to_string(drawing) + " s drawing");
 
-  PostMessageW(window, WM_WTSSESSION_CHANGE, kUnlock, 0);
-  if (!ScreenChanges(run.frames_ms)) fault("no frames after the pause ended");
+  // Sent, as the system sends it: the saver handles it inside its wait for messages.
+  SendMessageTimeoutW(window, WM_WTSSESSION_CHANGE, kUnlock, 0, SMTO_NORMAL, run.frames_ms,
+                      &answer);
+  if (!ScreenChanges(run.resume_ms))
+    fault("no frame within " + std::to_string(run.resume_ms) + " ms of the pause's end");
 
   PostMessageW(window, WM_WTSSESSION_CHANGE, kLock, 0);
   SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.frames_ms, &answer);

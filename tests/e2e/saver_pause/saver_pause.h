@@ -1,6 +1,7 @@
 // The running saver paused by the system's session message, as another process gives it: the
-// screen stands still and the saver's processor time stops growing; the opposite message brings
-// frames back; a key while paused closes it. Shared by the 64-bit and the 32-bit runs.
+// screen stands still and the saver's processor time stops growing; the opposite message, sent
+// as the system sends it, brings frames back at once; a key while paused closes it. Shared by the
+// 64-bit and the 32-bit runs.
 #pragma once
 
 #include <windows.h>
@@ -14,8 +15,11 @@ namespace pause_e2e {
 struct PauseRun {
   bool full_screen = false;
   DWORD start_ms = 15000;   // from the start to the saver's window
-  DWORD frames_ms = 20000;  // for frames to show, or to come back
-  DWORD exit_ms = 5000;     // from the closing key to the end of the process
+  DWORD frames_ms = 20000;  // for frames to show
+  // From the unlock to the first frame: well within the target timer's delay, the longest there
+  // is (9,999 ms), which the saver runs with here.
+  DWORD resume_ms = 5000;
+  DWORD exit_ms = 5000;  // from the closing key to the end of the process
 };
 
 // Runs the saver in `sandbox` through a pause and back, and closes it by a key while paused.

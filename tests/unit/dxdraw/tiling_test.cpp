@@ -1,4 +1,4 @@
-// Tiles of the background sprite: where the first one starts, and the copies a frame makes,
+// Tiles of the background picture: where the first one starts, and the copies a frame makes,
 // carried out on pixels in memory and compared with the picture tiled edge to edge.
 #include "dxdraw/tiling.h"
 
@@ -64,12 +64,12 @@ Pixels Picture(int32_t width, int32_t height) {
 
 // The picture tiled edge to edge from (first x, first y): what the surface must show, worked out
 // from the picture alone.
-void ExpectTiled(Pixels& surface, Pixels& picture, double engine_x, double engine_y,
+void ExpectTiled(Pixels& surface, Pixels& picture, velmora::Offset offset,
                  const std::string& what) {
   for (int32_t y = 0; y < surface.height; ++y) {
     for (int32_t x = 0; x < surface.width; ++x) {
       const test_support::PicturePoint from =
-          test_support::TiledPixelAt(x, y, picture.width, picture.height, engine_x, engine_y);
+          test_support::TiledPixelAt(x, y, picture.width, picture.height, offset.x, offset.y);
       ASSERT_EQ(surface.At(x, y), picture.At(from.x, from.y)) << what << " at " << x << ", " << y;
     }
   }
@@ -95,9 +95,8 @@ Drawn DrawFrames(int32_t picture_width, int32_t picture_height, int32_t surface_
   Drawn drawn;
   if (layout.UsesBlock()) drawn.block_pixels = layout.BlockWidth() * layout.BlockHeight();
   for (int frame = 0; frame < frames; ++frame) {
-    const double engine_x = start_x + step_x * frame;
-    const double engine_y = start_y + step_y * frame;
-    const TileFrame plan = layout.Plan(engine_x, engine_y);
+    const velmora::Offset offset = {start_x + step_x * frame, start_y + step_y * frame};
+    const TileFrame plan = layout.Plan(offset);
     if (!plan.into_block.empty()) ++drawn.blocks_made;
     for (const TileCopy& copy : plan.into_block) {
       EXPECT_TRUE(Copy(copy, copy.from == TileCopy::From::Picture ? picture : block, block))
@@ -110,7 +109,7 @@ Drawn DrawFrames(int32_t picture_width, int32_t picture_height, int32_t surface_
           << what;
     }
     drawn.most_copies = std::max(drawn.most_copies, static_cast<int>(plan.onto_surface.size()));
-    ExpectTiled(surface, picture, engine_x, engine_y, what + " frame " + std::to_string(frame));
+    ExpectTiled(surface, picture, offset, what + " frame " + std::to_string(frame));
     if (::testing::Test::HasFatalFailure()) return drawn;
   }
   return drawn;
@@ -167,7 +166,7 @@ TEST(Tiling, NothingToDrawOnOrFromAnEmptySide) {
   for (const auto& [pw, ph, sw, sh] : {std::tuple{0, 5, 96, 72}, std::tuple{5, -1, 96, 72},
                                        std::tuple{5, 5, 0, 72}, std::tuple{5, 5, 96, -3}}) {
     TileLayout layout(pw, ph, sw, sh);
-    const TileFrame frame = layout.Plan(1.5, 2.5);
+    const TileFrame frame = layout.Plan({1.5, 2.5});
     EXPECT_TRUE(frame.into_block.empty());
     EXPECT_TRUE(frame.onto_surface.empty());
   }
@@ -175,10 +174,10 @@ TEST(Tiling, NothingToDrawOnOrFromAnEmptySide) {
 
 TEST(Tiling, ALostBlockIsMadeAgainAndFitsTellsAChangedSize) {
   TileLayout layout(3, 5, 96, 72);
-  EXPECT_FALSE(layout.Plan(0, 0).into_block.empty());
-  EXPECT_TRUE(layout.Plan(0.3, 0.3).into_block.empty());
+  EXPECT_FALSE(layout.Plan({0, 0}).into_block.empty());
+  EXPECT_TRUE(layout.Plan({0.3, 0.3}).into_block.empty());
   layout.BlockLost();
-  EXPECT_FALSE(layout.Plan(0.6, 0.6).into_block.empty());
+  EXPECT_FALSE(layout.Plan({0.6, 0.6}).into_block.empty());
   EXPECT_TRUE(layout.Fits(3, 5, 96, 72));
   EXPECT_FALSE(layout.Fits(3, 5, 97, 72));
   EXPECT_FALSE(layout.Fits(3, 6, 96, 72));

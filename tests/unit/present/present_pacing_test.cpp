@@ -19,6 +19,8 @@ using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
 constexpr Nanoseconds k60Hz{16'666'666};
+// One refresh at 24000/1001 Hz.
+constexpr Nanoseconds kFilmRefresh{41'708'333};
 
 TEST(PresentPacing, RefreshPeriodFromTheReportedRate) {
   struct Case {
@@ -32,9 +34,9 @@ TEST(PresentPacing, RefreshPeriodFromTheReportedRate) {
       {-75, k60Hz},
       {75, Nanoseconds{13'333'333}},
       {144, Nanoseconds{6'944'444}},
-      {24, kLongestRefreshPeriod},
-      {23, kLongestRefreshPeriod},  // never a longer wait than one frame at 24 Hz
-      {2, kLongestRefreshPeriod},
+      {24, Nanoseconds{41'666'666}},
+      {23, kLongestRefreshPeriod},  // a film mode of 23.976 Hz, as the system reports it
+      {2, kLongestRefreshPeriod},   // never a longer wait than one frame at 23 Hz
       {1000, kShortestRefreshPeriod},
       {2'000'000'000, kShortestRefreshPeriod},
   };
@@ -209,10 +211,10 @@ TEST(PresentPacing, AClockThatJumpsBackwardsNeverHoldsAPresentLongerThanAPeriod)
 
 TEST(PresentPacing, AnyClockReadingsGiveWaitsWithinOnePeriod) {
   // Readings that jump both ways, repeat and crawl: the wait stays within [0, one period] of the
-  // longest allowed period, so no present waits longer than a frame at 24 Hz.
+  // longest allowed period, so no present waits longer than a frame at 23 Hz.
   std::mt19937_64 random(11);
   std::uniform_int_distribution<int64_t> step(-60'000'000, 90'000'000);
-  for (const Nanoseconds period : {RefreshPeriod(0), RefreshPeriod(24), RefreshPeriod(240)}) {
+  for (const Nanoseconds period : {RefreshPeriod(0), RefreshPeriod(23), RefreshPeriod(240)}) {
     DeadlineGrid pacer(period);
     Nanoseconds now{0};
     for (int i = 0; i < 20'000; ++i) {
@@ -275,9 +277,15 @@ TEST(PresentPacing, JudgeCondemnsAWaitThatReturnsAtOnceOrBlocksTooLong) {
        std::vector<Wait>(4, {milliseconds(10), at_once}), false},
       {"returns at once but frames are slower than the display", k60Hz,
        std::vector<Wait>(20, {milliseconds(20), at_once}), true},
-      {"blocked longer than a frame at 24 Hz once",
+      // A present that comes just after a blank waits a whole refresh, and the program wakes a
+      // little after it: at 23.976 Hz, longer than a frame at 24 Hz.
+      {"a 23.976 Hz film mode, each wait a whole refresh and a late wake", RefreshPeriod(23),
+       std::vector<Wait>(50, {kFilmRefresh, kFilmRefresh + milliseconds(4)}), true},
+      {"blocked longer than the wait limit once",
        k60Hz,
-       {{k60Hz, milliseconds(15)}, {milliseconds(60), milliseconds(59)}, {k60Hz, milliseconds(15)}},
+       {{k60Hz, milliseconds(15)},
+        {kRefreshWaitLimit + milliseconds(2), kRefreshWaitLimit + milliseconds(1)},
+        {k60Hz, milliseconds(15)}},
        false},
   };
   for (const Case& c : cases) {

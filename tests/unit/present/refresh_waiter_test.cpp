@@ -1,6 +1,7 @@
 // The system's wait for the refresh on a thread of its own: a present is answered by a refresh
 // that came after it asked, goes on when the system wait is stuck, never asks a stuck or quick
-// one again, and teardown leaves a stuck waiter to end on its own. The system wait here is a
+// one again until a restart after a pause gives the stuck one another chance, and teardown
+// leaves a stuck waiter to end on its own. The system wait here is a
 // fake that blocks until the test lets it go, so every check is an ordering, never a duration;
 // a wait that never ends shows as the test's timeout.
 #include "present/refresh_waiter.h"
@@ -38,10 +39,16 @@ class FakeSystem : public std::enable_shared_from_this<FakeSystem> {
   // A waiter on this fake. What the waiter holds keeps the fake alive, and shows when the
   // waiter has let go of it (LetGo).
   std::unique_ptr<RefreshWaiter> MakeWaiter(Nanoseconds period = k60Hz) {
+    return std::make_unique<RefreshWaiter>(period, SystemWait(), Clock());
+  }
+  RefreshWaiter::SystemWait SystemWait() {
     auto self = shared_from_this();
     auto token = std::make_shared<Token>(self);
-    return std::make_unique<RefreshWaiter>(
-        period, [self, token] { return self->Call(); }, [self] { return self->Now(); });
+    return [self, token] { return self->Call(); };
+  }
+  RefreshWaiter::Clock Clock() {
+    auto self = shared_from_this();
+    return [self] { return self->Now(); };
   }
 
   Nanoseconds Now() const { return Nanoseconds{now_.load()}; }
@@ -147,7 +154,12 @@ TEST(RefreshWaiter, TheSystemWaitIsJudgedByTheClockAndGivenUpForGood) {
        4},
       {"returns at once, frames slower than the display", milliseconds(20), microseconds(20), true,
        times(30, R), 30},
-      {"blocked longer than a frame at 24 Hz", milliseconds(1), milliseconds(60), true, {U, U}, 1},
+      {"blocked longer than the wait limit",
+       milliseconds(1),
+       kRefreshWaitLimit + milliseconds(1),
+       true,
+       {U, U},
+       1},
       // A display asleep refuses; it is asked again at the next present, and never judged
       // quick for it.
       {"refused", microseconds(1200), microseconds(20), false, times(10, Outcome::Failed), 10},
@@ -178,7 +190,7 @@ TEST(RefreshWaiter, APresentGoesOnWhileTheSystemWaitIsStuck) {
   auto fake = std::make_shared<FakeSystem>();
   fake->hold = true;
   auto waiter = fake->MakeWaiter();
-  EXPECT_EQ(waiter->WaitForRefresh(kLongestRefreshPeriod), Outcome::TimedOut);
+  EXPECT_EQ(waiter->WaitForRefresh(kRefreshWaitLimit), Outcome::TimedOut);
   EXPECT_EQ(fake->Returned(), 0) << "answered before the system wait returned";
   EXPECT_FALSE(waiter->Trusted());
   // Later presents pace by the timer at once, without asking the stuck wait again.
@@ -189,6 +201,58 @@ TEST(RefreshWaiter, APresentGoesOnWhileTheSystemWaitIsStuck) {
   fake->WaitUntilLetGo();
   EXPECT_LE(fake->Calls(), 1);
   EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Untrusted);
+}
+
+// The display went to sleep while a present waited: the wait timed out, and the system's wait
+// was given up. After the pause, with the display awake, a restart asks the system again, on a
+// new thread, while the old one is still stuck; the old one's return later answers nobody.
+TEST(RefreshWaiter, AWaitThatTimedOutGetsAnotherChanceAfterAPause) {
+  auto asleep = std::make_shared<FakeSystem>();
+  asleep->hold = true;
+  auto waiter = asleep->MakeWaiter();
+  ASSERT_EQ(waiter->WaitForRefresh(milliseconds(50)), Outcome::TimedOut);
+
+  auto awake = std::make_shared<FakeSystem>();
+  awake->inside = milliseconds(15);
+  EXPECT_TRUE(waiter->Restart(awake->SystemWait(), awake->Clock()));
+  EXPECT_TRUE(waiter->Trusted());
+  for (int present = 1; present <= 3; ++present) {
+    awake->Advance(k60Hz - milliseconds(15));
+    EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed) << present;
+  }
+  EXPECT_EQ(awake->Calls(), 3);
+
+  asleep->Release();
+  asleep->WaitUntilLetGo();
+  awake->Advance(k60Hz - milliseconds(15));
+  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed);
+  EXPECT_EQ(awake->Calls(), 4);
+  waiter.reset();
+  awake->WaitUntilLetGo();
+}
+
+// A restart changes nothing for a wait still in use, and gives no second chance to one judged to
+// return at once: the new system wait is never called.
+TEST(RefreshWaiter, ARestartLeavesAWorkingOrAQuickWaitAsItIs) {
+  auto working = std::make_shared<FakeSystem>();
+  working->inside = milliseconds(15);
+  auto waiter = working->MakeWaiter();
+  auto unused = std::make_shared<FakeSystem>();
+  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed);
+  EXPECT_TRUE(waiter->Restart(unused->SystemWait(), unused->Clock()));
+  working->Advance(k60Hz - milliseconds(15));
+  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed);
+  EXPECT_EQ(working->Calls(), 2);
+
+  auto quick = std::make_shared<FakeSystem>();
+  quick->inside = microseconds(20);
+  waiter = quick->MakeWaiter();
+  while (waiter->WaitForRefresh(kNoTimeout) != Outcome::Untrusted) quick->Advance(milliseconds(1));
+  EXPECT_FALSE(waiter->Restart(unused->SystemWait(), unused->Clock()));
+  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Untrusted);
+  EXPECT_EQ(unused->Calls(), 0);
+  waiter.reset();
+  unused->WaitUntilLetGo();
 }
 
 TEST(RefreshWaiter, TeardownLeavesAStuckWaiterToEndOnItsOwn) {

@@ -77,8 +77,7 @@ TEST(BuiltinPictures, CompiledBytesMatchTheResourceFiles) {
   const struct {
     BuiltinPicture item;
     const char* file;
-  } items[] = {{BuiltinPicture::BackgroundHolder, "nop.dib"},
-               {BuiltinPicture::GreenDot, "plupp.dib"},
+  } items[] = {{BuiltinPicture::GreenDot, "plupp.dib"},
                {BuiltinPicture::YellowDot, "plupp1.dib"},
                {BuiltinPicture::RedDot, "plupp0.dib"}};
   for (const auto& entry : items) {
@@ -89,21 +88,10 @@ TEST(BuiltinPictures, CompiledBytesMatchTheResourceFiles) {
   }
 }
 
-TEST(BuiltinPictures, NamesInListOrder) {
-  EXPECT_EQ(BuiltinPictureName(BuiltinPicture::BackgroundHolder), "nop");
+TEST(BuiltinPictures, Names) {
   EXPECT_EQ(BuiltinPictureName(BuiltinPicture::GreenDot), "plupp.bmp");
   EXPECT_EQ(BuiltinPictureName(BuiltinPicture::YellowDot), "plupp1.bmp");
   EXPECT_EQ(BuiltinPictureName(BuiltinPicture::RedDot), "plupp0.bmp");
-}
-
-TEST(BuiltinPictures, NopIsOneBlackPixelOverAGreyRamp) {
-  const Dib4 dib = Decode(BuiltinPictureBytes(BuiltinPicture::BackgroundHolder));
-  EXPECT_EQ(dib.width, 1);
-  EXPECT_EQ(dib.height, 1);
-  EXPECT_EQ(dib.image_size, 4u);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(dib.colours[i], (Rgb{17 * i, 17 * i, 17 * i})) << i;
-  EXPECT_EQ(dib.rows, (std::vector<std::vector<int>>{{0}}));
-  EXPECT_EQ(dib.colours[dib.rows[0][0]], (Rgb{0, 0, 0}));
 }
 
 TEST(BuiltinPictures, DotsShareOneGridAndDifferInColour) {
@@ -160,11 +148,6 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
       }
     }
   }
-  const Image nop = DecodePackedBitmap(BuiltinPictureBytes(BuiltinPicture::BackgroundHolder),
-                                       kLargestBuiltinPicturePixels);
-  EXPECT_EQ(nop.width, 1);
-  EXPECT_EQ(nop.height, 1);
-  EXPECT_EQ(nop.At(0, 0), 0u);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@
 namespace velmora {
 namespace {
 
+using test_support::BackgroundAt;
 using test_support::BlitAt;
 using test_support::Drawn;
 using test_support::Mark;
 using test_support::RecordingFrameTarget;
-using test_support::SpritesAt;
 using test_support::TextAt;
 
 TimeSource At(int hour, int minute, int second) {
@@ -164,7 +164,7 @@ TEST_F(FrameComposer, DrawsEverythingInOverlapOrder) {
   settings = {.ShowFps = true, .Pictures = true, .Background = true, .BackgroundMove = true};
   Compose(At(3, 0, 0));
 
-  std::vector<Drawn> expected = {Mark(Drawn::Fill), SpritesAt(0.3, 0.3), TextAt("FPS: 0", 0, 0)};
+  std::vector<Drawn> expected = {Mark(Drawn::Fill), BackgroundAt(0.3, 0.3), TextAt("FPS: 0", 0, 0)};
   const std::vector<Drawn> blits = target.Blits();
   for (size_t i = 0; i < blits.size(); ++i) expected.push_back(blits[i]);
   expected.push_back(Mark(Drawn::Present));
@@ -216,7 +216,7 @@ TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) 
 TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
   struct Case {
     bool background, bg_move;
-    int sprite_draws;
+    int background_draws;
     double offset;
   };
   const Case cases[] = {
@@ -226,17 +226,18 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
     SaverState saver = RestingAt400x300();
     saver.Settings = {.Background = c.background, .BackgroundMove = c.bg_move};
     for (int i = 0; i < 3; ++i) ComposeFrame(frame, saver, At(0, 0, 0));
-    std::vector<Drawn> sprites;
+    std::vector<Drawn> backgrounds;
     for (const Drawn& d : frame.drawn) {
-      if (d.kind == Drawn::Sprites) sprites.push_back(d);
+      if (d.kind == Drawn::Background) backgrounds.push_back(d);
     }
-    EXPECT_EQ(sprites.size(), static_cast<size_t>(c.sprite_draws)) << c.background << c.bg_move;
-    if (!sprites.empty()) {
-      EXPECT_NEAR(sprites.back().engine_x, c.offset, 1e-12) << c.bg_move;
-      EXPECT_NEAR(sprites.back().engine_y, c.offset, 1e-12) << c.bg_move;
+    EXPECT_EQ(backgrounds.size(), static_cast<size_t>(c.background_draws))
+        << c.background << c.bg_move;
+    if (!backgrounds.empty()) {
+      EXPECT_NEAR(backgrounds.back().offset.x, c.offset, 1e-12) << c.bg_move;
+      EXPECT_NEAR(backgrounds.back().offset.y, c.offset, 1e-12) << c.bg_move;
     }
-    EXPECT_NEAR(saver.EngineX, c.offset, 1e-12) << c.background << c.bg_move;
-    EXPECT_NEAR(saver.EngineY, c.offset, 1e-12) << c.background << c.bg_move;
+    EXPECT_NEAR(saver.BackgroundOffset.x, c.offset, 1e-12) << c.background << c.bg_move;
+    EXPECT_NEAR(saver.BackgroundOffset.y, c.offset, 1e-12) << c.background << c.bg_move;
   }
 }
 
@@ -318,7 +319,7 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
     std::function<bool(const Drawn&)> fails;
   } cases[] = {
       {"fill", [](const Drawn& d) { return d.kind == Drawn::Fill; }},
-      {"sprites", [](const Drawn& d) { return d.kind == Drawn::Sprites; }},
+      {"background", [](const Drawn& d) { return d.kind == Drawn::Background; }},
       {"centre",
        [](const Drawn& d) { return d.kind == Drawn::Blit && d.picture == ClockPicture::Centre; }},
       {"hour dot",

@@ -120,8 +120,11 @@ bool ReadLoaded(const fs::path& path, Loaded& loaded) {
                                    static_cast<std::streamsize>(loaded.pixels.size() * 4)));
 }
 
+// How the child ends when the system's loader faults; any other ending says nothing of the loader.
+constexpr UINT kFaultExitCode = 3;
+
 LONG WINAPI EndOnFault(EXCEPTION_POINTERS*) {
-  TerminateProcess(GetCurrentProcess(), 3);
+  TerminateProcess(GetCurrentProcess(), kFaultExitCode);
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
@@ -139,8 +142,9 @@ TEST(BitmapSystemLoader, LoadsTheSamplesItIsGiven) {
   }
 }
 
-// Runs the child from `first` on; returns once it has ended, however it ended.
-void RunChild(const fs::path& folder, size_t first) {
+// Runs the child from `first` on until it ends, and gives its exit code; empty with `failure`
+// set when it did not start or did not end in time.
+std::optional<DWORD> RunChild(const fs::path& folder, size_t first, std::string& failure) {
   wchar_t program[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, program, MAX_PATH);
   std::wstring command = L"\"" + std::wstring(program) +
@@ -161,22 +165,43 @@ void RunChild(const fs::path& folder, size_t first) {
   SetEnvironmentVariableW(kFolderVariable, nullptr);
   SetEnvironmentVariableW(kFirstVariable, nullptr);
   CloseHandle(nul);
-  ASSERT_TRUE(started) << "the child did not start, error " << start_error;
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 300000), WAIT_OBJECT_0);
+  if (!started) {
+    failure = "the child for sample " + std::to_string(first) + " on did not start, error " +
+              std::to_string(start_error);
+    return std::nullopt;
+  }
+  std::optional<DWORD> exit_code;
+  if (WaitForSingleObject(process.hProcess, 300000) == WAIT_OBJECT_0) {
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    exit_code = code;
+  } else {
+    TerminateProcess(process.hProcess, 1);
+    failure = "the child for sample " + std::to_string(first) + " on did not end in 300 s";
+  }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  return exit_code;
 }
 
-// The system's answer for every sample; the samples it faulted on are left out.
+// The system's answer for every sample; the samples it faulted on are left out. A child that did
+// not start, or ended without an answer and not on a fault, sets `failure`: that tells nothing of
+// the loader, so the samples are not taken as its faults.
 std::map<size_t, Loaded> LoadAllWithSystem(const fs::path& folder, size_t count,
-                                           std::set<size_t>& faulted) {
+                                           std::set<size_t>& faulted, std::string& failure) {
   std::map<size_t, Loaded> loaded;
   size_t next = 0;
   while (next < count) {
-    RunChild(folder, next);
+    const std::optional<DWORD> exit_code = RunChild(folder, next, failure);
+    if (!exit_code) return loaded;
     while (next < count && ReadLoaded(SampleFile(folder, next, ".out"), loaded[next])) ++next;
     if (next < count) {
       loaded.erase(next);
+      if (*exit_code != kFaultExitCode) {
+        failure = "the child ended with code " + std::to_string(*exit_code) +
+                  " before its answer for sample " + std::to_string(next);
+        return loaded;
+      }
       faulted.insert(next++);
     }
   }
@@ -323,7 +348,10 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
   }
   for (size_t i = 0; i < files.size(); ++i) temporary_.Write(SampleFile({}, i, ".bmp"), files[i]);
   std::set<size_t> faulted;
-  const std::map<size_t, Loaded> system = LoadAllWithSystem(folder_, files.size(), faulted);
+  std::string child_failure;
+  const std::map<size_t, Loaded> system =
+      LoadAllWithSystem(folder_, files.size(), faulted, child_failure);
+  ASSERT_EQ(child_failure, "");
 
   std::map<WineAnswer, int> answers;
   int agree = 0, both_refuse = 0;

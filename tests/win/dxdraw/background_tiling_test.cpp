@@ -1,7 +1,8 @@
 // The tiled background on real DirectDraw surfaces in this process: how many blits a frame makes
-// for pictures of every size, and that the back surface then shows the picture tiled edge to
-// edge, shifted by the drift cut toward zero.
+// for pictures of every size, with the block of whole copies and without it, and that the back
+// surface then shows the picture tiled edge to edge, shifted by the drift cut toward zero.
 #include <windows.h>
+#include <ddraw.h>
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@
 
 #include "bitmap/image.h"
 #include "dxdraw/dx_draw_win.h"
-#include "dxdraw/image_list_win.h"
-#include "dxdraw/sprite_engine_win.h"
+#include "dxdraw/dx_error_win.h"
 #include "dxdraw/surface_win.h"
+#include "dxdraw/tiled_background_win.h"
 #include "support/host_window_win.h"
 #include "support/tiled_picture.h"
 #include "support/window_pixels_win.h"
@@ -48,14 +49,33 @@ velmora::Image Picture(int width, int height) {
   return picture;
 }
 
+// `back` shows the width x height picture (its pixels as Pixels reads them) tiled from `drift`;
+// the first few pixels that differ are reported.
+void ExpectTiled(TDirectDrawSurface& back, const std::vector<uint32_t>& picture, int width,
+                 int height, velmora::Offset drift, const std::string& what) {
+  const std::vector<uint32_t> shown = Pixels(back);
+  int wrong = 0;
+  for (int y = 0; y < kHeight && wrong < 5; ++y) {
+    for (int x = 0; x < kWidth && wrong < 5; ++x) {
+      const test_support::PicturePoint from =
+          test_support::TiledPixelAt(x, y, width, height, drift.x, drift.y);
+      const uint32_t expected = picture[static_cast<size_t>(from.y) * width + from.x];
+      const uint32_t actual = shown[static_cast<size_t>(y) * kWidth + x];
+      if (actual != expected) {
+        ++wrong;
+        ADD_FAILURE() << what << " drifted " << drift.x << ", " << drift.y << " at " << x << ", "
+                      << y << ": " << std::hex << actual << " not " << expected;
+      }
+    }
+  }
+}
+
 class BackgroundTiling : public ::testing::Test {
  protected:
   BackgroundTiling()
       : host_(kWidth, kHeight, {.title = L"Background host"}),
         window_(host_.Handle()),
-        display_(window_),
-        images_(display_),
-        engine_(display_) {
+        display_(window_) {
     display_.Initialize();
   }
   ~BackgroundTiling() override { display_.Finalize(); }
@@ -63,8 +83,6 @@ class BackgroundTiling : public ::testing::Test {
   test_support::HostWindow host_;
   winui::DisplayWindow window_;
   dxdraw::TDXDraw display_;
-  dxdraw::TDXImageList images_;
-  dxdraw::TDXSpriteEngine engine_;
 };
 
 TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
@@ -78,24 +96,24 @@ TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
       {0.0, 0.0}, {37.9, -12.3}, {-0.7, 0.7}, {1234.5, 987.6}};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
-    dxdraw::TPictureCollectionItem& item =
-        images_.Add("bg " + what, Picture(c.width, c.height), false);
-    for (size_t i = 0; i < images_.Count(); ++i) images_.MakeSurface(i);
-    engine_.CreateBackgroundSprite(item);
-    const std::vector<uint32_t> picture = Pixels(*item.PatternSurface);
+    dxdraw::TiledBackground background(display_, Picture(c.width, c.height));
+    background.MakeSurfaces();
+    ASSERT_TRUE(background.Ready()) << what;
+    const std::vector<uint32_t> picture = Pixels(*background.PictureSurface());
     TDirectDrawSurface& back = display_.BackSurface();
     bool block_made = false;
     for (const auto& [drift_x, drift_y] : drifts) {
       back.FillSurface(0);
       const int64_t before = back.BlitCount();
-      const int64_t block_before = item.TileBlockSurface ? item.TileBlockSurface->BlitCount() : 0;
-      engine_.DrawSprites(drift_x, drift_y);
+      const int64_t block_before =
+          background.BlockSurface() ? background.BlockSurface()->BlitCount() : 0;
+      background.Draw(back, {drift_x, drift_y});
       EXPECT_LE(back.BlitCount() - before, 4) << what;
       // The block is made by doubling: a copy of the picture and then a few of itself. It holds
       // whole copies, so it serves every drift, unless the picture is more than twice the
       // surface's length one way: then it holds a stretch of it, which these jumps leave.
       const int64_t into_block =
-          item.TileBlockSurface ? item.TileBlockSurface->BlitCount() - block_before : 0;
+          background.BlockSurface() ? background.BlockSurface()->BlitCount() - block_before : 0;
       EXPECT_LE(into_block, 2 + std::ceil(std::log2(kWidth)) + std::ceil(std::log2(kHeight)))
           << what;
       const bool long_picture = c.width > 2 * kWidth || c.height > 2 * kHeight;
@@ -103,43 +121,48 @@ TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
         EXPECT_EQ(into_block, 0) << what << " made again";
       }
       block_made = block_made || into_block > 0;
-      const std::vector<uint32_t> shown = Pixels(back);
-      int wrong = 0;
-      for (int y = 0; y < kHeight && wrong < 5; ++y) {
-        for (int x = 0; x < kWidth && wrong < 5; ++x) {
-          const test_support::PicturePoint from =
-              test_support::TiledPixelAt(x, y, c.width, c.height, drift_x, drift_y);
-          const uint32_t expected = picture[static_cast<size_t>(from.y) * c.width + from.x];
-          const uint32_t actual = shown[static_cast<size_t>(y) * kWidth + x];
-          if (actual != expected) {
-            ++wrong;
-            ADD_FAILURE() << what << " drifted " << drift_x << ", " << drift_y << " at " << x
-                          << ", " << y << ": " << std::hex << actual << " not " << expected;
-          }
-        }
-      }
+      ExpectTiled(back, picture, c.width, c.height, {drift_x, drift_y}, what);
     }
-    EXPECT_EQ(item.TileBlockSurface != nullptr, c.width < kWidth || c.height < kHeight) << what;
+    EXPECT_EQ(background.BlockSurface() != nullptr, c.width < kWidth || c.height < kHeight) << what;
   }
 }
 
-TEST_F(BackgroundTiling, TheBlockIsMadeAgainAfterThePicturesAre) {
-  dxdraw::TPictureCollectionItem& item = images_.Add("bg", Picture(3, 5), false);
-  for (size_t i = 0; i < images_.Count(); ++i) images_.MakeSurface(i);
-  engine_.CreateBackgroundSprite(item);
-  engine_.DrawSprites(0, 0);
-  ASSERT_TRUE(item.TileBlockSurface);
-  // As after a lost display: every picture's surface is made anew, and the block with them.
-  for (size_t i = 0; i < images_.Count(); ++i) images_.MakeSurface(i);
-  EXPECT_FALSE(item.TileBlockSurface);
+TEST_F(BackgroundTiling, TheBlockIsMadeAgainAfterThePictureIs) {
+  dxdraw::TiledBackground background(display_, Picture(3, 5));
+  background.MakeSurfaces();
   TDirectDrawSurface& back = display_.BackSurface();
+  background.Draw(back, {0, 0});
+  ASSERT_TRUE(background.BlockSurface());
+  // As after a lost display: the picture's surface is made anew, and the block with it.
+  background.MakeSurfaces();
+  EXPECT_FALSE(background.BlockSurface());
   back.FillSurface(0);
-  engine_.DrawSprites(0.5, 0.5);
-  ASSERT_TRUE(item.TileBlockSurface);
+  background.Draw(back, {0.5, 0.5});
+  ASSERT_TRUE(background.BlockSurface());
   const std::vector<uint32_t> shown = Pixels(back);
-  const std::vector<uint32_t> picture = Pixels(*item.PatternSurface);
+  const std::vector<uint32_t> picture = Pixels(*background.PictureSurface());
   EXPECT_EQ(shown[0], picture[0]);
   EXPECT_EQ(shown[static_cast<size_t>(kWidth) * 7 + 4], picture[static_cast<size_t>(2 * 3 + 1)]);
+}
+
+// No memory for the block: the picture is copied tile by tile instead, and shows the same.
+TEST_F(BackgroundTiling, WithoutMemoryForTheBlockThePictureIsCopiedTileByTile) {
+  dxdraw::TiledBackground background(display_, Picture(7, 5));
+  background.MakeSurfaces();
+  const std::vector<uint32_t> picture = Pixels(*background.PictureSurface());
+  TDirectDrawSurface& back = display_.BackSurface();
+  back.FillSurface(0);
+  const int64_t before = back.BlitCount();
+  // Whole copies of 7 x 5 across 320 x 240: a block of 322 x 240.
+  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+    return call == "CreateSurface (322x240)" ? DDERR_OUTOFMEMORY : result;
+  });
+  background.Draw(back, {3.7, -2.2});
+  dxdraw::SetResultFilter({});
+  EXPECT_FALSE(background.BlockSurface());
+  // Every tile on its own: 47 columns (one cut at each side) by 49 rows.
+  EXPECT_EQ(back.BlitCount() - before, 47 * 49);
+  ExpectTiled(back, picture, 7, 5, {3.7, -2.2}, "7x5 without a block");
 }
 
 }  // namespace

@@ -9,35 +9,16 @@
 #include <vector>
 
 #include "modes.h"
+#include "support/thread_windows_win.h"
 #include "winui/application.h"
 #include "winui/form.h"
 #include "winui/timer.h"
 
 namespace {
 
-// Top-level windows of this thread, shown or not (the test's own included, which are none).
-std::vector<HWND> ThreadWindows() {
-  std::vector<HWND> windows;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM found) {
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
-  return windows;
-}
-
-// The classes of `windows`, to say what was left.
-std::wstring ClassNames(const std::vector<HWND>& windows) {
-  std::wstring names;
-  for (HWND window : windows) {
-    wchar_t name[128] = L"";
-    GetClassNameW(window, name, 128);
-    names += std::wstring(names.empty() ? L"" : L", ") + name;
-  }
-  return names;
-}
+using test_support::ClassNames;
+using test_support::ThreadWindows;
+using test_support::WindowsAdded;
 
 // Posts `message` to this thread's window of `window_class` once the mode's loop runs.
 void PostOnceTheLoopRuns(const wchar_t* window_class, UINT message, WPARAM wparam) {
@@ -55,25 +36,29 @@ void PostOnceTheLoopRuns(const wchar_t* window_class, UINT message, WPARAM wpara
   });
 }
 
-void ExpectNothingLeft() {
+// `windows_before` are the thread's windows before the mode ran: only windows the mode made count
+// (a window of an earlier test is that test's fault, and the check after each test names it).
+void ExpectNothingLeft(const std::vector<HWND>& windows_before) {
   auto& application = winui::Application::Instance();
   EXPECT_EQ(application.FormCount(), 0u);
   EXPECT_EQ(application.IdleHandlerCount(), 0u);
   EXPECT_EQ(winui::Timer::LiveCount(), 0u);
-  const std::vector<HWND> left = ThreadWindows();
+  const std::vector<HWND> left = WindowsAdded(windows_before, ThreadWindows());
   EXPECT_EQ(left.size(), 0u) << ClassNames(left);
 }
 
 TEST(ModeTeardown, SaverClosedByAKeyLeavesNothingBehind) {
+  const std::vector<HWND> windows_before = ThreadWindows();
   PostOnceTheLoopRuns(L"VelmoraForm", WM_CHAR, 'x');
   RunSaverMode();
-  ExpectNothingLeft();
+  ExpectNothingLeft(windows_before);
 }
 
 TEST(ModeTeardown, SetupClosedByItsCloseBoxLeavesNothingBehind) {
+  const std::vector<HWND> windows_before = ThreadWindows();
   PostOnceTheLoopRuns(L"VelmoraForm", WM_CLOSE, 0);
   RunSetupMode();
-  ExpectNothingLeft();
+  ExpectNothingLeft(windows_before);
 }
 
 // A hidden form with a running timer that notes, as it goes, whether its timer and the
@@ -98,6 +83,7 @@ class ProbeForm : public winui::Form {
 };
 
 TEST(ApplicationShutdown, FormsGoLastMadeFirstWhileWhatTheyTalkToStillExists) {
+  const std::vector<HWND> windows_before = ThreadWindows();
   std::vector<std::string> log;
   auto& application = winui::Application::Instance();
   application.Initialize();
@@ -108,7 +94,7 @@ TEST(ApplicationShutdown, FormsGoLastMadeFirstWhileWhatTheyTalkToStillExists) {
   // second goes.
   EXPECT_EQ(log,
             (std::vector<std::string>{"second: 2 timers, 2 forms", "first: 1 timers, 1 forms"}));
-  ExpectNothingLeft();
+  ExpectNothingLeft(windows_before);
 }
 
 }  // namespace

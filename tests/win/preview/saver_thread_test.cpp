@@ -1,4 +1,4 @@
-// The timed-preview worker: where and when its draw steps run, how it stops, and what it
+// The preview clock's worker: where and when its draw steps run, how it stops, and what it
 // takes from its rectangle.
 #include "preview/savThr.h"
 
@@ -26,10 +26,6 @@ using velmora::preview::PreviewCanvas;
 
 // What a probe saw; the worker writes some of it, hence the atomics.
 struct Probe {
-  std::vector<DWORD> draw_threads;
-  int failing_draws = 0;  // the first draws that throw
-  std::atomic<bool> cleaned_up{false};
-  std::atomic<bool> snapshot_at_cleanup{false};
   std::atomic<bool> snapshot_after_loop{true};
   std::atomic<bool> destroyed{false};
   int area[4] = {};
@@ -38,10 +34,12 @@ struct Probe {
   COLORREF snapshot_middle = CLR_INVALID;
 };
 
-class ProbeSaver : public TSaverBasics {
+// The preview clock with its own pause, reporting what it took from its rectangle and whether
+// its snapshot outlived its loop.
+class ProbeSaver : public TSaverThread {
  public:
   ProbeSaver(Probe* probe, PreviewCanvas* canvas, velmora::Rect rect, int interval)
-      : TSaverBasics(canvas, rect), probe_(probe) {
+      : TSaverThread(canvas, rect), probe_(probe) {
     DrawInterval = interval;
     probe->area[0] = AreaLeft;
     probe->area[1] = AreaTop;
@@ -59,30 +57,31 @@ class ProbeSaver : public TSaverBasics {
   }
   const velmora::Rect& Dirty() const { return DirtyRect; }
 
- protected:
-  void DrawStep() override {
-    probe_->draw_threads.push_back(GetCurrentThreadId());
-    if (probe_->failing_draws > 0) {
-      --probe_->failing_draws;
-      throw std::runtime_error("draw failed");
-    }
-  }
-  void Cleanup() override {
-    probe_->snapshot_at_cleanup = Snapshot != nullptr;
-    probe_->cleaned_up = true;
-  }
-
  private:
   Probe* probe_;
 };
 
-// Stands for the preview window's canvas where only the fact of drawing matters.
-class NullCanvas : public PreviewCanvas {
+// Notes the thread of every frame the clock begins (each begins with its one fill). The first
+// `failing` frames throw at that fill, as a lost canvas would; `painted` counts the others.
+class FrameProbeCanvas : public PreviewCanvas {
  public:
-  void FillRect(const velmora::Rect&, Colour) override {}
+  explicit FrameProbeCanvas(int failing = 0) : failing_(failing) {}
+  std::vector<DWORD> frame_threads;
+  int painted = 0;
+  void FillRect(const velmora::Rect&, Colour) override {
+    frame_threads.push_back(GetCurrentThreadId());
+    if (failing_ > 0) {
+      --failing_;
+      throw std::runtime_error("canvas lost");
+    }
+    ++painted;
+  }
   void SetPenColour(Colour) override {}
   void MoveTo(Point) override {}
   void LineTo(Point) override {}
+
+ private:
+  int failing_;
 };
 
 // Records calls, with the time of each fill, which starts every frame of the clock.
@@ -103,24 +102,6 @@ class FrameRecorder : public PreviewCanvas {
 
  private:
   static std::string Text(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
-};
-
-// The preview clock's canvas where the first frames fail: its fills throw until `failing`
-// fills have thrown, and it counts the fills that went through.
-class FailingCanvas : public NullCanvas {
- public:
-  explicit FailingCanvas(int failing) : failing_(failing) {}
-  int painted = 0;
-  void FillRect(const velmora::Rect&, Colour) override {
-    if (failing_ > 0) {
-      --failing_;
-      throw std::runtime_error("canvas lost");
-    }
-    ++painted;
-  }
-
- private:
-  int failing_;
 };
 
 // True once the worker waits for the main thread to serve a draw (a message sent to this
@@ -187,8 +168,8 @@ TEST(SaverThread, AnAreaNoBitmapCanHoldGoesWithoutTheSnapshotAndStillDraws) {
   ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, kHangGuardMs));
   saver->Terminate();
   EXPECT_EQ(canvas.calls[1], "fill 0,0-40000,40000 black");
-  EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
+                                      kHangGuardMs));
 }
 
 TEST(SaverThread, DirtyRectangleWidensSideBySide) {
@@ -200,57 +181,53 @@ TEST(SaverThread, DirtyRectangleWidensSideBySide) {
   EXPECT_EQ(saver.Dirty(), (velmora::Rect{-5, 0, 200, 112}));
 }
 
-TEST(SaverThread, WithoutACanvasItCleansUpAndGoesAtOnce) {
+TEST(SaverThread, WithoutACanvasItGoesAtOnce) {
   const int live_before = winui::Thread::LiveCount();
   Probe probe;
   winui::StartThread<ProbeSaver>(true, &probe, nullptr, velmora::Rect{0, 0, 152, 112}, 500);
-  // Nothing is served here: with no canvas the worker never asks the main thread for a draw.
+  // Nothing is served here: with no canvas the worker never asks the main thread for a draw,
+  // or it could not end.
   for (int i = 0; i < 200 && !probe.destroyed; ++i) Sleep(10);
   EXPECT_TRUE(probe.destroyed);
-  EXPECT_TRUE(probe.cleaned_up);
-  EXPECT_TRUE(probe.snapshot_at_cleanup);
   EXPECT_FALSE(probe.snapshot_after_loop);
-  EXPECT_TRUE(probe.draw_threads.empty());
-  EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
+                                      kHangGuardMs));
 }
 
 TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
   Probe probe;
-  NullCanvas canvas;
+  FrameProbeCanvas canvas;
   auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
   Sleep(300);  // busy elsewhere: the worker waits
-  EXPECT_TRUE(probe.draw_threads.empty());
+  EXPECT_TRUE(canvas.frame_threads.empty());
   // With no pause, draws follow one another for as long as the main thread serves them.
   test_support::PumpFor(300);
-  EXPECT_GT(probe.draw_threads.size(), 5u);
-  for (DWORD thread : probe.draw_threads) EXPECT_EQ(thread, GetCurrentThreadId());
+  EXPECT_GT(canvas.frame_threads.size(), 5u);
+  for (DWORD thread : canvas.frame_threads) EXPECT_EQ(thread, GetCurrentThreadId());
   saver->Terminate();
   EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
-  EXPECT_TRUE(probe.cleaned_up);
 }
 
 TEST(SaverThread, NegativeIntervalMeansNoPause) {
   Probe probe;
-  NullCanvas canvas;
+  FrameProbeCanvas canvas;
   auto* saver =
       winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, -20);
   test_support::PumpFor(300);
-  EXPECT_GT(probe.draw_threads.size(), 5u);
+  EXPECT_GT(canvas.frame_threads.size(), 5u);
   saver->Terminate();
   EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
 }
 
 TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
   Probe probe;
-  NullCanvas canvas;
+  FrameProbeCanvas canvas;
   auto* saver =
       winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 400);
-  ASSERT_TRUE(test_support::PumpUntil([&] { return !probe.draw_threads.empty(); }, kHangGuardMs));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_threads.empty(); }, kHangGuardMs));
   saver->Terminate();
   EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
-  EXPECT_EQ(probe.draw_threads.size(), 1u);
-  EXPECT_TRUE(probe.cleaned_up);
+  EXPECT_EQ(canvas.frame_threads.size(), 1u);
   EXPECT_FALSE(probe.snapshot_after_loop);
 }
 
@@ -273,8 +250,8 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   EXPECT_EQ(canvas.calls[1], "fill 0,0-152,112 black");
   EXPECT_EQ(canvas.calls[2], "move 94,88");
   EXPECT_EQ(canvas.calls[3], "line 94,89");
-  EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
+                                      kHangGuardMs));
 }
 
 // The stop comes while the worker waits for its next draw; the main thread serves that draw
@@ -290,8 +267,8 @@ TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
   saver->Terminate();
   ASSERT_EQ(canvas.calls.size(), calls) << "the second draw ran before the stop";
   // The worker gets on, and frees itself, only once its late draw has been served.
-  EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
+                                      kHangGuardMs));
   EXPECT_EQ(canvas.calls.size(), calls);
 }
 
@@ -299,25 +276,23 @@ TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
 // main thread still holds it and will make the stop request on it.
 TEST(SaverThread, ADrawThatThrowsLosesItsFrameAndTheWorkerGoesOn) {
   Probe probe;
-  probe.failing_draws = 2;
-  NullCanvas canvas;
+  FrameProbeCanvas canvas(2);
   auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
-  ASSERT_TRUE(test_support::PumpUntil([&] { return probe.draw_threads.size() >= 5; }, kHangGuardMs));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return canvas.painted >= 3; }, kHangGuardMs));
   ASSERT_FALSE(probe.destroyed) << "the worker ended at a failed draw";
   saver->AddDirtyRect({0, 0, 9, 9});
   saver->Terminate();
   EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
-  EXPECT_TRUE(probe.cleaned_up);
   EXPECT_FALSE(probe.snapshot_after_loop);
 
-  // The same for the preview clock on a canvas whose first frame fails.
+  // The same for the preview clock at its own pace, on a canvas whose first frame fails.
   const int live_before = winui::Thread::LiveCount();
-  FailingCanvas failing(1);
+  FrameProbeCanvas failing(1);
   auto* clock = winui::StartThread<TSaverThread>(true, &failing, velmora::Rect{0, 0, 152, 112});
   ASSERT_TRUE(test_support::PumpUntil([&] { return failing.painted == 1; }, kHangGuardMs));
   clock->Terminate();
-  EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
+                                      kHangGuardMs));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   EXPECT_TRUE(unavailable->numeral_pictures) << "no picture folder";
   EXPECT_EQ(tries, 1);
   EXPECT_EQ(display_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
-  // The next display's pictures do not try again: the holder has its own picture.
+  // The next display's pictures do not try again: the background is gone.
   display_->Close();
   display_->Open();
   unavailable = display_->NewFrame();
@@ -112,7 +112,7 @@ TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   // Nothing of the picture is drawn.
   display_->Device().BackSurface().FillSurface(0x123456);
   display_->FillSurface();
-  display_->DrawSprites(0, 0);
+  display_->DrawBackground({0, 0});
   display_->PresentFrame();
   EXPECT_EQ(Pixel(10, 3), RGB(0, 0, 0));
 }

@@ -118,7 +118,10 @@ class SaverForm : public ::testing::Test {
     // Counts the displays made, by their DirectDraw objects, under the failures a test injects.
     injected_ = nullptr;
     dxdraw::SetResultFilter([this](std::string_view call, HRESULT result) {
-      if (call == "DirectDrawCreateEx") ++initializations_;
+      if (call == "DirectDrawCreateEx") {
+        ++initializations_;
+        initialized_at_.push_back(GetTickCount64());
+      }
       return injected_ ? injected_(call, result) : result;
     });
   }
@@ -167,6 +170,7 @@ class SaverForm : public ::testing::Test {
   static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
   static inline dxdraw::ResultFilter injected_;
+  std::vector<ULONGLONG> initialized_at_;
   std::function<void()> act_;
   std::function<bool()> done_;
   ULONGLONG started_ = 0;
@@ -191,7 +195,7 @@ TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
       .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   ASSERT_FALSE(Display().IsOpen());
   form_->DXTimer1Timer(0);
-  EXPECT_EQ(form_->State.EngineX, 0);
+  EXPECT_EQ(form_->State.BackgroundOffset, (velmora::Offset{}));
   EXPECT_EQ(model.CentreX, before.CentreX);
   EXPECT_EQ(model.Smoothing, before.Smoothing);
   EXPECT_EQ(model.HandPoint(7).X, 1);
@@ -232,7 +236,8 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
 }
 
 // A failure that persists, made by `act`: a few quiet attempts at a new display, then one
-// message in the whole run naming `call`, and a key still closes the saver.
+// message in the whole run naming `call`, then only slow attempts, and a key still closes the
+// saver.
 void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
                                                  const std::wstring& call) {
   MessageBoxWatcher boxes;
@@ -247,6 +252,10 @@ void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NE(texts[0].find(call + L" failed"), std::wstring::npos) << texts[0];
   EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
+  // The box is noticed within the watcher's 50 ms; the display was made a last time before it.
+  for (size_t i = static_cast<size_t>(initializations_when_shown); i < initialized_at_.size(); ++i)
+    EXPECT_GE(initialized_at_[i] - initialized_at_[i - 1], velmora::kSlowRetryMs * 9 / 10)
+        << "display " << i + 1 << " was made too soon after the one before";
 }
 
 // Presenting fails every time.
@@ -256,6 +265,21 @@ TEST_F(SaverForm, APersistentFailureIsShownOnceAndAKeyStillCloses) {
         Inject([](std::string_view call, HRESULT result) -> HRESULT {
           // Whichever way the display copies its frames to the window.
           return call == "Lock (present)" || call == "Blt (present)" ? E_FAIL : result;
+        });
+      },
+      L"(present)");
+}
+
+// Presenting fails in every second frame: each display made again presents one frame and fails
+// in the next. The failures add up to the one message as a failure in every frame does, and
+// the retries slow down after it, rather than a new display every quarter second, unannounced,
+// for as long as the saver runs.
+TEST_F(SaverForm, ADisplayFailingInEverySecondFrameIsShownOnce) {
+  ExpectShownOnceAfterQuietRetries(
+      [this] {
+        Inject([this](std::string_view call, HRESULT result) -> HRESULT {
+          const bool present = call == "Lock (present)" || call == "Blt (present)";
+          return in_frame_ && present && frames_ % 2 == 0 ? E_FAIL : result;
         });
       },
       L"(present)");

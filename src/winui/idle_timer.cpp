@@ -1,16 +1,16 @@
-// The frame timer rides on the application's idle handlers.
-#include "dxdraw/dx_timer_win.h"
+// The idle timer rides on the application's idle handlers.
+#include "winui/idle_timer.h"
 
 #include "winui/application.h"
 
-namespace dxdraw {
+namespace winui {
 
-TDXTimer::~TDXTimer() {
+IdleTimer::~IdleTimer() {
   SetEnabled(false);
 }
 
-void TDXTimer::SetEnabled(bool enabled) {
-  auto& application = winui::Application::Instance();
+void IdleTimer::SetEnabled(bool enabled) {
+  auto& application = Application::Instance();
   if (enabled == Enabled()) return;
   if (!enabled) {
     application.RemoveIdleHandler(idle_id_);
@@ -20,11 +20,11 @@ void TDXTimer::SetEnabled(bool enabled) {
   idle_id_ = application.AddIdleHandler([this] { return Tick(); });
 }
 
-bool TDXTimer::Tick() {
+bool IdleTimer::Tick() {
   // Inactive: let the loop sleep until a message (activation among them) arrives.
-  if (ActiveOnly && !winui::Application::Instance().Active()) return false;
+  if (ActiveOnly && !Application::Instance().Active()) return false;
   if (OnTimer) OnTimer(0);
   return Enabled();
 }
 
-}  // namespace dxdraw
+}  // namespace winui
