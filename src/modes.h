@@ -3,7 +3,7 @@
 // the preview, is RunPreview (preview/preview_window.h).
 #pragma once
 
-// The full-screen saver (TForm1 as the main form, the setup dialog made hidden beside it).
+// The full-screen saver (SaverForm as the main form, the setup dialog made hidden beside it).
 void RunSaverMode();
-// The setup dialog (TForm2 as the main form).
+// The setup dialog (SetupForm as the main form).
 void RunSetupMode();

@@ -2,8 +2,8 @@
 // in the order it gives (the last form made goes first), before the program's static objects go.
 #include "modes.h"
 
-#include "saver/Unit1.h"
-#include "setup/Unit2.h"
+#include "saver/saver_form_win.h"
+#include "setup/setup_form_win.h"
 #include "winui/application.h"
 
 namespace {
@@ -16,8 +16,8 @@ void RunSaverMode() {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
-  application.CreateForm<TForm1>();
-  application.CreateForm<TForm2>();
+  application.CreateForm<SaverForm>();
+  application.CreateForm<SetupForm>();
   application.Run();
   application.Shutdown();
 }
@@ -26,7 +26,7 @@ void RunSetupMode() {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
-  application.CreateForm<TForm2>();
+  application.CreateForm<SetupForm>();
   application.Run();
   application.Shutdown();
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "preview/gdi_canvas_win.h"
-#include "preview/savThr.h"
+#include "preview/saver_thread_win.h"
 #include "support/command_line_option_win.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"

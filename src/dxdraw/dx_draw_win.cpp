@@ -178,14 +178,14 @@ bool TDXDraw::RestoreLostSurfaces() {
   if (!SurfaceReady()) return false;
   IDirectDrawSurface7* primary = primary_.Interface();
   IDirectDrawSurface7* back = back_.Interface();
-  const bool primary_lost = CallResult("IsLost (primary)", primary->IsLost()) == DDERR_SURFACELOST;
-  const bool back_lost = CallResult("IsLost (back)", back->IsLost()) == DDERR_SURFACELOST;
+  const bool primary_lost = CallResult(primary->IsLost(), "IsLost (primary)") == DDERR_SURFACELOST;
+  const bool back_lost = CallResult(back->IsLost(), "IsLost (back)") == DDERR_SURFACELOST;
   if (!primary_lost && !back_lost) return false;
   back_.ReleaseCanvas();
   // Restoring a flip chain's front restores its back buffer with it. A surface that refuses
   // (after a change of display mode, say) is a failure: the display has to be made again.
   if (primary_lost) CheckDD(primary->Restore(), "Restore (primary)");
-  if (CallResult("IsLost (back)", back->IsLost()) == DDERR_SURFACELOST)
+  if (CallResult(back->IsLost(), "IsLost (back)") == DDERR_SURFACELOST)
     CheckDD(back->Restore(), "Restore (back)");
   return true;
 }
@@ -194,7 +194,7 @@ bool TDXDraw::Flip() {
   if (!SurfaceReady() || !FullScreen) return true;
   back_.ReleaseCanvas();
   // A surface lost meanwhile is restored by the next frame.
-  const HRESULT result = CallResult("Flip", primary_.Interface()->Flip(nullptr, DDFLIP_DONOTWAIT));
+  const HRESULT result = CallResult(primary_.Interface()->Flip(nullptr, DDFLIP_DONOTWAIT), "Flip");
   if (result == DDERR_WASSTILLDRAWING) return false;
   if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
   return true;
@@ -212,8 +212,8 @@ bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmor
         velmora::RectOfEdges(int64_t{screen.left} + cut.left, int64_t{screen.top} + cut.top,
                              int64_t{screen.left} + cut.right, int64_t{screen.top} + cut.bottom));
     const HRESULT result =
-        CallResult("Blt (present)",
-                   primary_.Interface()->Blt(&to, back_.Interface(), &from, DDBLT_WAIT, nullptr));
+        CallResult(primary_.Interface()->Blt(&to, back_.Interface(), &from, DDBLT_WAIT, nullptr),
+                   "Blt (present)");
     if (result == DDERR_SURFACELOST) return false;
     ThrowIfFailed(result, "Blt (present)");
   }
@@ -225,8 +225,8 @@ bool TDXDraw::StretchToScreen(const velmora::Rect& screen) {
   back_.ReleaseCanvas();
   RECT to = velmora::ToRECT(screen);
   const HRESULT result =
-      CallResult("Blt (present)",
-                 primary_.Interface()->Blt(&to, back_.Interface(), nullptr, DDBLT_WAIT, nullptr));
+      CallResult(primary_.Interface()->Blt(&to, back_.Interface(), nullptr, DDBLT_WAIT, nullptr),
+                 "Blt (present)");
   if (result == DDERR_SURFACELOST) return false;
   ThrowIfFailed(result, "Blt (present)");
   return true;

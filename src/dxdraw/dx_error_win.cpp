@@ -23,7 +23,7 @@ std::string Message(std::string_view call, HRESULT result) {
 DirectDrawError::DirectDrawError(std::string_view call, HRESULT result)
     : std::runtime_error(Message(call, result)) {}
 
-HRESULT CallResult(std::string_view call, HRESULT result) {
+HRESULT CallResult(HRESULT result, std::string_view call) {
   return Filter() ? Filter()(call, result) : result;
 }
 
@@ -32,7 +32,7 @@ void ThrowIfFailed(HRESULT result, std::string_view call) {
 }
 
 void CheckDD(HRESULT result, std::string_view call) {
-  ThrowIfFailed(CallResult(call, result), call);
+  ThrowIfFailed(CallResult(result, call), call);
 }
 
 void SetResultFilter(ResultFilter filter) {

@@ -19,7 +19,7 @@ class DirectDrawError : public std::runtime_error {
 
 // The result of a DirectDraw call as the layer goes on with it: the call's own, unless a filter
 // replaces it.
-HRESULT CallResult(std::string_view call, HRESULT result);
+HRESULT CallResult(HRESULT result, std::string_view call);
 // Throws DirectDrawError when the (filtered) result is a failure.
 void CheckDD(HRESULT result, std::string_view call);
 // Throws DirectDrawError when `result`, already filtered, is a failure.

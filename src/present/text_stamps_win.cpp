@@ -32,7 +32,7 @@ bool CheckStamp(TDirectDrawSurface& stamp) {
   desc.dwSize = sizeof(desc);
   const HRESULT lock =
       surface->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_SURFACEMEMORYPTR, nullptr);
-  const HRESULT locked = CallResult("Lock (stamp)", lock);
+  const HRESULT locked = CallResult(lock, "Lock (stamp)");
   if (FAILED(locked)) {
     if (SUCCEEDED(lock)) surface->Unlock(nullptr);  // a failure made up by a test's filter
     ThrowIfFailed(locked, "Lock (stamp)");

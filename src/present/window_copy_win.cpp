@@ -55,7 +55,7 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
   desc.dwSize = sizeof(desc);
   const HRESULT lock =
       surface.Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_READONLY | DDLOCK_NOSYSLOCK, nullptr);
-  const HRESULT locked = CallResult("Lock (present)", lock);
+  const HRESULT locked = CallResult(lock, "Lock (present)");
   if (FAILED(locked)) {
     if (SUCCEEDED(lock)) surface.Unlock(nullptr);  // a failure made up by a test's filter
     return locked;
@@ -68,7 +68,7 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
     HDC dc = GetDC(window);
     // A copy that did not reach the window is a failed present: the caller must not copy only
     // the next frame's changes over a window that never showed this one.
-    result = CallResult("GetDC (present)", dc ? DD_OK : E_FAIL);
+    result = CallResult(dc ? DD_OK : E_FAIL, "GetDC (present)");
     if (FAILED(result)) gdi_call = "GetDC (present)";
     for (size_t i = 0; SUCCEEDED(result) && i < parts.size(); ++i) {
       const velmora::Rect& part = parts[i];
@@ -82,7 +82,7 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
           dc, left, top, static_cast<DWORD>(right - left), static_cast<DWORD>(bottom - top), left,
           height - bottom, 0, static_cast<UINT>(height), desc.lpSurface,
           reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
-      result = CallResult("SetDIBitsToDevice (present)", rows > 0 ? DD_OK : E_FAIL);
+      result = CallResult(rows > 0 ? DD_OK : E_FAIL, "SetDIBitsToDevice (present)");
       if (FAILED(result)) gdi_call = "SetDIBitsToDevice (present)";
     }
     if (dc) ReleaseDC(window, dc);

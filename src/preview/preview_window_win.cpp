@@ -10,7 +10,7 @@
 #include "preview/gdi_canvas_win.h"
 #include "preview/preview_handle.h"
 #include "preview/preview_window_win.h"
-#include "preview/savThr.h"
+#include "preview/saver_thread_win.h"
 
 namespace velmora::preview {
 namespace {

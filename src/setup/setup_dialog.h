@@ -1,8 +1,8 @@
 // The setup dialog's rules: filling the controls from the settings, the language and enabling
 // rules, and what OK saves. Written over any set of controls with the dialog's members
-// (CheckBox2 ... CheckBoxAuto, Label1 ... Label6, SpinEdit1 ... SpinEdit3, Button1 ... Button3,
-// Panel1, SetCaption), so the Win32 dialog and a native model share them. Which control shows
-// which setting is one table of member bindings, checked when it compiles.
+// (FullScreenBox ... AutoBox, DelayLabel ... LagUnitLabel, DelayField ... LagField, OkButton ...
+// HelpButton, CreditPanel, SetCaption), so the Win32 dialog and a native model share them. Which
+// control shows which setting is one table of member bindings, checked when it compiles.
 #pragma once
 
 #include <array>
@@ -23,8 +23,8 @@ namespace velmora {
 // unbound or bound twice (the check in SetupDialog).
 template <class Controls>
 struct SetupBindings {
-  using CheckBox = decltype(Controls::CheckBox2);
-  using SpinEdit = decltype(Controls::SpinEdit1);
+  using CheckBox = decltype(Controls::FullScreenBox);
+  using SpinEdit = decltype(Controls::DelayField);
   struct Flag {
     bool SaverSettings::*setting;
     CheckBox Controls::*control;
@@ -35,18 +35,18 @@ struct SetupBindings {
   };
 
   static constexpr std::array<Flag, 7> kFlags = {{
-      {&SaverSettings::FullScreen, &Controls::CheckBox2},
-      {&SaverSettings::ShowFps, &Controls::CheckBox3},
-      {&SaverSettings::Pictures, &Controls::CheckBox4},
-      {&SaverSettings::Russian, &Controls::CheckBox5},
-      {&SaverSettings::Background, &Controls::CheckBox6},
-      {&SaverSettings::BackgroundMove, &Controls::CheckBox7},
-      {&SaverSettings::Auto, &Controls::CheckBoxAuto},
+      {&SaverSettings::FullScreen, &Controls::FullScreenBox},
+      {&SaverSettings::ShowFps, &Controls::ShowFpsBox},
+      {&SaverSettings::Pictures, &Controls::PicturesBox},
+      {&SaverSettings::Russian, &Controls::LanguageBox},
+      {&SaverSettings::Background, &Controls::BackgroundBox},
+      {&SaverSettings::BackgroundMove, &Controls::BackgroundMoveBox},
+      {&SaverSettings::Auto, &Controls::AutoBox},
   }};
   static constexpr std::array<Number, 3> kNumbers = {{
-      {&SaverSettings::DelayMs, &Controls::SpinEdit1},
-      {&SaverSettings::AmplitudePixels, &Controls::SpinEdit2},
-      {&SaverSettings::LagPercent, &Controls::SpinEdit3},
+      {&SaverSettings::DelayMs, &Controls::DelayField},
+      {&SaverSettings::AmplitudePixels, &Controls::AmplitudeField},
+      {&SaverSettings::LagPercent, &Controls::LagField},
   }};
 
   // Every row of the settings table has exactly one control, and in the table's order, which is
@@ -84,11 +84,11 @@ class SetupDialog {
   SetupDialog(Controls& controls, SetupServices services)
       : c_(controls), services_(std::move(services)) {
     static_assert(Bindings::BindsEverySettingInOrder());
-    c_.CheckBox5.SetOnClick([this] { CheckBox5Click(); });
-    c_.CheckBoxAuto.SetOnClick([this] { CheckBoxAutoClick(); });
-    c_.CheckBox6.SetOnClick([this] { CheckBox6Click(); });
-    c_.Button1.SetOnClick([this] { Button1Click(); });
-    c_.Button2.SetOnClick([this] { Button2Click(); });
+    c_.LanguageBox.SetOnClick([this] { LanguageBoxClick(); });
+    c_.AutoBox.SetOnClick([this] { AutoBoxClick(); });
+    c_.BackgroundBox.SetOnClick([this] { BackgroundBoxClick(); });
+    c_.OkButton.SetOnClick([this] { OkButtonClick(); });
+    c_.CancelButton.SetOnClick([this] { CancelButtonClick(); });
   }
 
   void FormCreate() {
@@ -100,50 +100,50 @@ class SetupDialog {
                      number.SetText(ValueText(ClampToRange(settings.*value, range)));
                    });
     // Applied again whatever the clicks did, so the result depends on the settings alone.
-    SetLanguage(c_.CheckBox5.Checked());
-    SetAutoMode(c_.CheckBoxAuto.Checked());
-    c_.CheckBox7.SetEnabled(c_.CheckBox6.Checked());
+    SetLanguage(c_.LanguageBox.Checked());
+    SetAutoMode(c_.AutoBox.Checked());
+    c_.BackgroundMoveBox.SetEnabled(c_.BackgroundBox.Checked());
   }
 
   void SetLanguage(bool russian) {
     const SetupTexts& texts = TextsFor(russian);
-    c_.CheckBox2.SetText(texts.CheckBox2);
-    c_.CheckBox3.SetText(texts.CheckBox3);
-    c_.CheckBox4.SetText(texts.CheckBox4);
-    c_.CheckBox6.SetText(texts.CheckBox6);
-    c_.CheckBox7.SetText(texts.CheckBox7);
-    c_.CheckBoxAuto.SetText(texts.CheckBoxAuto);
-    c_.Label1.SetText(texts.Label1);
-    c_.Label2.SetText(texts.Label2);
-    c_.Label3.SetText(texts.Label3);
-    c_.Label5.SetText(texts.Label5);
+    c_.FullScreenBox.SetText(texts.FullScreenBox);
+    c_.ShowFpsBox.SetText(texts.ShowFpsBox);
+    c_.PicturesBox.SetText(texts.PicturesBox);
+    c_.BackgroundBox.SetText(texts.BackgroundBox);
+    c_.BackgroundMoveBox.SetText(texts.BackgroundMoveBox);
+    c_.AutoBox.SetText(texts.AutoBox);
+    c_.DelayLabel.SetText(texts.DelayLabel);
+    c_.DelayUnitLabel.SetText(texts.DelayUnitLabel);
+    c_.AmplitudeLabel.SetText(texts.AmplitudeLabel);
+    c_.LagLabel.SetText(texts.LagLabel);
     c_.SetCaption(std::string(texts.FormCaption));
-    c_.Panel1.SetText(texts.Panel1);
-    c_.Button2.SetText(texts.Button2);
-    c_.Button3.SetText(texts.Button3);
+    c_.CreditPanel.SetText(texts.CreditPanel);
+    c_.CancelButton.SetText(texts.CancelButton);
+    c_.HelpButton.SetText(texts.HelpButton);
   }
 
   void SetAutoMode(bool automatic) {
     const bool manual = !automatic;
-    c_.SpinEdit1.SetEnabled(manual);
-    c_.SpinEdit2.SetEnabled(manual);
-    c_.SpinEdit3.SetEnabled(manual);
-    c_.Label1.SetEnabled(manual);
-    c_.Label2.SetEnabled(manual);
-    c_.Label3.SetEnabled(manual);
-    c_.Label4.SetEnabled(manual);
-    c_.Label5.SetEnabled(manual);
-    c_.Label6.SetEnabled(manual);
+    c_.DelayField.SetEnabled(manual);
+    c_.AmplitudeField.SetEnabled(manual);
+    c_.LagField.SetEnabled(manual);
+    c_.DelayLabel.SetEnabled(manual);
+    c_.DelayUnitLabel.SetEnabled(manual);
+    c_.AmplitudeLabel.SetEnabled(manual);
+    c_.AmplitudeUnitLabel.SetEnabled(manual);
+    c_.LagLabel.SetEnabled(manual);
+    c_.LagUnitLabel.SetEnabled(manual);
   }
 
-  void CheckBox5Click() { SetLanguage(c_.CheckBox5.Checked()); }
-  void CheckBoxAutoClick() { SetAutoMode(c_.CheckBoxAuto.Checked()); }
-  // The tick of CheckBox7 stays as it is while it is greyed, and is saved.
-  void CheckBox6Click() { c_.CheckBox7.SetEnabled(c_.CheckBox6.Checked()); }
+  void LanguageBoxClick() { SetLanguage(c_.LanguageBox.Checked()); }
+  void AutoBoxClick() { SetAutoMode(c_.AutoBox.Checked()); }
+  // The tick of BackgroundMoveBox stays as it is while it is greyed, and is saved.
+  void BackgroundBoxClick() { c_.BackgroundMoveBox.SetEnabled(c_.BackgroundBox.Checked()); }
 
   // Reads every control, disabled ones too. A field whose text is no number saves its
   // MinValue; the read does not clamp. A failed save leaves the dialog open.
-  void Button1Click() {
+  void OkButtonClick() {
     SaverSettings settings;
     ForEachControl([&](auto& box, bool SaverSettings::*flag) { settings.*flag = box.Checked(); },
                    [&](auto& number, int32_t SaverSettings::*value, const DialogRange& range) {
@@ -153,7 +153,7 @@ class SetupDialog {
     services_.Close();
   }
 
-  void Button2Click() { services_.Close(); }
+  void CancelButtonClick() { services_.Close(); }
 
  private:
   using Bindings = SetupBindings<Controls>;

@@ -22,26 +22,26 @@ inline constexpr int kDesignDpi = 96;
 // Design places of the controls. Labels size themselves to their text: the right-aligned ones
 // keep their right edge, the others their left edge.
 namespace layout {
-inline constexpr Rect CheckBox5 = RectAt(8, 8, 129, 17);
-inline constexpr Rect CheckBox2 = RectAt(8, 24, 169, 17);
-inline constexpr Rect CheckBox3 = RectAt(8, 40, 137, 17);
-inline constexpr Rect CheckBox4 = RectAt(8, 56, 177, 17);
-inline constexpr Rect CheckBox6 = RectAt(8, 72, 177, 17);
-inline constexpr Rect CheckBox7 = RectAt(8, 88, 169, 17);
-inline constexpr Rect CheckBoxAuto = RectAt(255, 8, 65, 17);
-inline constexpr Rect Label1 = RectAt(219, 31, 30, 13);
-inline constexpr Rect SpinEdit1 = RectAt(255, 27, 49, 22);
-inline constexpr Rect Label2 = RectAt(316, 32, 13, 13);
-inline constexpr Rect Label3 = RectAt(200, 57, 49, 13);
-inline constexpr Rect SpinEdit2 = RectAt(255, 53, 49, 22);
-inline constexpr Rect Label4 = RectAt(316, 58, 26, 13);
-inline constexpr Rect Label5 = RectAt(228, 83, 21, 13);
-inline constexpr Rect SpinEdit3 = RectAt(255, 79, 49, 22);
-inline constexpr Rect Label6 = RectAt(316, 85, 8, 13);
-inline constexpr Rect Button1 = RectAt(352, 7, 89, 25);
-inline constexpr Rect Button2 = RectAt(352, 36, 89, 25);
-inline constexpr Rect Button3 = RectAt(352, 65, 89, 25);
-inline constexpr Rect Panel1 = RectAt(4, 111, 441, 26);
+inline constexpr Rect LanguageBox = RectAt(8, 8, 129, 17);
+inline constexpr Rect FullScreenBox = RectAt(8, 24, 169, 17);
+inline constexpr Rect ShowFpsBox = RectAt(8, 40, 137, 17);
+inline constexpr Rect PicturesBox = RectAt(8, 56, 177, 17);
+inline constexpr Rect BackgroundBox = RectAt(8, 72, 177, 17);
+inline constexpr Rect BackgroundMoveBox = RectAt(8, 88, 169, 17);
+inline constexpr Rect AutoBox = RectAt(255, 8, 65, 17);
+inline constexpr Rect DelayLabel = RectAt(219, 31, 30, 13);
+inline constexpr Rect DelayField = RectAt(255, 27, 49, 22);
+inline constexpr Rect DelayUnitLabel = RectAt(316, 32, 13, 13);
+inline constexpr Rect AmplitudeLabel = RectAt(200, 57, 49, 13);
+inline constexpr Rect AmplitudeField = RectAt(255, 53, 49, 22);
+inline constexpr Rect AmplitudeUnitLabel = RectAt(316, 58, 26, 13);
+inline constexpr Rect LagLabel = RectAt(228, 83, 21, 13);
+inline constexpr Rect LagField = RectAt(255, 79, 49, 22);
+inline constexpr Rect LagUnitLabel = RectAt(316, 85, 8, 13);
+inline constexpr Rect OkButton = RectAt(352, 7, 89, 25);
+inline constexpr Rect CancelButton = RectAt(352, 36, 89, 25);
+inline constexpr Rect HelpButton = RectAt(352, 65, 89, 25);
+inline constexpr Rect CreditPanel = RectAt(4, 111, 441, 26);
 }  // namespace layout
 
 // Integer scaling by text height, as numerator over denominator.

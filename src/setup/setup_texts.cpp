@@ -5,38 +5,38 @@ namespace velmora {
 namespace {
 
 constexpr SetupTexts kEnglish = {
-    .CheckBox2 = "Full Screen (800x600)",
-    .CheckBox3 = "Show FPS",
-    .CheckBox4 = "Enable picture on clock-face",
-    .CheckBox6 = "Enable background",
-    .CheckBox7 = "Movement of background",
-    .CheckBoxAuto = "Auto",
-    .Label1 = "Delay:",
-    .Label2 = "ms",
-    .Label3 = "Amplitude:",
-    .Label5 = "Lag:",
+    .FullScreenBox = "Full Screen (800x600)",
+    .ShowFpsBox = "Show FPS",
+    .PicturesBox = "Enable picture on clock-face",
+    .BackgroundBox = "Enable background",
+    .BackgroundMoveBox = "Movement of background",
+    .AutoBox = "Auto",
+    .DelayLabel = "Delay:",
+    .DelayUnitLabel = "ms",
+    .AmplitudeLabel = "Amplitude:",
+    .LagLabel = "Lag:",
     .FormCaption = "Velmora - Setup",
-    .Panel1 = "Velmora clock screen saver by the Velmora team",
-    .Button2 = "Cancel",
-    .Button3 = "Help",
+    .CreditPanel = "Velmora clock screen saver by the Velmora team",
+    .CancelButton = "Cancel",
+    .HelpButton = "Help",
 };
 
 // The "x" of the screen size is the Latin letter in both languages.
 constexpr SetupTexts kRussian = {
-    .CheckBox2 = "Полный экран (800x600)",
-    .CheckBox3 = "Показать кадры/сек",
-    .CheckBox4 = "Картинки на циферблате",
-    .CheckBox6 = "Показать рисунок на фоне",
-    .CheckBox7 = "Движущийся фон",
-    .CheckBoxAuto = "Авто",
-    .Label1 = "Задержка:",
-    .Label2 = "мс",
-    .Label3 = "Амплитуда:",
-    .Label5 = "Отставание:",
+    .FullScreenBox = "Полный экран (800x600)",
+    .ShowFpsBox = "Показать кадры/сек",
+    .PicturesBox = "Картинки на циферблате",
+    .BackgroundBox = "Показать рисунок на фоне",
+    .BackgroundMoveBox = "Движущийся фон",
+    .AutoBox = "Авто",
+    .DelayLabel = "Задержка:",
+    .DelayUnitLabel = "мс",
+    .AmplitudeLabel = "Амплитуда:",
+    .LagLabel = "Отставание:",
     .FormCaption = "Velmora - Настройка",
-    .Panel1 = "Часы-заставка Velmora от команды Velmora",
-    .Button2 = "Отмена",
-    .Button3 = "Помощь",
+    .CreditPanel = "Часы-заставка Velmora от команды Velmora",
+    .CancelButton = "Отмена",
+    .HelpButton = "Помощь",
 };
 
 }  // namespace
@@ -50,10 +50,11 @@ std::vector<std::string_view> EveryDialogText() {
                                          kPercentCaption, kFullScreenDesignCaption};
   for (const SetupTexts* language : {&kEnglish, &kRussian}) {
     texts.insert(texts.end(),
-                 {language->CheckBox2, language->CheckBox3, language->CheckBox4,
-                  language->CheckBox6, language->CheckBox7, language->CheckBoxAuto,
-                  language->Label1, language->Label2, language->Label3, language->Label5,
-                  language->FormCaption, language->Panel1, language->Button2, language->Button3});
+                 {language->FullScreenBox, language->ShowFpsBox, language->PicturesBox,
+                  language->BackgroundBox, language->BackgroundMoveBox, language->AutoBox,
+                  language->DelayLabel, language->DelayUnitLabel, language->AmplitudeLabel,
+                  language->LagLabel, language->FormCaption, language->CreditPanel,
+                  language->CancelButton, language->HelpButton});
   }
   return texts;
 }

@@ -8,20 +8,20 @@ namespace velmora {
 
 // The texts that switch with the language, in the order they are set.
 struct SetupTexts {
-  std::string_view CheckBox2;
-  std::string_view CheckBox3;
-  std::string_view CheckBox4;
-  std::string_view CheckBox6;
-  std::string_view CheckBox7;
-  std::string_view CheckBoxAuto;
-  std::string_view Label1;
-  std::string_view Label2;
-  std::string_view Label3;
-  std::string_view Label5;
+  std::string_view FullScreenBox;
+  std::string_view ShowFpsBox;
+  std::string_view PicturesBox;
+  std::string_view BackgroundBox;
+  std::string_view BackgroundMoveBox;
+  std::string_view AutoBox;
+  std::string_view DelayLabel;
+  std::string_view DelayUnitLabel;
+  std::string_view AmplitudeLabel;
+  std::string_view LagLabel;
   std::string_view FormCaption;
-  std::string_view Panel1;
-  std::string_view Button2;
-  std::string_view Button3;
+  std::string_view CreditPanel;
+  std::string_view CancelButton;
+  std::string_view HelpButton;
 };
 
 const SetupTexts& TextsFor(bool russian);

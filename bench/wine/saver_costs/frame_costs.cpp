@@ -54,7 +54,7 @@ class FrameBench {
     dot_.LoadSurfaceImage(
         velmora::DecodePackedBitmap(velmora::BuiltinPictureBytes(velmora::BuiltinPicture::GreenDot),
                                     velmora::kLargestBuiltinPicturePixels));
-    for (TForm1* form : {&tracked_, &whole_}) {
+    for (SaverForm* form : {&tracked_, &whole_}) {
       UseBackground(*form, Background(64, 64));
       velmora::SaverSettings& settings = form->State.Settings;
       settings.Background = settings.BackgroundMove = settings.ShowFps = true;
@@ -68,7 +68,7 @@ class FrameBench {
 
  private:
   // `form` over the other one; once each time the rows change forms.
-  void InFront(TForm1& form) {
+  void InFront(SaverForm& form) {
     if (front_ == &form) return;
     SetWindowPos(form.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     test_support::PumpWaitingMessages();
@@ -84,13 +84,13 @@ class FrameBench {
   }
   // The saver's frame as the form draws it, without a background.
   void SaverFrame(bool pictures, bool whole, bool read_out = true) {
-    TForm1& form = whole ? whole_ : tracked_;
+    SaverForm& form = whole ? whole_ : tracked_;
     velmora::SaverSettings& settings = form.State.Settings;
     settings.Pictures = pictures;
     settings.ShowFps = read_out;
     settings.Background = false;
     InFront(form);
-    form.DXTimer1Timer(0);
+    form.FrameTimerTimer(0);
   }
   // The saver's frame with `picture` as its background (none: nullptr); a new picture makes its
   // surfaces before the round's frames count.
@@ -101,9 +101,9 @@ class FrameBench {
   void Dots();
 
   NumeralPictures numerals_;
-  TForm1& tracked_;
-  TForm1& whole_;
-  TForm1* front_ = nullptr;
+  SaverForm& tracked_;
+  SaverForm& whole_;
+  SaverForm* front_ = nullptr;
   dxdraw::TDXDraw& device_;
   dxdraw::TDirectDrawSurface& back_;
   present::TextStamps stamps_;
@@ -145,10 +145,14 @@ std::vector<Run> FrameBench::PartRuns() {
        [=, this] { FillAndPresent(canvas); },
        {}},
       {"  + 64 x 64 background, resting",
-       [this] { FillAndPresent([this] { DrawBackground(whole_, {0, 0}); }); },
+       [this] { FillAndPresent([this] {
+                  DrawBackground(whole_, {0, 0});
+                }); },
        {}},
       {"  + 64 x 64 background, drifting",
-       [this] { FillAndPresent([this] { DrawBackground(whole_, {0.3, 0.3}); }); },
+       [this] { FillAndPresent([this] {
+                  DrawBackground(whole_, {0.3, 0.3});
+                }); },
        {}},
       {"  + read-out and 12 numerals as text", [this] { FillAndPresent([this] { Texts(); }); }, {}},
       {"  + the same text from stamps", [this] { FillAndPresent([this] { StampedTexts(); }); }, {}},
@@ -178,7 +182,7 @@ void FrameBench::BackgroundFrame(const velmora::Image* picture, bool drifting) {
   }
   settings.BackgroundMove = drifting;
   InFront(tracked_);
-  tracked_.DXTimer1Timer(0);
+  tracked_.FrameTimerTimer(0);
 }
 
 // Each size resting, as the saver's settings have it unless asked, and drifting.

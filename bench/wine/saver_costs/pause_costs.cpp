@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "saver/Unit1.h"
+#include "saver/saver_form_win.h"
 #include "support/run_clock_win.h"
 #include "winui/application.h"
 
@@ -78,10 +78,10 @@ void MeasurePauseChild(double seconds, int resumes) {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
-  TForm1* form = application.CreateForm<TForm1>();
+  SaverForm* form = application.CreateForm<SaverForm>();
   form->ClockDisplays.front()->SetFullScreen(false);
-  const auto frame = form->DXTimer1.OnTimer;
-  form->DXTimer1.OnTimer = [frame](int lag) {
+  const auto frame = form->FrameTimer.OnTimer;
+  form->FrameTimer.OnTimer = [frame](int lag) {
     frame(lag);
     if (awaiting_resume) {
       resumed_frame_done = test_support::CounterSeconds();

@@ -14,17 +14,17 @@ namespace saver_costs {
 namespace {
 
 // Makes the display's objects now, as a frame's start would, turning off what cannot be had.
-void StartFrame(TForm1& form) {
+void StartFrame(SaverForm& form) {
   const std::optional<velmora::UnavailableFeatures> ready = Display(form).NewFrame();
   if (ready) velmora::TurnOff(*ready, form.State.Settings);
 }
 
-TForm1* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
-                  const std::wstring& module_folder) {
+SaverForm* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
+                     const std::wstring& module_folder) {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
-  TForm1* form = application.CreateForm<TForm1>(
+  SaverForm* form = application.CreateForm<SaverForm>(
       delivery, module_folder.empty() ? velmora::ModuleFolder() : module_folder);
   ShowWindow(form->Handle(), SW_SHOWNORMAL);
   SetWindowPos(form->Handle(), nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN),
@@ -36,7 +36,7 @@ TForm1* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
   display.Window().FitParent();
   display.SetFullScreen(full_screen);
   display.Open();
-  form->DXTimer1.SetEnabled(false);
+  form->FrameTimer.SetEnabled(false);
   form->State.FrameRate.Start(GetTickCount());
   StartFrame(*form);
   test_support::PumpWaitingMessages();
@@ -45,29 +45,29 @@ TForm1* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
 
 }  // namespace
 
-TForm1* OpenWindowedSaver(const present::DeliveryOptions& delivery,
-                          const std::wstring& module_folder) {
+SaverForm* OpenWindowedSaver(const present::DeliveryOptions& delivery,
+                             const std::wstring& module_folder) {
   return OpenSaver(false, delivery, module_folder);
 }
 
-TForm1* OpenFullScreenSaver(const present::DeliveryOptions& delivery) {
+SaverForm* OpenFullScreenSaver(const present::DeliveryOptions& delivery) {
   return OpenSaver(true, delivery, {});
 }
 
-velmora::ClockDisplay& Display(TForm1& form) {
+velmora::ClockDisplay& Display(SaverForm& form) {
   return *form.ClockDisplays.front();
 }
 
-present::RefreshWaitKind PacedBy(TForm1& form) {
+present::RefreshWaitKind PacedBy(SaverForm& form) {
   return Display(form).WaitKind();
 }
 
-void UseBackground(TForm1& form, const velmora::Image& picture) {
+void UseBackground(SaverForm& form, const velmora::Image& picture) {
   Display(form).SetUpBackground(picture);
   StartFrame(form);
 }
 
-void DrawBackground(TForm1& form, velmora::Offset offset) {
+void DrawBackground(SaverForm& form, velmora::Offset offset) {
   Display(form).DrawBackground(offset);
 }
 

@@ -11,7 +11,7 @@
 #include "dxdraw/surface_win.h"
 #include "present/delivery_options.h"
 #include "present/present_pacing_win.h"
-#include "saver/Unit1.h"
+#include "saver/saver_form_win.h"
 
 namespace saver_costs {
 
@@ -20,20 +20,20 @@ namespace saver_costs {
 // while it has no message). Its frames are delivered as `delivery` says (as the saver runs by
 // default), and its pictures read from the "pict" folder of `module_folder` (the program's own
 // by default).
-TForm1* OpenWindowedSaver(const present::DeliveryOptions& delivery = {},
-                          const std::wstring& module_folder = {});
+SaverForm* OpenWindowedSaver(const present::DeliveryOptions& delivery = {},
+                             const std::wstring& module_folder = {});
 // The same form in front, its display made full screen (a flip chain in a mode of its own), as
 // the saver's "fullscreen" setting runs it.
-TForm1* OpenFullScreenSaver(const present::DeliveryOptions& delivery = {});
+SaverForm* OpenFullScreenSaver(const present::DeliveryOptions& delivery = {});
 
 // The form's clock display.
-velmora::ClockDisplay& Display(TForm1& form);
+velmora::ClockDisplay& Display(SaverForm& form);
 // What paced the presents so far; NotYet before the first windowed present.
-present::RefreshWaitKind PacedBy(TForm1& form);
+present::RefreshWaitKind PacedBy(SaverForm& form);
 // Puts `picture` in as the background and makes the display's objects with it now, not in the
 // next frame.
-void UseBackground(TForm1& form, const velmora::Image& picture);
+void UseBackground(SaverForm& form, const velmora::Image& picture);
 // Lays the background over the whole back surface at `offset`, as a frame drawn whole lays it.
-void DrawBackground(TForm1& form, velmora::Offset offset);
+void DrawBackground(SaverForm& form, velmora::Offset offset);
 
 }  // namespace saver_costs

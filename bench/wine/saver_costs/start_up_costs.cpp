@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "saver/Unit1.h"
+#include "saver/saver_form_win.h"
 #include "saver_costs/child_process.h"
 #include "saver_costs/saver_reach.h"
-#include "setup/Unit2.h"
+#include "setup/setup_form_win.h"
 #include "support/message_pump_win.h"
 #include "support/run_clock_win.h"
 #include "winui/application.h"
@@ -98,9 +98,9 @@ void SaverStartChild() {
   application.Initialize();
   application.SetTitle("Velmora");
   const double started = SecondsSinceProcessStart();
-  TForm1* form = application.CreateForm<TForm1>();
+  SaverForm* form = application.CreateForm<SaverForm>();
   const double saver_form = SecondsSinceProcessStart();
-  application.CreateForm<TForm2>();
+  application.CreateForm<SetupForm>();
   const double setup_form = SecondsSinceProcessStart();
   form->ClockDisplays.front()->SetFullScreen(false);
   // The first windowed present looks up the display it waits for: after it, the next pass of the

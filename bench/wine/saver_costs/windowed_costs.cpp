@@ -20,7 +20,7 @@ namespace {
 // The background of the sized rows: the 64 x 64 picture of the frame rows, laid as the saver
 // lays it, resting or drifting; on a saver drawing whole frames it is the frame a drift is judged
 // against.
-void LayBackground(TForm1& form, bool drifting) {
+void LayBackground(SaverForm& form, bool drifting) {
   UseBackground(form, Background(64, 64));
   form.State.Settings.Background = true;
   form.State.Settings.BackgroundMove = drifting;
@@ -28,7 +28,7 @@ void LayBackground(TForm1& form, bool drifting) {
 
 // The windowed saver drawing and copying every frame whole (as before changed parts), paced or
 // not.
-TForm1* OpenWholeSaver(bool paced) {
+SaverForm* OpenWholeSaver(bool paced) {
   return OpenWindowedSaver({.draw_whole = true, .paced = paced});
 }
 
@@ -37,15 +37,15 @@ TForm1* OpenWholeSaver(bool paced) {
 const std::vector<SaverMeasurement>& Ways() {
   static const std::vector<SaverMeasurement> rows = {
       {"as it runs: paced, copying what changed", true, [] { return OpenWindowedSaver(); },
-       [](TForm1&) {}},
-      {"before: paced, whole frames", true, [] { return OpenWholeSaver(true); }, [](TForm1&) {}},
+       [](SaverForm&) {}},
+      {"before: paced, whole frames", true, [] { return OpenWholeSaver(true); }, [](SaverForm&) {}},
       {"before pacing: unpaced, whole frames", true, [] { return OpenWholeSaver(false); },
-       [](TForm1&) {}},
+       [](SaverForm&) {}},
       {"as it runs, Wine's drawing thread off", false, [] { return OpenWindowedSaver(); },
-       [](TForm1&) {}},
-      {"full screen, paced", true, [] { return OpenFullScreenSaver(); }, [](TForm1&) {}},
+       [](SaverForm&) {}},
+      {"full screen, paced", true, [] { return OpenFullScreenSaver(); }, [](SaverForm&) {}},
       {"full screen, unpaced", true, [] { return OpenFullScreenSaver({.paced = false}); },
-       [](TForm1&) {}},
+       [](SaverForm&) {}},
   };
   return rows;
 }
@@ -53,13 +53,13 @@ const std::vector<SaverMeasurement>& Ways() {
 const std::vector<SaverMeasurement>& Sizes() {
   static const std::vector<SaverMeasurement> rows = {
       {"no background", true, [] { return OpenWindowedSaver(); },
-       [](TForm1& form) { form.State.Settings.Background = false; }},
+       [](SaverForm& form) { form.State.Settings.Background = false; }},
       {"64 x 64 background, resting", true, [] { return OpenWindowedSaver(); },
-       [](TForm1& form) { LayBackground(form, false); }, 0},
+       [](SaverForm& form) { LayBackground(form, false); }, 0},
       {"64 x 64 background, drifting", true, [] { return OpenWindowedSaver(); },
-       [](TForm1& form) { LayBackground(form, true); }, 3},
+       [](SaverForm& form) { LayBackground(form, true); }, 3},
       {"  the same drifting, drawn whole", true, [] { return OpenWholeSaver(true); },
-       [](TForm1& form) { LayBackground(form, true); }},
+       [](SaverForm& form) { LayBackground(form, true); }},
   };
   return rows;
 }
@@ -145,10 +145,10 @@ void PrintTable(SaverTable table, const std::vector<ChildFigures>& totals) {
 
 void MeasureSaverChild(SaverTable table, size_t index, double seconds) {
   const SaverMeasurement& row = Rows(table).at(index);
-  TForm1* form = row.open();
+  SaverForm* form = row.open();
   row.set_up(*form);
   form->State.Settings.ShowFps = true;
-  const Figures figures = Measure(seconds, [&] { form->DXTimer1Timer(0); });
+  const Figures figures = Measure(seconds, [&] { form->FrameTimerTimer(0); });
   std::printf("%ld %.6f %.6f %.6f %d %d %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
               figures.x_server_cpu_seconds, Display(*form).Width(), Display(*form).Height(),
               static_cast<int>(PacedBy(*form)));

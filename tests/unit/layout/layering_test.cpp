@@ -61,9 +61,7 @@ std::map<std::string, Source> ReadTree() {
 
 bool WindowsOnlySource(const std::string& relative) {
   const std::string name = fs::path(relative).filename().string();
-  return relative.starts_with("winui/") || name.ends_with("_win.cpp") || name.ends_with("_win.h") ||
-         name.starts_with("Unit1.") || name.starts_with("Unit2.") || name.starts_with("savThr.") ||
-         relative == "main_win.cpp";
+  return relative.starts_with("winui/") || name.ends_with("_win.cpp") || name.ends_with("_win.h");
 }
 
 bool ReachesWindows(const std::map<std::string, Source>& tree, const std::string& relative,

@@ -31,38 +31,38 @@ class SetupDialogTest : public ::testing::Test {
 
   void ExpectTexts(bool russian) {
     const SetupTexts& t = TextsFor(russian);
-    EXPECT_EQ(dialog.CheckBox2.text, t.CheckBox2);
-    EXPECT_EQ(dialog.CheckBox3.text, t.CheckBox3);
-    EXPECT_EQ(dialog.CheckBox4.text, t.CheckBox4);
-    EXPECT_EQ(dialog.CheckBox6.text, t.CheckBox6);
-    EXPECT_EQ(dialog.CheckBox7.text, t.CheckBox7);
-    EXPECT_EQ(dialog.CheckBoxAuto.text, t.CheckBoxAuto);
-    EXPECT_EQ(dialog.Label1.text, t.Label1);
-    EXPECT_EQ(dialog.Label2.text, t.Label2);
-    EXPECT_EQ(dialog.Label3.text, t.Label3);
-    EXPECT_EQ(dialog.Label5.text, t.Label5);
+    EXPECT_EQ(dialog.FullScreenBox.text, t.FullScreenBox);
+    EXPECT_EQ(dialog.ShowFpsBox.text, t.ShowFpsBox);
+    EXPECT_EQ(dialog.PicturesBox.text, t.PicturesBox);
+    EXPECT_EQ(dialog.BackgroundBox.text, t.BackgroundBox);
+    EXPECT_EQ(dialog.BackgroundMoveBox.text, t.BackgroundMoveBox);
+    EXPECT_EQ(dialog.AutoBox.text, t.AutoBox);
+    EXPECT_EQ(dialog.DelayLabel.text, t.DelayLabel);
+    EXPECT_EQ(dialog.DelayUnitLabel.text, t.DelayUnitLabel);
+    EXPECT_EQ(dialog.AmplitudeLabel.text, t.AmplitudeLabel);
+    EXPECT_EQ(dialog.LagLabel.text, t.LagLabel);
     EXPECT_EQ(dialog.caption, t.FormCaption);
-    EXPECT_EQ(dialog.Panel1.text, t.Panel1);
-    EXPECT_EQ(dialog.Button2.text, t.Button2);
-    EXPECT_EQ(dialog.Button3.text, t.Button3);
+    EXPECT_EQ(dialog.CreditPanel.text, t.CreditPanel);
+    EXPECT_EQ(dialog.CancelButton.text, t.CancelButton);
+    EXPECT_EQ(dialog.HelpButton.text, t.HelpButton);
     // The same in both languages.
-    EXPECT_EQ(dialog.Button1.text, "ОК");
-    EXPECT_EQ(dialog.CheckBox5.text, "Русский / English");
-    EXPECT_EQ(dialog.Label4.text, "pixels");
-    EXPECT_EQ(dialog.Label6.text, "%");
+    EXPECT_EQ(dialog.OkButton.text, "ОК");
+    EXPECT_EQ(dialog.LanguageBox.text, "Русский / English");
+    EXPECT_EQ(dialog.AmplitudeUnitLabel.text, "pixels");
+    EXPECT_EQ(dialog.LagUnitLabel.text, "%");
   }
 
   void ExpectNumberRowsEnabled(bool enabled) {
-    for (const auto* spin : {&dialog.SpinEdit1, &dialog.SpinEdit2, &dialog.SpinEdit3})
+    for (const auto* spin : {&dialog.DelayField, &dialog.AmplitudeField, &dialog.LagField})
       EXPECT_EQ(spin->enabled, enabled);
-    for (const auto* label : {&dialog.Label1, &dialog.Label2, &dialog.Label3, &dialog.Label4,
-                              &dialog.Label5, &dialog.Label6})
+    for (const auto* label : {&dialog.DelayLabel, &dialog.DelayUnitLabel, &dialog.AmplitudeLabel,
+                              &dialog.AmplitudeUnitLabel, &dialog.LagLabel, &dialog.LagUnitLabel})
       EXPECT_EQ(label->enabled, enabled) << label->text;
-    EXPECT_TRUE(dialog.CheckBoxAuto.enabled);
+    EXPECT_TRUE(dialog.AutoBox.enabled);
   }
 
   SaverSettings PressOk() {
-    dialog.Button1.Click();
+    dialog.OkButton.Click();
     EXPECT_FALSE(saved.empty());
     return saved.empty() ? DefaultSettings() : saved.back();
   }
@@ -78,17 +78,17 @@ class SetupDialogTest : public ::testing::Test {
 TEST_F(SetupDialogTest, OpensWithTheDefaultsWhenThereIsNoFile) {
   Open();
   ExpectTexts(false);
-  EXPECT_FALSE(dialog.CheckBox2.checked);
-  EXPECT_FALSE(dialog.CheckBox3.checked);
-  EXPECT_TRUE(dialog.CheckBox4.checked);
-  EXPECT_FALSE(dialog.CheckBox5.checked);
-  EXPECT_TRUE(dialog.CheckBox6.checked);
-  EXPECT_FALSE(dialog.CheckBox7.checked);
-  EXPECT_TRUE(dialog.CheckBox7.enabled);
-  EXPECT_TRUE(dialog.CheckBoxAuto.checked);
-  EXPECT_EQ(dialog.SpinEdit1.text, "200");
-  EXPECT_EQ(dialog.SpinEdit2.text, "50");
-  EXPECT_EQ(dialog.SpinEdit3.text, "80");
+  EXPECT_FALSE(dialog.FullScreenBox.checked);
+  EXPECT_FALSE(dialog.ShowFpsBox.checked);
+  EXPECT_TRUE(dialog.PicturesBox.checked);
+  EXPECT_FALSE(dialog.LanguageBox.checked);
+  EXPECT_TRUE(dialog.BackgroundBox.checked);
+  EXPECT_FALSE(dialog.BackgroundMoveBox.checked);
+  EXPECT_TRUE(dialog.BackgroundMoveBox.enabled);
+  EXPECT_TRUE(dialog.AutoBox.checked);
+  EXPECT_EQ(dialog.DelayField.text, "200");
+  EXPECT_EQ(dialog.AmplitudeField.text, "50");
+  EXPECT_EQ(dialog.LagField.text, "80");
   ExpectNumberRowsEnabled(false);
   EXPECT_TRUE(saved.empty());
 }
@@ -122,8 +122,8 @@ TEST_F(SetupDialogTest, StatesAfterCreationDependOnlyOnTheSettings) {
     file.Auto = c.automatic;
     Open(file);
     ExpectTexts(c.russian);
-    EXPECT_EQ(dialog.CheckBox7.enabled, c.background);
-    EXPECT_EQ(dialog.CheckBox7.checked, c.background_move);
+    EXPECT_EQ(dialog.BackgroundMoveBox.enabled, c.background);
+    EXPECT_EQ(dialog.BackgroundMoveBox.checked, c.background_move);
     ExpectNumberRowsEnabled(!c.automatic);
   }
 }
@@ -144,9 +144,9 @@ TEST_F(SetupDialogTest, OutOfRangeFileValuesAreShownAndSavedClamped) {
     file.AmplitudePixels = c.amplitude;
     file.LagPercent = c.lag;
     Open(file);
-    EXPECT_EQ(dialog.SpinEdit1.text, c.shown_delay);
-    EXPECT_EQ(dialog.SpinEdit2.text, c.shown_amplitude);
-    EXPECT_EQ(dialog.SpinEdit3.text, c.shown_lag);
+    EXPECT_EQ(dialog.DelayField.text, c.shown_delay);
+    EXPECT_EQ(dialog.AmplitudeField.text, c.shown_amplitude);
+    EXPECT_EQ(dialog.LagField.text, c.shown_lag);
     const SaverSettings out = PressOk();
     EXPECT_EQ(out.DelayMs, std::stoi(c.shown_delay));
     EXPECT_EQ(out.AmplitudePixels, std::stoi(c.shown_amplitude));
@@ -156,9 +156,9 @@ TEST_F(SetupDialogTest, OutOfRangeFileValuesAreShownAndSavedClamped) {
 
 TEST_F(SetupDialogTest, LanguageBoxSwitchesEveryTextBothWaysAndWritesNothing) {
   Open();
-  dialog.CheckBox5.Click();
+  dialog.LanguageBox.Click();
   ExpectTexts(true);
-  dialog.CheckBox5.Click();
+  dialog.LanguageBox.Click();
   ExpectTexts(false);
   EXPECT_TRUE(saved.empty());
   EXPECT_EQ(closes, 0);
@@ -166,19 +166,19 @@ TEST_F(SetupDialogTest, LanguageBoxSwitchesEveryTextBothWaysAndWritesNothing) {
 
 TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
   Open();
-  dialog.CheckBox2.Click();
-  dialog.CheckBox3.Click();
-  dialog.CheckBox4.Click();
-  dialog.CheckBox5.Click();
-  dialog.CheckBox7.Click();
-  dialog.CheckBox6.Click();  // greys CheckBox7, whose tick is still saved
-  EXPECT_FALSE(dialog.CheckBox7.enabled);
-  EXPECT_TRUE(dialog.CheckBox7.checked);
-  dialog.CheckBoxAuto.Click();
+  dialog.FullScreenBox.Click();
+  dialog.ShowFpsBox.Click();
+  dialog.PicturesBox.Click();
+  dialog.LanguageBox.Click();
+  dialog.BackgroundMoveBox.Click();
+  dialog.BackgroundBox.Click();  // greys BackgroundMoveBox, whose tick is still saved
+  EXPECT_FALSE(dialog.BackgroundMoveBox.enabled);
+  EXPECT_TRUE(dialog.BackgroundMoveBox.checked);
+  dialog.AutoBox.Click();
   ExpectNumberRowsEnabled(true);
-  dialog.SpinEdit1.Arrow(true);
-  dialog.SpinEdit2.Arrow(false);
-  dialog.SpinEdit3.Arrow(true);
+  dialog.DelayField.Arrow(true);
+  dialog.AmplitudeField.Arrow(false);
+  dialog.LagField.Arrow(true);
   const SaverSettings out = PressOk();
   EXPECT_TRUE(out.FullScreen);
   EXPECT_TRUE(out.ShowFps);
@@ -198,11 +198,11 @@ TEST_F(SetupDialogTest, GreyedNumberRowsStillSaveTheirValues) {
   file.Auto = false;
   file.DelayMs = 300;
   Open(file);
-  dialog.CheckBoxAuto.Click();
+  dialog.AutoBox.Click();
   ExpectNumberRowsEnabled(false);
-  dialog.SpinEdit1.Type("9");  // a greyed field takes no typing
-  dialog.SpinEdit1.Arrow(true);
-  EXPECT_EQ(dialog.SpinEdit1.text, "300");
+  dialog.DelayField.Type("9");  // a greyed field takes no typing
+  dialog.DelayField.Arrow(true);
+  EXPECT_EQ(dialog.DelayField.text, "300");
   EXPECT_EQ(PressOk().DelayMs, 300);
 }
 
@@ -219,24 +219,24 @@ TEST_F(SetupDialogTest, TypedEntriesSaveAsTheFocusRuleSays) {
   using D = model::Dialog;
   using S = SaverSettings;
   const Case cases[] = {
-      {&D::SpinEdit1, "5", true, &S::DelayMs, 10},
-      {&D::SpinEdit1, "5", false, &S::DelayMs, 5},
-      {&D::SpinEdit3, "-9", false, &S::LagPercent, -9},
-      {&D::SpinEdit3, "-9", true, &S::LagPercent, 0},
-      {&D::SpinEdit1, "-99999", false, &S::DelayMs, -999},
-      {&D::SpinEdit1, "123456", false, &S::DelayMs, 1234},
-      {&D::SpinEdit2, "9999", false, &S::AmplitudePixels, 999},
-      {&D::SpinEdit2, "-999", false, &S::AmplitudePixels, -99},
-      {&D::SpinEdit2, "9999", true, &S::AmplitudePixels, 500},
-      {&D::SpinEdit3, "999", false, &S::LagPercent, 99},
-      {&D::SpinEdit1, "", false, &S::DelayMs, 10},
-      {&D::SpinEdit1, "", true, &S::DelayMs, 10},
-      {&D::SpinEdit2, "", true, &S::AmplitudePixels, 0},
-      {&D::SpinEdit3, "", false, &S::LagPercent, 0},
-      {&D::SpinEdit1, "1.5", true, &S::DelayMs, 10},
-      {&D::SpinEdit1, "-", false, &S::DelayMs, 10},
-      {&D::SpinEdit1, "+25", false, &S::DelayMs, 25},
-      {&D::SpinEdit1, "x1y2", false, &S::DelayMs, 12},  // letters are refused as typed
+      {&D::DelayField, "5", true, &S::DelayMs, 10},
+      {&D::DelayField, "5", false, &S::DelayMs, 5},
+      {&D::LagField, "-9", false, &S::LagPercent, -9},
+      {&D::LagField, "-9", true, &S::LagPercent, 0},
+      {&D::DelayField, "-99999", false, &S::DelayMs, -999},
+      {&D::DelayField, "123456", false, &S::DelayMs, 1234},
+      {&D::AmplitudeField, "9999", false, &S::AmplitudePixels, 999},
+      {&D::AmplitudeField, "-999", false, &S::AmplitudePixels, -99},
+      {&D::AmplitudeField, "9999", true, &S::AmplitudePixels, 500},
+      {&D::LagField, "999", false, &S::LagPercent, 99},
+      {&D::DelayField, "", false, &S::DelayMs, 10},
+      {&D::DelayField, "", true, &S::DelayMs, 10},
+      {&D::AmplitudeField, "", true, &S::AmplitudePixels, 0},
+      {&D::LagField, "", false, &S::LagPercent, 0},
+      {&D::DelayField, "1.5", true, &S::DelayMs, 10},
+      {&D::DelayField, "-", false, &S::DelayMs, 10},
+      {&D::DelayField, "+25", false, &S::DelayMs, 25},
+      {&D::DelayField, "x1y2", false, &S::DelayMs, 12},  // letters are refused as typed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.mouse ? " mouse" : " enter"));
@@ -257,23 +257,23 @@ TEST_F(SetupDialogTest, RefusedCharactersBeepAndLeaveTheText) {
   SaverSettings file = DefaultSettings();
   file.Auto = false;
   Open(file);
-  dialog.SpinEdit1.Type("a$ ,");
-  EXPECT_EQ(dialog.SpinEdit1.beeps, 4);
-  EXPECT_EQ(dialog.SpinEdit1.text, "200");
+  dialog.DelayField.Type("a$ ,");
+  EXPECT_EQ(dialog.DelayField.beeps, 4);
+  EXPECT_EQ(dialog.DelayField.text, "200");
 }
 
 TEST_F(SetupDialogTest, FailedSaveKeepsTheDialogOpenWithItsEntries) {
   SaverSettings file = DefaultSettings();
   file.Auto = false;
   Open(file);
-  dialog.CheckBox2.Click();
-  dialog.SpinEdit1.Clear();
-  dialog.SpinEdit1.Type("77");
+  dialog.FullScreenBox.Click();
+  dialog.DelayField.Clear();
+  dialog.DelayField.Type("77");
   save_fails = true;
-  EXPECT_THROW(dialog.Button1.Click(), std::runtime_error);
+  EXPECT_THROW(dialog.OkButton.Click(), std::runtime_error);
   EXPECT_EQ(closes, 0);
-  EXPECT_TRUE(dialog.CheckBox2.checked);
-  EXPECT_EQ(dialog.SpinEdit1.text, "77");
+  EXPECT_TRUE(dialog.FullScreenBox.checked);
+  EXPECT_EQ(dialog.DelayField.text, "77");
   // A second OK once the file can be written goes through.
   save_fails = false;
   EXPECT_EQ(PressOk().DelayMs, 77);
@@ -282,8 +282,8 @@ TEST_F(SetupDialogTest, FailedSaveKeepsTheDialogOpenWithItsEntries) {
 
 TEST_F(SetupDialogTest, CancelClosesWithoutSaving) {
   Open();
-  dialog.CheckBox2.Click();
-  dialog.Button2.Click();
+  dialog.FullScreenBox.Click();
+  dialog.CancelButton.Click();
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(saved.empty());
 }

@@ -103,26 +103,26 @@ struct SpinEdit {
 
 // The dialog's controls with their design states; tests reach them by their names.
 struct Dialog {
-  Button Button1{std::string(kOkCaption)};
-  Button Button2{"Cancel"};
-  CheckBox CheckBox7{"Movement of background", true};
-  CheckBox CheckBox2{std::string(kFullScreenDesignCaption)};
-  Panel Panel1{"Velmora clock screen saver by the Velmora team"};
-  Label Label1{"Delay:"};
-  SpinEdit SpinEdit1{&SaverSettings::DelayMs};
-  Label Label2{"ms"};
-  Label Label3{"Amplitude:"};
-  SpinEdit SpinEdit2{&SaverSettings::AmplitudePixels};
-  Label Label4{std::string(kPixelsCaption)};
-  CheckBox CheckBox3{"Show FPS", true};
-  CheckBox CheckBox4{"Enable picture on clock-face", true};
-  SpinEdit SpinEdit3{&SaverSettings::LagPercent};
-  Label Label5{"Lag:"};
-  Label Label6{std::string(kPercentCaption)};
-  CheckBox CheckBox5{std::string(kLanguageCaption)};
-  Button Button3{"Help"};
-  CheckBox CheckBox6{"Enable background"};
-  CheckBox CheckBoxAuto{"Auto"};
+  Button OkButton{std::string(kOkCaption)};
+  Button CancelButton{"Cancel"};
+  CheckBox BackgroundMoveBox{"Movement of background", true};
+  CheckBox FullScreenBox{std::string(kFullScreenDesignCaption)};
+  Panel CreditPanel{"Velmora clock screen saver by the Velmora team"};
+  Label DelayLabel{"Delay:"};
+  SpinEdit DelayField{&SaverSettings::DelayMs};
+  Label DelayUnitLabel{"ms"};
+  Label AmplitudeLabel{"Amplitude:"};
+  SpinEdit AmplitudeField{&SaverSettings::AmplitudePixels};
+  Label AmplitudeUnitLabel{std::string(kPixelsCaption)};
+  CheckBox ShowFpsBox{"Show FPS", true};
+  CheckBox PicturesBox{"Enable picture on clock-face", true};
+  SpinEdit LagField{&SaverSettings::LagPercent};
+  Label LagLabel{"Lag:"};
+  Label LagUnitLabel{std::string(kPercentCaption)};
+  CheckBox LanguageBox{std::string(kLanguageCaption)};
+  Button HelpButton{"Help"};
+  CheckBox BackgroundBox{"Enable background"};
+  CheckBox AutoBox{"Auto"};
   std::string caption = "Velmora - Setup";
 
   void SetCaption(const std::string& text) { caption = text; }

@@ -14,15 +14,16 @@ namespace layout = velmora::layout;
 TEST(LabelPlacement, RightAlignedLabelsGrowToTheLeftOfTheirField) {
   // "Отставание:" is much wider than "Lag:": the label grows to the left, its text ending 6 pixels
   // short of the number field, with the ink slack beyond that.
-  const velmora::Rect lag = LabelBounds(layout::Label5, true, 64);
+  const velmora::Rect lag = LabelBounds(layout::LagLabel, true, 64);
   EXPECT_EQ(lag, RectAt(185, 83, 64 + kLabelInkSlack, 13));
-  EXPECT_EQ(lag.right - kLabelInkSlack, layout::SpinEdit3.left - 6);
-  EXPECT_EQ(LabelBounds(layout::Label1, true, 30).left, 219);
+  EXPECT_EQ(lag.right - kLabelInkSlack, layout::LagField.left - 6);
+  EXPECT_EQ(LabelBounds(layout::DelayLabel, true, 30).left, 219);
 }
 
 TEST(LabelPlacement, LeftAlignedLabelsKeepTheirLeftEdge) {
-  EXPECT_EQ(LabelBounds(layout::Label2, false, 15), RectAt(316, 32, 15 + kLabelInkSlack, 13));
-  EXPECT_EQ(LabelBounds(layout::Label2, false, 30).left, 316);
+  EXPECT_EQ(LabelBounds(layout::DelayUnitLabel, false, 15),
+            RectAt(316, 32, 15 + kLabelInkSlack, 13));
+  EXPECT_EQ(LabelBounds(layout::DelayUnitLabel, false, 30).left, 316);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The preview clock's worker: where and when its draw steps run, how it stops, and what it
 // takes from its rectangle.
-#include "preview/savThr.h"
+#include "preview/saver_thread_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-// TForm1 in this process: where the clock starts, and what the saver does when its display
+// SaverForm in this process: where the clock starts, and what the saver does when its display
 // fails — a surface that refuses to be restored gets a new display, quietly; a failure that
 // persists (a present, or the numerals of every frame) is shown once, and a key still closes the
 // saver. Failures are injected into the DirectDraw layer's results, since Wine loses no windowed
 // surface by itself. And how it pauses while nobody can see it: the system's power and session
 // messages, given to its window here.
-#include "saver/Unit1.h"
+#include "saver/saver_form_win.h"
 
 #include <windows.h>
 #include <ddraw.h>
@@ -106,10 +106,10 @@ class SaverForm : public ::testing::Test {
     auto& application = winui::Application::Instance();
     application.Initialize();
     application.SetTitle("Velmora");
-    form_ = application.CreateForm<TForm1>();
+    form_ = application.CreateForm<::SaverForm>();
     // Counts frames, on top of the form's own handler.
-    auto frame = form_->DXTimer1.OnTimer;
-    form_->DXTimer1.OnTimer = [this, frame](int lag) {
+    auto frame = form_->FrameTimer.OnTimer;
+    form_->FrameTimer.OnTimer = [this, frame](int lag) {
       ++frames_;
       in_frame_ = true;
       frame(lag);
@@ -165,7 +165,7 @@ class SaverForm : public ::testing::Test {
     }
   }
 
-  TForm1* form_ = nullptr;
+  ::SaverForm* form_ = nullptr;
   int frames_ = 0;
   static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
@@ -194,7 +194,7 @@ TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
   form_->State.Settings = {
       .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   ASSERT_FALSE(Display().IsOpen());
-  form_->DXTimer1Timer(0);
+  form_->FrameTimerTimer(0);
   EXPECT_EQ(form_->State.BackgroundOffset, (velmora::Offset{}));
   EXPECT_EQ(model.CentreX, before.CentreX);
   EXPECT_EQ(model.Smoothing, before.Smoothing);
@@ -296,8 +296,8 @@ TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
         Display().Device().BackSurface().Style().font_colour = RGB(255, 255, 254);
         // A display made again makes its pictures at its first frame's start: here before the
         // frame, so that they are still drawn into it, and only the frame's numerals fail.
-        auto frame = form_->DXTimer1.OnTimer;
-        form_->DXTimer1.OnTimer = [this, frame](int lag) {
+        auto frame = form_->FrameTimer.OnTimer;
+        form_->FrameTimer.OnTimer = [this, frame](int lag) {
           try {
             if (const auto ready = Display().NewFrame())
               velmora::TurnOff(*ready, form_->State.Settings);
@@ -346,7 +346,8 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
             expect(SendPowerSetting(form, kConsoleDisplayState, kDisplayOff) == TRUE,
                    "the power message is answered");
             paused_at = frames_;
-            expect(!form_->DXTimer1.Enabled() && !form_->Timer1.Enabled(), "both timers stop");
+            expect(!form_->FrameTimer.Enabled() && !form_->TargetTimer.Enabled(),
+                   "both timers stop");
             next();
             return false;
           case 1:
@@ -359,7 +360,7 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
           case 2:
             if (!waited(500)) return false;
             expect(frames_ == paused_at, "no frame while the session is locked");
-            expect(!form_->Timer1.Enabled(), "the target timer waits too");
+            expect(!form_->TargetTimer.Enabled(), "the target timer waits too");
             if (window_shows_presents) {
               // Something else on the screen where the clock's frames never change it.
               // The bottom right corner: the read-out is at the top left, the clock in the middle.
@@ -375,7 +376,8 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
               ReleaseDC(window, dc);
             }
             SendSessionChange(form, WTS_SESSION_UNLOCK);
-            expect(form_->DXTimer1.Enabled() && form_->Timer1.Enabled(), "both timers run again");
+            expect(form_->FrameTimer.Enabled() && form_->TargetTimer.Enabled(),
+                   "both timers run again");
             next();
             return false;
           case 3:
@@ -429,7 +431,7 @@ TEST_F(SaverForm, StrayAndRepeatedMessagesNeverLeaveItPaused) {
                   [&] {
                     if (at == sends.size()) return true;
                     sends[at].send();
-                    const bool paused = !form_->DXTimer1.Enabled();
+                    const bool paused = !form_->FrameTimer.Enabled();
                     if (paused != sends[at].paused || form_->Pause.Paused() != paused)
                       faults.push_back(std::string(sends[at].what) +
                                        (paused ? ": paused" : ": drawing"));

@@ -1,4 +1,4 @@
-// TForm1's pause against a simulated system: Windows 7, which accepts power settings it never
+// SaverForm's pause against a simulated system: Windows 7, which accepts power settings it never
 // reports; a remote session, whose screen the console's monitor says nothing about; a session
 // that starts locked or disconnected; a resume sent to the window inside the loop's wait, as
 // Windows does, where WaitMessage goes on waiting for a posted message; and a display that could
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "dxdraw/dx_error_win.h"
-#include "saver/Unit1.h"
+#include "saver/saver_form_win.h"
 #include "winui/application.h"
 
 namespace {
@@ -100,16 +100,16 @@ class SaverPause : public ::testing::Test {
 
   // A saver form on a system set up as `setup`, in place of the form before, counting its
   // frames. The system outlives its form, which unregisters from it as it goes.
-  TForm1* MakeForm(const SimulatedSystem& setup) {
+  SaverForm* MakeForm(const SimulatedSystem& setup) {
     auto& application = winui::Application::Instance();
     application.Shutdown();
     system_ = setup;
     application.Initialize();
     application.SetTitle("Velmora");
     frames_ = 0;
-    form_ = application.CreateForm<TForm1>(system_);
-    auto frame = form_->DXTimer1.OnTimer;
-    form_->DXTimer1.OnTimer = [this, frame](int lag) {
+    form_ = application.CreateForm<SaverForm>(system_);
+    auto frame = form_->FrameTimer.OnTimer;
+    form_->FrameTimer.OnTimer = [this, frame](int lag) {
       frame(lag);
       ++frames_;
     };
@@ -143,7 +143,7 @@ class SaverPause : public ::testing::Test {
   }
 
   SimulatedSystem system_;
-  TForm1* form_ = nullptr;
+  SaverForm* form_ = nullptr;
   std::atomic<int> frames_{0};
   std::function<bool()> step_;
   ULONGLONG started_ = 0;
@@ -177,15 +177,15 @@ TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay
     setup.version = c.version;
     setup.remote = c.remote;
     setup.refused = c.refused;
-    TForm1* form = MakeForm(setup);
+    SaverForm* form = MakeForm(setup);
     ASSERT_TRUE(system_.registered) << c.name;
     EXPECT_EQ(*system_.registered, c.registered) << c.name;
     system_.Report(c.registered, kOff);
     EXPECT_EQ(form->Pause.Paused(), c.paused_by_off) << c.name;
-    EXPECT_EQ(form->Timer1.Enabled(), !c.paused_by_off) << c.name << ": the target timer";
+    EXPECT_EQ(form->TargetTimer.Enabled(), !c.paused_by_off) << c.name << ": the target timer";
     system_.Report(c.registered, kOn);
     EXPECT_FALSE(form->Pause.Paused()) << c.name << ", on again";
-    EXPECT_TRUE(form->Timer1.Enabled()) << c.name << ", on again";
+    EXPECT_TRUE(form->TargetTimer.Enabled()) << c.name << ", on again";
   }
 }
 
@@ -194,7 +194,7 @@ TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay
 TEST_F(SaverPause, TheConsolesMonitorsCountOnlyWhileTheSessionIsThere) {
   SimulatedSystem setup;
   setup.version = kWindows7;
-  TForm1* form = MakeForm(setup);
+  SaverForm* form = MakeForm(setup);
   system_.Report(DisplaySetting::MonitorPower, kOff);
   EXPECT_TRUE(form->Pause.Paused());
   SendSessionChange(WTS_REMOTE_CONNECT);
@@ -227,7 +227,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
     setup.version = c.version;
     setup.connect_state = c.connect_state;
     setup.locked = c.locked;
-    TForm1* form = MakeForm(setup);
+    SaverForm* form = MakeForm(setup);
     ULONGLONG made_at = 0;
     int frames_while_paused = -1;
     bool target_timer_while_paused = true;
@@ -238,7 +238,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
       if (frames_while_paused < 0) {
         if (GetTickCount64() - made_at < 1000) return false;
         frames_while_paused = frames_;
-        target_timer_while_paused = form->Timer1.Enabled();
+        target_timer_while_paused = form->TargetTimer.Enabled();
         SendSessionChange(*c.ending);
       }
       return frames_ >= 3;
@@ -255,15 +255,15 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
 // sends it, and Windows' wait goes on after it: the first frame follows at once all the same, not
 // when the target timer next fires (the longest delay, 9,999 ms).
 TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
-  TForm1* form = MakeForm({});
+  SaverForm* form = MakeForm({});
   form->State.Settings.DelayMs = 9999;
-  form->Timer1.SetInterval(9999);
+  form->TargetTimer.SetInterval(9999);
   winui::Application::Instance().SetMessageWait(WaitAsWindowsDoes);
   const HWND window = form->Handle();
   std::atomic<bool> resumed{false};
   std::atomic<ULONGLONG> first_frame_at{0};
-  auto frame = form->DXTimer1.OnTimer;
-  form->DXTimer1.OnTimer = [&, frame](int lag) {
+  auto frame = form->FrameTimer.OnTimer;
+  form->FrameTimer.OnTimer = [&, frame](int lag) {
     // When the loop runs the frame, whatever the frame itself then takes.
     if (resumed && !first_frame_at) first_frame_at = GetTickCount64();
     frame(lag);
@@ -311,7 +311,7 @@ TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
 // The display cannot be made: its retries stop while the display is off, and go on once it is
 // on, so that no display mode is set while nobody can see the saver.
 TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
-  TForm1* form = MakeForm({});
+  SaverForm* form = MakeForm({});
   static std::atomic<int> attempts{0};
   static std::atomic<bool> refusing{true};
   attempts = 0;

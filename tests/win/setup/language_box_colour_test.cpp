@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/Unit2.h"
+#include "setup/setup_form_win.h"
 #include "support/window_pixels_win.h"
 
 namespace {
@@ -70,17 +70,17 @@ TextInk InkOf(HWND control) {
 TEST(LanguageBox, TextStaysBlueUnderAVisualStyle) {
   ProgramManifest manifest;
   ASSERT_TRUE(manifest.Active()) << "no activation context from the program's manifest";
-  TForm2 form;
+  SetupForm form;
   form.RunCreate();
   ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
   UpdateWindow(form.Handle());
   // The fault shows only where check boxes are themed at all.
   ASSERT_TRUE(IsThemeActive());
-  ASSERT_NE(GetWindowTheme(form.CheckBox2.Handle()), nullptr)
+  ASSERT_NE(GetWindowTheme(form.FullScreenBox.Handle()), nullptr)
       << "the dialog's check boxes are not themed here";
 
-  const TextInk language = InkOf(form.CheckBox5.Handle());
-  const TextInk full_screen = InkOf(form.CheckBox2.Handle());
+  const TextInk language = InkOf(form.LanguageBox.Handle());
+  const TextInk full_screen = InkOf(form.FullScreenBox.Handle());
   EXPECT_GT(language.blue, 20);
   EXPECT_EQ(language.dark, 0);
   // The same reading finds the other check boxes' text in the window-text colour.

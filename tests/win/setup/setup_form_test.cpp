@@ -2,7 +2,7 @@
 // language, its number fields' keyboard rules, and that its font really has Cyrillic letters.
 #include <gtest/gtest.h>
 
-#include "setup/Unit2.h"
+#include "setup/setup_form_win.h"
 #include "setup/setup_texts.h"
 #include "base/unicode.h"
 
@@ -22,7 +22,7 @@ class SetupFormTest : public ::testing::Test {
   // Delivers keys to a control as the message loop would after TranslateMessage.
   void Char(HWND control, wchar_t character) { SendMessageW(control, WM_CHAR, character, 1); }
 
-  TForm2 form;
+  SetupForm form;
 };
 
 TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
@@ -32,70 +32,70 @@ TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
   EXPECT_EQ(client.bottom, 140);
   EXPECT_FALSE(IsWindowVisible(form.Handle()));  // shown only by the application's loop
 
-  const RECT lag_field = ClientRectOf(form.SpinEdit3.Handle());
+  const RECT lag_field = ClientRectOf(form.LagField.Handle());
   EXPECT_EQ(lag_field.left, 255);
   EXPECT_EQ(lag_field.top, 79);
   EXPECT_EQ(lag_field.right - lag_field.left, 49);
-  const RECT english_lag = ClientRectOf(form.Label5.Handle());
-  const RECT english_box = ClientRectOf(form.CheckBox6.Handle());
+  const RECT english_lag = ClientRectOf(form.LagLabel.Handle());
+  const RECT english_box = ClientRectOf(form.BackgroundBox.Handle());
   form.SetLanguage(true);
-  const RECT russian_lag = ClientRectOf(form.Label5.Handle());
-  const RECT russian_ms = ClientRectOf(form.Label2.Handle());
+  const RECT russian_lag = ClientRectOf(form.LagLabel.Handle());
+  const RECT russian_ms = ClientRectOf(form.DelayUnitLabel.Handle());
   // The text ends at 249; the window keeps one more pixel for ink past the last advance.
   EXPECT_EQ(english_lag.right, 250);
   EXPECT_EQ(russian_lag.right, 250);
   EXPECT_LT(russian_lag.left, english_lag.left);  // "Отставание:" grows to the left
   EXPECT_EQ(russian_ms.left, 316);
-  EXPECT_EQ(ClientRectOf(form.CheckBox6.Handle()).right, english_box.right);
-  EXPECT_EQ(ClientRectOf(form.SpinEdit3.Handle()).left, 255);
-  EXPECT_EQ(form.Label5.Text(), "Отставание:");
+  EXPECT_EQ(ClientRectOf(form.BackgroundBox.Handle()).right, english_box.right);
+  EXPECT_EQ(ClientRectOf(form.LagField.Handle()).left, 255);
+  EXPECT_EQ(form.LagLabel.Text(), "Отставание:");
 }
 
 // A control changed through the base class behaves as one changed through its own type: the
 // label still fits its text, the number field's arrows still follow it.
 TEST_F(SetupFormTest, ControlsChangedThroughTheBaseClassKeepTheirOwnBehaviour) {
-  winui::Control& lag = form.Label5;
-  const RECT before = ClientRectOf(form.Label5.Handle());
+  winui::Control& lag = form.LagLabel;
+  const RECT before = ClientRectOf(form.LagLabel.Handle());
   lag.SetText("A much longer lag label:");
-  const RECT after = ClientRectOf(form.Label5.Handle());
+  const RECT after = ClientRectOf(form.LagLabel.Handle());
   EXPECT_EQ(after.right, before.right);
   EXPECT_LT(after.left, before.left);
 
-  winui::Control& delay = form.SpinEdit1;
+  winui::Control& delay = form.DelayField;
   delay.SetEnabled(false);
-  EXPECT_FALSE(IsWindowEnabled(form.SpinEdit1.ArrowsHandle()));
+  EXPECT_FALSE(IsWindowEnabled(form.DelayField.ArrowsHandle()));
   delay.SetEnabled(true);
-  EXPECT_TRUE(IsWindowEnabled(form.SpinEdit1.ArrowsHandle()));
+  EXPECT_TRUE(IsWindowEnabled(form.DelayField.ArrowsHandle()));
 }
 
 TEST_F(SetupFormTest, NumberFieldsRefuseOtherCharactersAndHoldMaxLength) {
-  form.CheckBoxAuto.SetChecked(false);
-  HWND delay = form.SpinEdit1.Handle();
+  form.AutoBox.SetChecked(false);
+  HWND delay = form.DelayField.Handle();
   SetWindowTextW(delay, L"");
   for (wchar_t c : std::wstring(L"1a2 x-$3456")) Char(delay, c);
-  EXPECT_EQ(form.SpinEdit1.Text(), "12-3");
+  EXPECT_EQ(form.DelayField.Text(), "12-3");
 
-  HWND lag = form.SpinEdit3.Handle();
+  HWND lag = form.LagField.Handle();
   SetWindowTextW(lag, L"0");
   SendMessageW(lag, WM_KEYDOWN, VK_DOWN, 1);
-  EXPECT_EQ(form.SpinEdit3.Text(), "0");
+  EXPECT_EQ(form.LagField.Text(), "0");
   SendMessageW(lag, WM_KEYDOWN, VK_UP, 1);
-  EXPECT_EQ(form.SpinEdit3.Text(), "1");
+  EXPECT_EQ(form.LagField.Text(), "1");
 }
 
 TEST_F(SetupFormTest, GreyedNumberFieldsTakeNoArrowsAndKeepTheirValues) {
-  form.CheckBoxAuto.SetChecked(true);
-  EXPECT_FALSE(IsWindowEnabled(form.SpinEdit2.Handle()));
-  EXPECT_FALSE(IsWindowEnabled(form.SpinEdit2.ArrowsHandle()));
-  EXPECT_FALSE(IsWindowEnabled(form.Label4.Handle()));
-  form.CheckBoxAuto.SetChecked(false);
-  EXPECT_TRUE(IsWindowEnabled(form.SpinEdit2.ArrowsHandle()));
-  EXPECT_TRUE(IsWindowEnabled(form.Label4.Handle()));
+  form.AutoBox.SetChecked(true);
+  EXPECT_FALSE(IsWindowEnabled(form.AmplitudeField.Handle()));
+  EXPECT_FALSE(IsWindowEnabled(form.AmplitudeField.ArrowsHandle()));
+  EXPECT_FALSE(IsWindowEnabled(form.AmplitudeUnitLabel.Handle()));
+  form.AutoBox.SetChecked(false);
+  EXPECT_TRUE(IsWindowEnabled(form.AmplitudeField.ArrowsHandle()));
+  EXPECT_TRUE(IsWindowEnabled(form.AmplitudeUnitLabel.Handle()));
 }
 
 TEST_F(SetupFormTest, DialogFontHasEveryRussianLetterTheTextsUse) {
   HDC dc = GetDC(form.Handle());
-  HFONT font = reinterpret_cast<HFONT>(SendMessageW(form.Button2.Handle(), WM_GETFONT, 0, 0));
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(form.CancelButton.Handle(), WM_GETFONT, 0, 0));
   ASSERT_NE(font, nullptr);
   HGDIOBJ old = SelectObject(dc, font);
   for (std::string_view text : velmora::EveryDialogText()) {

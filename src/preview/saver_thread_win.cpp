@@ -1,6 +1,6 @@
 // The preview clock's worker: its timing, the draw step it has the main thread run, and the
 // screen snapshot it takes as it is built.
-#include "preview/savThr.h"
+#include "preview/saver_thread_win.h"
 
 #include <windows.h>
 

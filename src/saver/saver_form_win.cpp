@@ -1,5 +1,5 @@
-// TForm1: settings, display set-up, frames and input of the full-screen saver.
-#include "saver/Unit1.h"
+// SaverForm: settings, display set-up, frames and input of the full-screen saver.
+#include "saver/saver_form_win.h"
 
 #include <optional>
 
@@ -24,11 +24,11 @@ constexpr UINT kPauseEndedMessage = WM_APP + 3;
 
 }  // namespace
 
-TForm1::TForm1(velmora::PauseSystem& pause_system)
-    : TForm1({}, velmora::ModuleFolder(), pause_system) {}
+SaverForm::SaverForm(velmora::PauseSystem& pause_system)
+    : SaverForm({}, velmora::ModuleFolder(), pause_system) {}
 
-TForm1::TForm1(present::DeliveryOptions delivery, std::wstring module_folder,
-               velmora::PauseSystem& pause_system)
+SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_folder,
+                     velmora::PauseSystem& pause_system)
     : module_folder_(std::move(module_folder)) {
   winui::FormStyle style;
   style.style = WS_POPUP | WS_CLIPCHILDREN;
@@ -45,10 +45,10 @@ TForm1::TForm1(present::DeliveryOptions delivery, std::wstring module_folder,
   // The display's window covers the form: its mouse input is the form's.
   display->Window().OnMouseDown = [this](int x, int y) { FormMouseDown(x, y); };
   display->Window().OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
-  DXTimer1.ActiveOnly = true;
-  DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
-  Timer1.OnTimer = [this] { Timer1Timer(); };
-  Timer1.SetInterval(static_cast<uint32_t>(velmora::DefaultSettings().DelayMs));
+  FrameTimer.ActiveOnly = true;
+  FrameTimer.OnTimer = [this](int lag) { FrameTimerTimer(lag); };
+  TargetTimer.OnTimer = [this] { TargetTimerTimer(); };
+  TargetTimer.SetInterval(static_cast<uint32_t>(velmora::DefaultSettings().DelayMs));
   velmora::CoverInputHandlers cover_input;
   cover_input.OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
   cover_input.OnMouseDown = [this] { FormMouseDown(0, 0); };
@@ -64,19 +64,19 @@ TForm1::TForm1(present::DeliveryOptions delivery, std::wstring module_folder,
   FollowPause(false);
 }
 
-TForm1::~TForm1() {
+SaverForm::~SaverForm() {
   PauseWatch.reset();
-  DXTimer1.SetEnabled(false);
-  Timer1.SetEnabled(false);
+  FrameTimer.SetEnabled(false);
+  TargetTimer.SetEnabled(false);
   DisplayRetryTimer.SetEnabled(false);
   // The displays close as they go, while the form's window is still there.
 }
 
-void TForm1::FormCreate() {
+void SaverForm::FormCreate() {
   State.Mouse.FirstMouseMove = true;
   State.Model.Smoothing = 0.97;
   velmora::ApplySaverSettings(velmora::LoadSettings(), State);
-  Timer1.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
+  TargetTimer.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
   std::optional<velmora::Image> background;
   if (State.Settings.Background) {
     try {
@@ -95,7 +95,7 @@ void TForm1::FormCreate() {
   State.Model.ResetClockModel(first.Width(), first.Height());
 }
 
-void TForm1::Show() {
+void SaverForm::Show() {
   Form::Show();
   if (shown_) return;
   shown_ = true;
@@ -105,7 +105,7 @@ void TForm1::Show() {
   MakeDisplay();
 }
 
-void TForm1::MakeDisplay() {
+void SaverForm::MakeDisplay() {
   try {
     for (auto& display : ClockDisplays) display->Open();
   } catch (const std::exception& error) {
@@ -115,23 +115,23 @@ void TForm1::MakeDisplay() {
   // The clock's pictures are made at the first frame's start.
   State.FrameRate.Start(GetTickCount());
   // Made while paused, the display waits for the pause to end before it draws.
-  if (!Pause.Paused()) DXTimer1.SetEnabled(true);
+  if (!Pause.Paused()) FrameTimer.SetEnabled(true);
 }
 
-void TForm1::CloseDisplays() {
-  DXTimer1.SetEnabled(false);
+void SaverForm::CloseDisplays() {
+  FrameTimer.SetEnabled(false);
   for (auto& display : ClockDisplays) display->Close();
 }
 
-void TForm1::DisplayFailed(const std::exception& error) {
-  DXTimer1.SetEnabled(false);
+void SaverForm::DisplayFailed(const std::exception& error) {
+  FrameTimer.SetEnabled(false);
   if (Recovery.Failed()) winui::Application::Instance().ShowException(error);
   display_retry_due_ = true;
   DisplayRetryTimer.SetInterval(Recovery.RetryDelayMs());
   DisplayRetryTimer.SetEnabled(!Pause.Paused());
 }
 
-void TForm1::DisplayRetryTimerTimer() {
+void SaverForm::DisplayRetryTimerTimer() {
   // Only in front: the display cannot be had meanwhile, and that is not its failure.
   if (!winui::Application::Instance().Active()) return;
   DisplayRetryTimer.SetEnabled(false);
@@ -144,7 +144,7 @@ void TForm1::DisplayRetryTimerTimer() {
   MakeDisplay();
 }
 
-void TForm1::DXTimer1Timer(int /*LagCount*/) {
+void SaverForm::FrameTimerTimer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
     for (auto& display : ClockDisplays) {
@@ -164,21 +164,21 @@ void TForm1::DXTimer1Timer(int /*LagCount*/) {
   }
 }
 
-void TForm1::Timer1Timer() {
+void SaverForm::TargetTimerTimer() {
   const velmora::ClockDisplay& first = *ClockDisplays.front();
   State.Model.JumpTarget(first.Width(), first.Height());
 }
 
-void TForm1::FollowPause(bool was_paused) {
+void SaverForm::FollowPause(bool was_paused) {
   const bool paused = Pause.Paused();
   if (paused == was_paused) return;
   // The target timer stops too: the motion model then takes up exactly where it stood, and
   // nothing wakes the process meanwhile. So does a retry of the display: making it may set a
   // display mode, which can wake a monitor that is off.
-  Timer1.SetEnabled(!paused);
+  TargetTimer.SetEnabled(!paused);
   DisplayRetryTimer.SetEnabled(!paused && display_retry_due_);
   if (paused) {
-    DXTimer1.SetEnabled(false);
+    FrameTimer.SetEnabled(false);
     return;
   }
   // Frames start with the display, or after its failure with the next display made.
@@ -190,13 +190,13 @@ void TForm1::FollowPause(bool was_paused) {
     display->ForgetScreen();
     display->Resume();
   }
-  DXTimer1.SetEnabled(true);
+  FrameTimer.SetEnabled(true);
   // The notification may have been sent to the window inside the loop's wait, which then goes on
   // waiting for a posted message: this one, rather than the target timer's.
   PostMessageW(Handle(), kPauseEndedMessage, 0, 0);
 }
 
-void TForm1::FormKeyPress(char32_t key) {
+void SaverForm::FormKeyPress(char32_t key) {
   switch (velmora::ActionForCharacter(key)) {
     case velmora::SaverInputAction::ToggleFps:
       State.Settings.ShowFps = !State.Settings.ShowFps;
@@ -209,23 +209,23 @@ void TForm1::FormKeyPress(char32_t key) {
   }
 }
 
-void TForm1::FormMouseDown(int, int) {
+void SaverForm::FormMouseDown(int, int) {
   Close();
 }
 
-void TForm1::FormMouseMove(int x, int y) {
+void SaverForm::FormMouseMove(int x, int y) {
   POINT origin = {0, 0};
   ClientToScreen(Handle(), &origin);
   PointerMove({origin.x, origin.y}, {x, y});
 }
 
-void TForm1::PointerMove(velmora::Point client_origin, velmora::Point client) {
+void SaverForm::PointerMove(velmora::Point client_origin, velmora::Point client) {
   if (velmora::ActionForMouseMove(State.Mouse, client_origin, client) ==
       velmora::SaverInputAction::Close)
     Close();
 }
 
-void TForm1::FitCovers() {
+void SaverForm::FitCovers() {
   // With covers, the change may have moved the pointer with the monitors; with the clock's
   // monitor alone, nothing changes.
   if (!Covers->Update(Handle())) return;
@@ -233,7 +233,7 @@ void TForm1::FitCovers() {
   if (GetCursorPos(&pointer)) State.Mouse.PointerPlaced(pointer.x, pointer.y);
 }
 
-LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const bool was_paused = Pause.Paused();
   if (velmora::PauseNotifications::Read(message, wparam, lparam, Pause)) {
     FollowPause(was_paused);

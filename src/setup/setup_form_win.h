@@ -1,4 +1,4 @@
-// TForm2: the setup dialog, which shows the settings, switches between English and Russian,
+// SetupForm: the setup dialog, which shows the settings, switches between English and Russian,
 // and saves with OK. Its rules live in SetupDialog; this is the Win32 form around them.
 #pragma once
 
@@ -11,10 +11,10 @@
 #include "winui/controls/spin_edit.h"
 #include "winui/form.h"
 
-class TForm2 : public winui::Form {
+class SetupForm : public winui::Form {
  public:
-  TForm2();
-  ~TForm2() override;
+  SetupForm();
+  ~SetupForm() override;
 
   void SetLanguage(bool russian);
 
@@ -27,26 +27,26 @@ class TForm2 : public winui::Form {
   HWND last_focus_ = nullptr;
 
  public:
-  winui::PushButton Button1;
-  winui::PushButton Button2;
-  winui::CheckBox CheckBox7;
-  winui::CheckBox CheckBox2;
-  winui::Panel Panel1;
-  winui::Label Label1;
-  winui::SpinEdit SpinEdit1;
-  winui::Label Label2;
-  winui::Label Label3;
-  winui::SpinEdit SpinEdit2;
-  winui::Label Label4;
-  winui::CheckBox CheckBox3;
-  winui::CheckBox CheckBox4;
-  winui::SpinEdit SpinEdit3;
-  winui::Label Label5;
-  winui::Label Label6;
-  winui::CheckBox CheckBox5;
-  winui::PushButton Button3;
-  winui::CheckBox CheckBox6;
-  winui::CheckBox CheckBoxAuto;
+  winui::PushButton OkButton;
+  winui::PushButton CancelButton;
+  winui::CheckBox BackgroundMoveBox;
+  winui::CheckBox FullScreenBox;
+  winui::Panel CreditPanel;
+  winui::Label DelayLabel;
+  winui::SpinEdit DelayField;
+  winui::Label DelayUnitLabel;
+  winui::Label AmplitudeLabel;
+  winui::SpinEdit AmplitudeField;
+  winui::Label AmplitudeUnitLabel;
+  winui::CheckBox ShowFpsBox;
+  winui::CheckBox PicturesBox;
+  winui::SpinEdit LagField;
+  winui::Label LagLabel;
+  winui::Label LagUnitLabel;
+  winui::CheckBox LanguageBox;
+  winui::PushButton HelpButton;
+  winui::CheckBox BackgroundBox;
+  winui::CheckBox AutoBox;
 
  protected:
   void FormCreate() override;
@@ -54,10 +54,10 @@ class TForm2 : public winui::Form {
 
  private:
   void CreateControls();
-  template <winui::SpinEdit TForm2::*field>
+  template <winui::SpinEdit SetupForm::*field>
   void CreateNumberField(int id, const velmora::Rect& design);
   void FocusControl();
   velmora::Rect Place(const velmora::Rect& design) const;
 
-  velmora::SetupDialog<TForm2> rules_;
+  velmora::SetupDialog<SetupForm> rules_;
 };

@@ -1,5 +1,5 @@
-// TForm2: the setup dialog's window, controls, font and keyboard handling.
-#include "setup/Unit2.h"
+// SetupForm: the setup dialog's window, controls, font and keyboard handling.
+#include "setup/setup_form_win.h"
 
 #include <string_view>
 #include <vector>
@@ -14,26 +14,26 @@ namespace {
 
 // Control ids. None is IDOK or IDCANCEL: Escape must not press Cancel.
 enum ControlId : int {
-  kButton1Id = 101,
-  kButton2Id,
-  kCheckBox7Id,
-  kCheckBox2Id,
-  kPanel1Id,
-  kSpinEdit1Id,
-  kSpinEdit2Id,
-  kCheckBox3Id,
-  kCheckBox4Id,
-  kSpinEdit3Id,
-  kCheckBox5Id,
-  kButton3Id,
-  kCheckBox6Id,
-  kCheckBoxAutoId,
-  kLabel1Id,
-  kLabel2Id,
-  kLabel3Id,
-  kLabel4Id,
-  kLabel5Id,
-  kLabel6Id,
+  kOkButtonId = 101,
+  kCancelButtonId,
+  kBackgroundMoveBoxId,
+  kFullScreenBoxId,
+  kCreditPanelId,
+  kDelayFieldId,
+  kAmplitudeFieldId,
+  kShowFpsBoxId,
+  kPicturesBoxId,
+  kLagFieldId,
+  kLanguageBoxId,
+  kHelpButtonId,
+  kBackgroundBoxId,
+  kAutoBoxId,
+  kDelayLabelId,
+  kDelayUnitLabelId,
+  kAmplitudeLabelId,
+  kAmplitudeUnitLabelId,
+  kLagLabelId,
+  kLagUnitLabelId,
 };
 
 constexpr int kArrowWidth = 15;
@@ -111,7 +111,7 @@ winui::NumberFieldRules NumberRulesOf(int32_t velmora::SaverSettings::*setting) 
 
 }  // namespace
 
-TForm2::TForm2()
+SetupForm::SetupForm()
     : rules_(*this, velmora::SetupServices{[] { return velmora::LoadSettings(); },
                                            [](const velmora::SaverSettings& settings) {
                                              velmora::SaveSettings(settings);
@@ -130,77 +130,85 @@ TForm2::TForm2()
   CreateControls();
 }
 
-TForm2::~TForm2() {
+SetupForm::~SetupForm() {
   // The controls go with the window before the font they use is deleted.
   if (Handle()) DestroyWindow(Handle());
   if (font_) DeleteObject(font_);
 }
 
-velmora::Rect TForm2::Place(const velmora::Rect& design) const {
+velmora::Rect SetupForm::Place(const velmora::Rect& design) const {
   return scale_.Apply(design);
 }
 
 // A number field follows the rules of the setting it is bound to, and shows that setting's
 // default as its design value.
-template <winui::SpinEdit TForm2::*field>
-void TForm2::CreateNumberField(int id, const velmora::Rect& design) {
-  constexpr auto setting = velmora::SetupBindings<TForm2>::SettingOf(field);
+template <winui::SpinEdit SetupForm::*field>
+void SetupForm::CreateNumberField(int id, const velmora::Rect& design) {
+  constexpr auto setting = velmora::SetupBindings<SetupForm>::SettingOf(field);
   (this->*field)
       .Create(Handle(), id, Place(design), NumberRulesOf(setting), scale_.Apply(kArrowWidth));
   (this->*field).SetText(velmora::ValueText(velmora::DefaultSettings().*setting));
 }
 
-void TForm2::CreateControls() {
+void SetupForm::CreateControls() {
   namespace layout = velmora::layout;
   const HWND form = Handle();
   const velmora::SetupTexts& english = velmora::TextsFor(false);
   // Created in tab order, which is the order the Tab key visits them.
-  Button1.Create(form, kButton1Id, Place(layout::Button1), velmora::kOkCaption, true);
-  Button2.Create(form, kButton2Id, Place(layout::Button2), english.Button2, false);
-  CheckBox7.Create(form, kCheckBox7Id, Place(layout::CheckBox7), english.CheckBox7, true);
-  CheckBox2.Create(form, kCheckBox2Id, Place(layout::CheckBox2), velmora::kFullScreenDesignCaption,
-                   false);
-  Panel1.Create(form, kPanel1Id, Place(layout::Panel1), english.Panel1);
-  CreateNumberField<&TForm2::SpinEdit1>(kSpinEdit1Id, layout::SpinEdit1);
-  CreateNumberField<&TForm2::SpinEdit2>(kSpinEdit2Id, layout::SpinEdit2);
-  CheckBox3.Create(form, kCheckBox3Id, Place(layout::CheckBox3), english.CheckBox3, true);
-  CheckBox4.Create(form, kCheckBox4Id, Place(layout::CheckBox4), english.CheckBox4, true);
-  CreateNumberField<&TForm2::SpinEdit3>(kSpinEdit3Id, layout::SpinEdit3);
-  CheckBox5.Create(form, kCheckBox5Id, Place(layout::CheckBox5), velmora::kLanguageCaption, false);
-  Button3.Create(form, kButton3Id, Place(layout::Button3), english.Button3, false);
-  CheckBox6.Create(form, kCheckBox6Id, Place(layout::CheckBox6), english.CheckBox6, false);
-  CheckBoxAuto.Create(form, kCheckBoxAutoId, Place(layout::CheckBoxAuto), english.CheckBoxAuto,
+  OkButton.Create(form, kOkButtonId, Place(layout::OkButton), velmora::kOkCaption, true);
+  CancelButton.Create(form, kCancelButtonId, Place(layout::CancelButton), english.CancelButton,
                       false);
-  Label1.Create(form, kLabel1Id, Place(layout::Label1), english.Label1, true);
-  Label2.Create(form, kLabel2Id, Place(layout::Label2), english.Label2, false);
-  Label3.Create(form, kLabel3Id, Place(layout::Label3), english.Label3, true);
-  Label4.Create(form, kLabel4Id, Place(layout::Label4), velmora::kPixelsCaption, false);
-  Label5.Create(form, kLabel5Id, Place(layout::Label5), english.Label5, true);
-  Label6.Create(form, kLabel6Id, Place(layout::Label6), velmora::kPercentCaption, false);
+  BackgroundMoveBox.Create(form, kBackgroundMoveBoxId, Place(layout::BackgroundMoveBox),
+                           english.BackgroundMoveBox, true);
+  FullScreenBox.Create(form, kFullScreenBoxId, Place(layout::FullScreenBox),
+                       velmora::kFullScreenDesignCaption, false);
+  CreditPanel.Create(form, kCreditPanelId, Place(layout::CreditPanel), english.CreditPanel);
+  CreateNumberField<&SetupForm::DelayField>(kDelayFieldId, layout::DelayField);
+  CreateNumberField<&SetupForm::AmplitudeField>(kAmplitudeFieldId, layout::AmplitudeField);
+  ShowFpsBox.Create(form, kShowFpsBoxId, Place(layout::ShowFpsBox), english.ShowFpsBox, true);
+  PicturesBox.Create(form, kPicturesBoxId, Place(layout::PicturesBox), english.PicturesBox, true);
+  CreateNumberField<&SetupForm::LagField>(kLagFieldId, layout::LagField);
+  LanguageBox.Create(form, kLanguageBoxId, Place(layout::LanguageBox), velmora::kLanguageCaption,
+                     false);
+  HelpButton.Create(form, kHelpButtonId, Place(layout::HelpButton), english.HelpButton, false);
+  BackgroundBox.Create(form, kBackgroundBoxId, Place(layout::BackgroundBox), english.BackgroundBox,
+                       false);
+  AutoBox.Create(form, kAutoBoxId, Place(layout::AutoBox), english.AutoBox, false);
+  DelayLabel.Create(form, kDelayLabelId, Place(layout::DelayLabel), english.DelayLabel, true);
+  DelayUnitLabel.Create(form, kDelayUnitLabelId, Place(layout::DelayUnitLabel),
+                        english.DelayUnitLabel, false);
+  AmplitudeLabel.Create(form, kAmplitudeLabelId, Place(layout::AmplitudeLabel),
+                        english.AmplitudeLabel, true);
+  AmplitudeUnitLabel.Create(form, kAmplitudeUnitLabelId, Place(layout::AmplitudeUnitLabel),
+                            velmora::kPixelsCaption, false);
+  LagLabel.Create(form, kLagLabelId, Place(layout::LagLabel), english.LagLabel, true);
+  LagUnitLabel.Create(form, kLagUnitLabelId, Place(layout::LagUnitLabel), velmora::kPercentCaption,
+                      false);
 
-  for (winui::PushButton* button : {&Button1, &Button2, &Button3}) button->SetFont(font_);
-  for (winui::CheckBox* box :
-       {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &CheckBoxAuto})
+  for (winui::PushButton* button : {&OkButton, &CancelButton, &HelpButton}) button->SetFont(font_);
+  for (winui::CheckBox* box : {&FullScreenBox, &ShowFpsBox, &PicturesBox, &LanguageBox,
+                               &BackgroundBox, &BackgroundMoveBox, &AutoBox})
     box->SetFont(font_);
-  for (winui::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6})
+  for (winui::Label* label : {&DelayLabel, &DelayUnitLabel, &AmplitudeLabel, &AmplitudeUnitLabel,
+                              &LagLabel, &LagUnitLabel})
     label->SetFont(font_);
-  for (winui::SpinEdit* spin : {&SpinEdit1, &SpinEdit2, &SpinEdit3}) spin->SetFont(font_);
-  Panel1.SetFont(font_);
-  CheckBox5.SetTextColour(RGB(0, 0, 255));
+  for (winui::SpinEdit* spin : {&DelayField, &AmplitudeField, &LagField}) spin->SetFont(font_);
+  CreditPanel.SetFont(font_);
+  LanguageBox.SetTextColour(RGB(0, 0, 255));
 }
 
-void TForm2::FormCreate() {
+void SetupForm::FormCreate() {
   rules_.FormCreate();
 }
-void TForm2::SetLanguage(bool russian) {
+void SetupForm::SetLanguage(bool russian) {
   rules_.SetLanguage(russian);
 }
 
-bool TForm2::PreTranslateMessage(MSG& msg) {
+bool SetupForm::PreTranslateMessage(MSG& msg) {
   if (!Handle()) return false;
   // Enter on a push button presses that button; elsewhere it presses OK (the default).
   if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
-    for (winui::PushButton* button : {&Button1, &Button2, &Button3}) {
+    for (winui::PushButton* button : {&OkButton, &CancelButton, &HelpButton}) {
       if (msg.hwnd == button->Handle()) {
         SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(button->Id(), BN_CLICKED),
                      reinterpret_cast<LPARAM>(button->Handle()));
@@ -211,21 +219,21 @@ bool TForm2::PreTranslateMessage(MSG& msg) {
   return IsDialogMessageW(Handle(), &msg) != FALSE;
 }
 
-void TForm2::FocusControl() {
+void SetupForm::FocusControl() {
   HWND target = last_focus_;
   if (!target || !IsWindow(target) || !IsChild(Handle(), target) || !IsWindowEnabled(target))
     target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
   if (target) SetFocus(target);
 }
 
-LRESULT TForm2::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT SetupForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       // Escape arrives as IDCANCEL with no control: Cancel is not a cancel button.
       winui::Control::DispatchCommand(wparam, lparam);
       return 0;
     case DM_GETDEFID:
-      return MAKELRESULT(kButton1Id, DC_HASDEFID);
+      return MAKELRESULT(kOkButtonId, DC_HASDEFID);
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       if (LRESULT brush = winui::Control::ControlColours(reinterpret_cast<HDC>(wparam),

@@ -1,4 +1,4 @@
-// TForm1: the full-screen saver window. Borderless, maximised and on top, it hosts the clock's
+// SaverForm: the full-screen saver window. Borderless, maximised and on top, it hosts the clock's
 // displays (one today), the frame timer and the target timer, keeps the saver's state, and
 // closes on input. Everything on a display (pictures, tiled background), and the delivery of its
 // frames, belongs to its ClockDisplay; the form opens, closes and draws them. The other monitors,
@@ -22,21 +22,21 @@
 #include "winui/idle_timer.h"
 #include "winui/timer.h"
 
-class TForm1 : public winui::Form {
+class SaverForm : public winui::Form {
  public:
   // `pause_system` tells whether anyone can see the saver: the running system's, or a test's.
-  explicit TForm1(velmora::PauseSystem& pause_system = velmora::SystemPause());
+  explicit SaverForm(velmora::PauseSystem& pause_system = velmora::SystemPause());
   // For measured runs: the displays deliver their frames as `delivery` says, and read the clock's
   // pictures from the "pict" folder of `module_folder` (ending with its separator).
-  TForm1(present::DeliveryOptions delivery, std::wstring module_folder,
-         velmora::PauseSystem& pause_system = velmora::SystemPause());
-  ~TForm1() override;
+  SaverForm(present::DeliveryOptions delivery, std::wstring module_folder,
+            velmora::PauseSystem& pause_system = velmora::SystemPause());
+  ~SaverForm() override;
   void Show() override;
 
   // Components, in the order the form makes them.
   std::vector<std::unique_ptr<velmora::ClockDisplay>> ClockDisplays;
-  winui::IdleTimer DXTimer1;
-  winui::Timer Timer1;
+  winui::IdleTimer FrameTimer;
+  winui::Timer TargetTimer;
   velmora::SystemMonitorList Monitors;
   std::unique_ptr<velmora::MonitorCovers> Covers;
 
@@ -56,8 +56,8 @@ class TForm1 : public winui::Form {
   void FormMouseMove(int x, int y);
   // A mouse move on any of the saver's windows, the form or a cover.
   void PointerMove(velmora::Point client_origin, velmora::Point client);
-  void DXTimer1Timer(int LagCount);
-  void Timer1Timer();
+  void FrameTimerTimer(int LagCount);
+  void TargetTimerTimer();
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
