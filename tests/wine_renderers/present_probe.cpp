@@ -1,4 +1,4 @@
-// The smallest DirectDraw 7 program that presents the way the display control does. In the
+// The smallest DirectDraw 7 program that presents the way the saver's display does. In the
 // window: a borderless maximised window on top, a clipper on a window, an off-screen back surface
 // filled and written on through its DC, then blitted stretched to the primary surface at the
 // window's screen rectangle after the vertical blank, frame after frame. Full screen: exclusive

@@ -1,6 +1,6 @@
 // What Wine's two Direct3D renderers show of a DirectDraw program that presents the way the
-// display control does, depending on the window its clipper follows and on whether the top-level
-// window cuts a covering child out of its region: the reasons behind the control's set-up. Each
+// saver's display does, depending on the window its clipper follows and on whether the top-level
+// window cuts a covering child out of its region: the reasons behind the display's set-up. Each
 // case runs the probe beside this executable in a process of its own, after switching this test's
 // Wine prefix to the renderer (Wine reads the switch when a process loads its Direct3D layer).
 #include <windows.h>
