@@ -51,9 +51,10 @@ class Delivered {
     delivery_.emplace(display_, window_, options);
     delivery_->Begin();
   }
+  // Also after a set-up that skipped the test before anything was delivered.
   void End() {
     dxdraw::SetResultFilter({});
-    delivery_->End();
+    if (delivery_) delivery_->End();
     display_.Finalize();
   }
   // A frame over black that blits `square` in `colour`.
