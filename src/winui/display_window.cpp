@@ -10,7 +10,8 @@
 namespace winui {
 namespace {
 
-constexpr wchar_t kDisplayWindowClassName[] = L"VelmoraDisplay";
+// The class name other programs see is the one the saver has always had.
+constexpr wchar_t kDisplayWindowClassName[] = L"VelmoraDXDraw";
 
 velmora::Rect ClientOf(HWND window) {
   RECT client = {};
