@@ -1,10 +1,11 @@
 // ClockDisplay: one clock's display, and the one owner of everything on it: its window, the
 // DirectDraw device it draws on, the sixteen picture surfaces (one array, indexed by the
 // picture's role) with the clock's pictures in them, the back surface's canvas style, the tiled
-// background, and the delivery of the frames drawn with them. Open makes the device; the objects on it are made at the start of a frame where they
-// are missing (never made, or lost with the surfaces), and freed in one place; Close frees them
-// and lets the device go. Nothing on it calls back up: what could not be had comes back as a
-// value, failures as exceptions. A form may hold any number of them.
+// background, and the delivery of the frames drawn with them. Open makes the device; the objects on
+// it are made at the start of a frame where they are missing (never made, or lost with the
+// surfaces), and freed in one place; Close frees them and lets the device go. Nothing on it calls
+// back up: what could not be had comes back as a value, failures as exceptions. A form may hold any
+// number of them.
 #pragma once
 
 #include <windows.h>
@@ -57,17 +58,20 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   int Height() const { return device_.SurfaceHeight(); }
 
   // At the start of a frame: restores surfaces the device lost (their objects are freed then),
-  // and makes the objects when they are missing: the canvas style, the background's surfaces, the picture surfaces with the pictures loaded (files with their built-in
-  // fall-backs). Gives what could not be had when they were made now (the rest works without
-  // it: a background that cannot become a surface is dropped for good), else nothing missing;
-  // nothing at all while the device has no back surface: then no frame is drawn. Throws when the
-  // device cannot be had back or even a built-in picture cannot be made: the display's failure.
+  // and makes the objects when they are missing: the canvas style, the background's surfaces, the
+  // picture surfaces with the pictures loaded (files with their built-in fall-backs). Gives what
+  // could not be had when they were made now (the rest works without it: a background that cannot
+  // become a surface is dropped for good), else nothing missing; nothing at all while the device
+  // has no back surface: then no frame is drawn. Throws when the device cannot be had back or even
+  // a built-in picture cannot be made: the display's failure.
   std::optional<UnavailableFeatures> NewFrame();
-  // What the screen shows is no longer known (it was out of sight): the next present copies the
-  // whole frame.
-  void ForgetScreen() { delivery_.ForgetScreen(); }
-  // Frames go on after a pause: a wait for the refresh given up meanwhile is tried again.
-  void Resume() { delivery_.RetrySystemWait(); }
+  // Frames go on after a pause: what the screen shows is no longer known (it was out of sight),
+  // so the next present copies the whole frame; and a wait for the refresh given up meanwhile is
+  // tried again.
+  void Resume() {
+    delivery_.ForgetScreen();
+    delivery_.RetrySystemWait();
+  }
   // What the waits before a windowed copy go by now.
   present::RefreshWaitKind WaitKind() const { return delivery_.WaitKind(); }
 

@@ -186,10 +186,7 @@ void SaverForm::FollowPause(bool was_paused) {
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
   // whole frame.
   State.FrameRate.Restart(GetTickCount());
-  for (auto& display : ClockDisplays) {
-    display->ForgetScreen();
-    display->Resume();
-  }
+  for (auto& display : ClockDisplays) display->Resume();
   FrameTimer.SetEnabled(true);
   // The notification may have been sent to the window inside the loop's wait, which then goes on
   // waiting for a posted message: this one, rather than the target timer's.
