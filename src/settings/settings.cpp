@@ -1,4 +1,4 @@
-// Loading and saving the ten settings through a profile store, row by row of the settings table.
+// Loading and saving the settings through a profile store, row by row of the settings table.
 #include "settings/settings.h"
 
 #include <stdexcept>

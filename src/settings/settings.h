@@ -1,4 +1,4 @@
-// The saver's ten user settings, described once in a table (key, field, default, the setup
+// The saver's eleven user settings, described once in a table (key, field, default, the setup
 // dialog's range) from which loading, saving, the dialog and the saver all work, and the INI file
 // beside the module that keeps them. Portable: file access goes through a ProfileStore.
 #pragma once
@@ -21,6 +21,7 @@ struct SaverSettings {
   int32_t DelayMs = 0;
   int32_t AmplitudePixels = 0;
   int32_t LagPercent = 0;
+  bool AllMonitors = false;
   friend bool operator==(const SaverSettings&, const SaverSettings&) = default;
 };
 
@@ -41,8 +42,9 @@ struct SettingField {
   DialogRange range{};                       // numbers only
 };
 
-// In the order the settings are written, loaded, shown and applied: flags first, then numbers.
-inline constexpr std::array<SettingField, 10> kSettingFields = {{
+// In the order the settings are written, loaded, shown and applied: the first seven flags, the
+// numbers, then the flags added since, each after the keys that older files already hold.
+inline constexpr std::array<SettingField, 11> kSettingFields = {{
     {"fullscreen", &SaverSettings::FullScreen, nullptr, 0},
     {"fps", &SaverSettings::ShowFps, nullptr, 0},
     {"pictures", &SaverSettings::Pictures, nullptr, 1},
@@ -53,6 +55,7 @@ inline constexpr std::array<SettingField, 10> kSettingFields = {{
     {"delay", nullptr, &SaverSettings::DelayMs, 200, {10, 9999, 10, 4}},
     {"amplitude", nullptr, &SaverSettings::AmplitudePixels, 50, {0, 500, 10, 3}},
     {"lag", nullptr, &SaverSettings::LagPercent, 80, {0, 99, 1, 2}},
+    {"all_monitors", &SaverSettings::AllMonitors, nullptr, 1},
 }};
 
 // The setup dialog's range of a number setting.
@@ -78,7 +81,7 @@ std::string SettingsFilePath();
 // Never fails: every missing or unreadable value takes its default.
 SaverSettings LoadSettings();
 
-// Writes the ten keys in their fixed order; throws std::runtime_error
+// Writes the eleven keys in their fixed order; throws std::runtime_error
 // "Unable to write to <path>" at the first key that cannot be written.
 void SaveSettings(const SaverSettings& settings);
 

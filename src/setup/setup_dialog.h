@@ -1,8 +1,8 @@
 // The setup dialog's rules: filling the controls from the settings, the language and enabling
 // rules, and what OK saves. Written over any set of controls with the dialog's members
-// (FullScreenBox ... AutoBox, DelayLabel ... LagUnitLabel, DelayField ... LagField, OkButton ...
-// HelpButton, CreditPanel, SetCaption), so the Win32 dialog and a native model share them. Which
-// control shows which setting is one table of member bindings, checked when it compiles.
+// (FullScreenBox ... AllMonitorsBox, DelayLabel ... LagUnitLabel, DelayField ... LagField, OkButton
+// ... HelpButton, CreditPanel, SetCaption), so the Win32 dialog and a native model share them.
+// Which control shows which setting is one table of member bindings, checked when it compiles.
 #pragma once
 
 #include <array>
@@ -34,7 +34,7 @@ struct SetupBindings {
     SpinEdit Controls::*control;
   };
 
-  static constexpr std::array<Flag, 7> kFlags = {{
+  static constexpr std::array<Flag, 8> kFlags = {{
       {&SaverSettings::FullScreen, &Controls::FullScreenBox},
       {&SaverSettings::ShowFps, &Controls::ShowFpsBox},
       {&SaverSettings::Pictures, &Controls::PicturesBox},
@@ -42,6 +42,7 @@ struct SetupBindings {
       {&SaverSettings::Background, &Controls::BackgroundBox},
       {&SaverSettings::BackgroundMove, &Controls::BackgroundMoveBox},
       {&SaverSettings::Auto, &Controls::AutoBox},
+      {&SaverSettings::AllMonitors, &Controls::AllMonitorsBox},
   }};
   static constexpr std::array<Number, 3> kNumbers = {{
       {&SaverSettings::DelayMs, &Controls::DelayField},
@@ -76,6 +77,8 @@ struct SetupServices {
   std::function<SaverSettings()> Load;
   std::function<void(const SaverSettings&)> Save;  // throws when the file cannot be written
   std::function<void()> Close;
+  // Shows the help in the given language (Russian when true); may be left empty.
+  std::function<void(bool russian)> ShowHelp;
 };
 
 template <class Controls>
@@ -89,6 +92,7 @@ class SetupDialog {
     c_.BackgroundBox.SetOnClick([this] { BackgroundBoxClick(); });
     c_.OkButton.SetOnClick([this] { OkButtonClick(); });
     c_.CancelButton.SetOnClick([this] { CancelButtonClick(); });
+    c_.HelpButton.SetOnClick([this] { HelpButtonClick(); });
   }
 
   void FormCreate() {
@@ -112,6 +116,7 @@ class SetupDialog {
     c_.PicturesBox.SetText(texts.PicturesBox);
     c_.BackgroundBox.SetText(texts.BackgroundBox);
     c_.BackgroundMoveBox.SetText(texts.BackgroundMoveBox);
+    c_.AllMonitorsBox.SetText(texts.AllMonitorsBox);
     c_.AutoBox.SetText(texts.AutoBox);
     c_.DelayLabel.SetText(texts.DelayLabel);
     c_.DelayUnitLabel.SetText(texts.DelayUnitLabel);
@@ -154,6 +159,11 @@ class SetupDialog {
   }
 
   void CancelButtonClick() { services_.Close(); }
+
+  // The help speaks the language the dialog shows now, which may not be the saved one yet.
+  void HelpButtonClick() {
+    if (services_.ShowHelp) services_.ShowHelp(c_.LanguageBox.Checked());
+  }
 
  private:
   using Bindings = SetupBindings<Controls>;

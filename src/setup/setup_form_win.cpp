@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/module_path.h"
 #include "base/unicode.h"
 #include "settings/settings.h"
 #include "setup/setup_texts.h"
 #include "setup/spin_rules.h"
+#include "winui/application.h"
 #include "winui/win32_error.h"
 
 namespace {
@@ -34,6 +36,7 @@ enum ControlId : int {
   kAmplitudeUnitLabelId,
   kLagLabelId,
   kLagUnitLabelId,
+  kAllMonitorsBoxId,
 };
 
 constexpr int kArrowWidth = 15;
@@ -112,11 +115,11 @@ winui::NumberFieldRules NumberRulesOf(int32_t velmora::SaverSettings::*setting) 
 }  // namespace
 
 SetupForm::SetupForm()
-    : rules_(*this, velmora::SetupServices{[] { return velmora::LoadSettings(); },
-                                           [](const velmora::SaverSettings& settings) {
-                                             velmora::SaveSettings(settings);
-                                           },
-                                           [this] { Close(); }}) {
+    : rules_(*this,
+             velmora::SetupServices{
+                 [] { return velmora::LoadSettings(); },
+                 [](const velmora::SaverSettings& settings) { velmora::SaveSettings(settings); },
+                 [this] { Close(); }, [this](bool russian) { ShowHelp(russian); }}) {
   font_ = CreateDialogFont(scale_);
   winui::FormStyle style;
   // A fixed dialog frame with a close box, and neither minimise nor maximise box.
@@ -174,6 +177,8 @@ void SetupForm::CreateControls() {
   BackgroundBox.Create(form, kBackgroundBoxId, Place(layout::BackgroundBox), english.BackgroundBox,
                        false);
   AutoBox.Create(form, kAutoBoxId, Place(layout::AutoBox), english.AutoBox, false);
+  AllMonitorsBox.Create(form, kAllMonitorsBoxId, Place(layout::AllMonitorsBox),
+                        english.AllMonitorsBox, true);
   DelayLabel.Create(form, kDelayLabelId, Place(layout::DelayLabel), english.DelayLabel, true);
   DelayUnitLabel.Create(form, kDelayUnitLabelId, Place(layout::DelayUnitLabel),
                         english.DelayUnitLabel, false);
@@ -187,7 +192,7 @@ void SetupForm::CreateControls() {
 
   for (winui::PushButton* button : {&OkButton, &CancelButton, &HelpButton}) button->SetFont(font_);
   for (winui::CheckBox* box : {&FullScreenBox, &ShowFpsBox, &PicturesBox, &LanguageBox,
-                               &BackgroundBox, &BackgroundMoveBox, &AutoBox})
+                               &BackgroundBox, &BackgroundMoveBox, &AutoBox, &AllMonitorsBox})
     box->SetFont(font_);
   for (winui::Label* label : {&DelayLabel, &DelayUnitLabel, &AmplitudeLabel, &AmplitudeUnitLabel,
                               &LagLabel, &LagUnitLabel})
@@ -206,6 +211,11 @@ void SetupForm::SetLanguage(bool russian) {
 
 bool SetupForm::PreTranslateMessage(MSG& msg) {
   if (!Handle()) return false;
+  // F1 from any control opens the help, as the Help button does.
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1) {
+    winui::Application::Instance().Guarded([this] { rules_.HelpButtonClick(); });
+    return true;
+  }
   // Enter on a push button presses that button; elsewhere it presses OK (the default).
   if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
     for (winui::PushButton* button : {&OkButton, &CancelButton, &HelpButton}) {
@@ -217,6 +227,22 @@ bool SetupForm::PreTranslateMessage(MSG& msg) {
     }
   }
   return IsDialogMessageW(Handle(), &msg) != FALSE;
+}
+
+// The help names the settings file as the profile functions reach it, and the picture folder as
+// the saver reads it.
+void SetupForm::ShowHelp(bool russian) {
+  if (help_ && help_->Handle()) {
+    SetActiveWindow(help_->Handle());
+    return;
+  }
+  help_.reset();
+  const std::string body =
+      velmora::HelpBody(russian, velmora::AnsiToUtf8(velmora::SettingsFilePath()),
+                        velmora::Narrow(velmora::ModuleFolder()) + "pict");
+  help_ = std::make_unique<HelpForm>(Handle(), font_, scale_,
+                                     velmora::HelpTextsFor(russian).Caption, body);
+  help_->Show();
 }
 
 void SetupForm::FocusControl() {

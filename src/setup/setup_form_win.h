@@ -1,7 +1,11 @@
 // SetupForm: the setup dialog, which shows the settings, switches between English and Russian,
-// and saves with OK. Its rules live in SetupDialog; this is the Win32 form around them.
+// saves with OK, and shows its help with Help or F1. Its rules live in SetupDialog; this is the
+// Win32 form around them.
 #pragma once
 
+#include <memory>
+
+#include "setup/help_form_win.h"
 #include "setup/setup_dialog.h"
 #include "setup/setup_layout.h"
 #include "winui/controls/check_box.h"
@@ -47,6 +51,7 @@ class SetupForm : public winui::Form {
   winui::PushButton HelpButton;
   winui::CheckBox BackgroundBox;
   winui::CheckBox AutoBox;
+  winui::CheckBox AllMonitorsBox;
 
  protected:
   void FormCreate() override;
@@ -57,7 +62,10 @@ class SetupForm : public winui::Form {
   template <winui::SpinEdit SetupForm::*field>
   void CreateNumberField(int id, const velmora::Rect& design);
   void FocusControl();
+  void ShowHelp(bool russian);
   velmora::Rect Place(const velmora::Rect& design) const;
 
   velmora::SetupDialog<SetupForm> rules_;
+  // Made anew each time the help opens; its window goes with the dialog's.
+  std::unique_ptr<HelpForm> help_;
 };

@@ -9,7 +9,7 @@
 namespace velmora {
 
 inline constexpr int kSetupClientWidth = 449;
-inline constexpr int kSetupClientHeight = 140;
+inline constexpr int kSetupClientHeight = 157;
 // The dialog's font: "MS Sans Serif", 8 point, whose text is 13 pixels high at 96 dpi. It is a
 // bitmap font of the system's code page, which may lack the Cyrillic letters: then the first of
 // its TrueType successors that has every letter of the dialog's texts takes its place.
@@ -28,6 +28,7 @@ inline constexpr Rect ShowFpsBox = RectAt(8, 40, 137, 17);
 inline constexpr Rect PicturesBox = RectAt(8, 56, 177, 17);
 inline constexpr Rect BackgroundBox = RectAt(8, 72, 177, 17);
 inline constexpr Rect BackgroundMoveBox = RectAt(8, 88, 169, 17);
+inline constexpr Rect AllMonitorsBox = RectAt(8, 104, 169, 17);
 inline constexpr Rect AutoBox = RectAt(255, 8, 65, 17);
 inline constexpr Rect DelayLabel = RectAt(219, 31, 30, 13);
 inline constexpr Rect DelayField = RectAt(255, 27, 49, 22);
@@ -41,8 +42,16 @@ inline constexpr Rect LagUnitLabel = RectAt(316, 85, 8, 13);
 inline constexpr Rect OkButton = RectAt(352, 7, 89, 25);
 inline constexpr Rect CancelButton = RectAt(352, 36, 89, 25);
 inline constexpr Rect HelpButton = RectAt(352, 65, 89, 25);
-inline constexpr Rect CreditPanel = RectAt(4, 111, 441, 26);
+inline constexpr Rect CreditPanel = RectAt(4, 128, 441, 26);
 }  // namespace layout
+
+// The help window, scaled as the dialog is: its text above, OK at the bottom right.
+inline constexpr int kHelpClientWidth = 600;
+inline constexpr int kHelpClientHeight = 460;
+namespace help_layout {
+inline constexpr Rect HelpText = RectAt(8, 8, 584, 411);
+inline constexpr Rect OkButton = RectAt(503, 427, 89, 25);
+}  // namespace help_layout
 
 // Integer scaling by text height, as numerator over denominator.
 struct LayoutScale {

@@ -1,6 +1,7 @@
-// The setup dialog's texts in English and Russian (UTF-8).
+// The setup dialog's texts and its help in English and Russian (UTF-8).
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct SetupTexts {
   std::string_view PicturesBox;
   std::string_view BackgroundBox;
   std::string_view BackgroundMoveBox;
+  std::string_view AllMonitorsBox;
   std::string_view AutoBox;
   std::string_view DelayLabel;
   std::string_view DelayUnitLabel;
@@ -25,6 +27,18 @@ struct SetupTexts {
 };
 
 const SetupTexts& TextsFor(bool russian);
+
+// The help window's texts. The body names the settings file and the picture folder by their
+// places on this machine, which it takes as arguments.
+struct HelpTexts {
+  std::string_view Caption;
+  std::string_view Body;  // "{settings_file}" and "{picture_folder}" stand for the two places
+};
+
+const HelpTexts& HelpTextsFor(bool russian);
+
+// The help's body in one language, the two places filled in; lines end with '\n'.
+std::string HelpBody(bool russian, std::string_view settings_file, std::string_view picture_folder);
 
 // Every text the dialog can show, in both languages: the dialog's font must have their letters.
 std::vector<std::string_view> EveryDialogText();

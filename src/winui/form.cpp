@@ -26,8 +26,9 @@ void Form::CreateFormWindow(const FormStyle& style) {
   AdjustWindowRectEx(&frame, style.style, FALSE, style.ex_style);
   const std::wstring caption = velmora::Widen(style.caption);
   if (!CreateWindowExW(style.ex_style, kFormClassName, caption.c_str(), style.style, CW_USEDEFAULT,
-                       CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                       nullptr, GetModuleHandleW(nullptr), static_cast<WindowObject*>(this)))
+                       CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                       style.owner, nullptr, GetModuleHandleW(nullptr),
+                       static_cast<WindowObject*>(this)))
     ThrowLastError("CreateWindowExW");
   Application::Instance().FormCreated(this);
 }

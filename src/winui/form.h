@@ -22,6 +22,8 @@ struct FormStyle {
   bool maximized = false;
   HBRUSH background = nullptr;  // nullptr: COLOR_BTNFACE
   bool hide_pointer = false;    // no pointer over the client area; otherwise the arrow
+  // A window that stays above its owner, goes with it, and leaves no button on the task bar.
+  HWND owner = nullptr;
 };
 
 class Form : public WindowObject {

@@ -1,4 +1,4 @@
-// Loading and saving the ten settings through the portable INI store.
+// Loading and saving the settings through the portable INI store.
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,7 @@ TEST_F(SettingsFile, MissingFileGivesEveryDefault) {
   EXPECT_EQ(settings.DelayMs, 200);
   EXPECT_EQ(settings.AmplitudePixels, 50);
   EXPECT_EQ(settings.LagPercent, 80);
+  EXPECT_TRUE(settings.AllMonitors);
 }
 
 TEST_F(SettingsFile, EachValueIsReadByItsRuleOrTakesItsDefault) {
@@ -68,6 +69,13 @@ TEST_F(SettingsFile, EachValueIsReadByItsRuleOrTakesItsDefault) {
       {"bg_move=7", with([](SaverSettings& s) { s.BackgroundMove = true; })},
       {"background=0", with([](SaverSettings& s) { s.Background = false; })},
       {"fullscreen=1", with([](SaverSettings& s) { s.FullScreen = true; })},
+      {"all_monitors=0", with([](SaverSettings& s) { s.AllMonitors = false; })},
+      {"all_monitors=-7", with([](SaverSettings&) {})},
+      {"all_monitors=0x0", with([](SaverSettings& s) { s.AllMonitors = false; })},
+      {"all_monitors=$0", with([](SaverSettings& s) { s.AllMonitors = false; })},
+      {"all_monitors=off", with([](SaverSettings&) {})},
+      {"all_monitors=", with([](SaverSettings&) {})},
+      {"ALL_MONITORS = 0 ", with([](SaverSettings& s) { s.AllMonitors = false; })},
       {"delay=0x1F4", with([](SaverSettings& s) { s.DelayMs = 500; })},
       {"delay=0X1f4", with([](SaverSettings& s) { s.DelayMs = 500; })},
       {"delay=$1F4", with([](SaverSettings& s) { s.DelayMs = 500; })},
@@ -98,7 +106,23 @@ TEST_F(SettingsFile, SavingDefaultsIntoAnEmptyFolderWritesTheKeysInOrder) {
   SaveSettingsTo(store_, Path(), DefaultSettings());
   EXPECT_EQ(Read(),
             "[SETTINGS]\r\nfullscreen=0\r\nfps=0\r\npictures=1\r\nrussian=0\r\nbackground=1\r\n"
-            "bg_move=0\r\nauto=1\r\ndelay=200\r\namplitude=50\r\nlag=80\r\n");
+            "bg_move=0\r\nauto=1\r\ndelay=200\r\namplitude=50\r\nlag=80\r\nall_monitors=1\r\n");
+}
+
+// A file an older version wrote holds every key but the newest: that one takes its default, and
+// a save adds it after the others.
+TEST_F(SettingsFile, AFileWithoutTheNewestKeyReadsItAsOnAndASaveAppendsIt) {
+  const std::string older =
+      "[SETTINGS]\r\nfullscreen=0\r\nfps=1\r\npictures=1\r\nrussian=0\r\nbackground=1\r\n"
+      "bg_move=0\r\nauto=0\r\ndelay=300\r\namplitude=50\r\nlag=80\r\n";
+  Write(older);
+  SaverSettings settings = Load();
+  EXPECT_TRUE(settings.AllMonitors);
+  EXPECT_TRUE(settings.ShowFps);
+  EXPECT_EQ(settings.DelayMs, 300);
+  settings.AllMonitors = false;
+  SaveSettingsTo(store_, Path(), settings);
+  EXPECT_EQ(Read(), older + "all_monitors=0\r\n");
 }
 
 TEST_F(SettingsFile, SavedValuesLoadBackAndOtherLinesStay) {
@@ -113,6 +137,7 @@ TEST_F(SettingsFile, SavedValuesLoadBackAndOtherLinesStay) {
     settings.Background = random() & 1;
     settings.BackgroundMove = random() & 1;
     settings.Auto = random() & 1;
+    settings.AllMonitors = random() & 1;
     settings.DelayMs = static_cast<int32_t>(random());
     settings.AmplitudePixels = round == 0 ? INT32_MIN : static_cast<int32_t>(random());
     settings.LagPercent = round == 0 ? INT32_MAX : static_cast<int32_t>(random() % 200) - 100;
@@ -185,7 +210,7 @@ TEST_F(SettingsFile, AFileThatCannotBeWrittenFailsAtTheFirstKeyEvenWhenItHoldsTh
   SaveSettingsTo(store_, Path(), DefaultSettings());
   const std::string before = Read();
   const bool failed_at_first_key = test_support::WithUnwritableFile(Path(), [&] {
-    FailingStore store(10);  // lets every write through to the file
+    FailingStore store(static_cast<int>(kSettingFields.size()));  // lets every write through
     try {
       SaveSettingsTo(store, Path(), DefaultSettings());
       return false;

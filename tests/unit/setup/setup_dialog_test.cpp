@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "unit/setup/setup_model.h"
@@ -25,7 +26,8 @@ class SetupDialogTest : public ::testing::Test {
                                 if (save_fails) throw std::runtime_error("Unable to write to X");
                                 saved.push_back(s);
                               },
-                              [this] { ++closes; }});
+                              [this] { ++closes; },
+                              [this](bool russian) { help_languages.push_back(russian); }});
     rules->FormCreate();
   }
 
@@ -36,6 +38,7 @@ class SetupDialogTest : public ::testing::Test {
     EXPECT_EQ(dialog.PicturesBox.text, t.PicturesBox);
     EXPECT_EQ(dialog.BackgroundBox.text, t.BackgroundBox);
     EXPECT_EQ(dialog.BackgroundMoveBox.text, t.BackgroundMoveBox);
+    EXPECT_EQ(dialog.AllMonitorsBox.text, t.AllMonitorsBox);
     EXPECT_EQ(dialog.AutoBox.text, t.AutoBox);
     EXPECT_EQ(dialog.DelayLabel.text, t.DelayLabel);
     EXPECT_EQ(dialog.DelayUnitLabel.text, t.DelayUnitLabel);
@@ -73,6 +76,7 @@ class SetupDialogTest : public ::testing::Test {
   bool save_fails = false;
   std::vector<SaverSettings> saved;
   int closes = 0;
+  std::vector<bool> help_languages;  // one entry per help shown: true for Russian
 };
 
 TEST_F(SetupDialogTest, OpensWithTheDefaultsWhenThereIsNoFile) {
@@ -86,6 +90,8 @@ TEST_F(SetupDialogTest, OpensWithTheDefaultsWhenThereIsNoFile) {
   EXPECT_FALSE(dialog.BackgroundMoveBox.checked);
   EXPECT_TRUE(dialog.BackgroundMoveBox.enabled);
   EXPECT_TRUE(dialog.AutoBox.checked);
+  EXPECT_TRUE(dialog.AllMonitorsBox.checked);
+  EXPECT_TRUE(dialog.AllMonitorsBox.enabled);
   EXPECT_EQ(dialog.DelayField.text, "200");
   EXPECT_EQ(dialog.AmplitudeField.text, "50");
   EXPECT_EQ(dialog.LagField.text, "80");
@@ -176,6 +182,7 @@ TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
   EXPECT_TRUE(dialog.BackgroundMoveBox.checked);
   dialog.AutoBox.Click();
   ExpectNumberRowsEnabled(true);
+  dialog.AllMonitorsBox.Click();
   dialog.DelayField.Arrow(true);
   dialog.AmplitudeField.Arrow(false);
   dialog.LagField.Arrow(true);
@@ -187,6 +194,7 @@ TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
   EXPECT_FALSE(out.Background);
   EXPECT_TRUE(out.BackgroundMove);
   EXPECT_FALSE(out.Auto);
+  EXPECT_FALSE(out.AllMonitors);
   EXPECT_EQ(out.DelayMs, 210);
   EXPECT_EQ(out.AmplitudePixels, 40);
   EXPECT_EQ(out.LagPercent, 81);
@@ -278,6 +286,57 @@ TEST_F(SetupDialogTest, FailedSaveKeepsTheDialogOpenWithItsEntries) {
   save_fails = false;
   EXPECT_EQ(PressOk().DelayMs, 77);
   EXPECT_EQ(closes, 1);
+}
+
+// Each flag has its own box: a file with that one flag turned from its default shows only that
+// box changed, and OK gives back the file's settings unchanged. Written out here rather than
+// taken from the dialog's bindings, so that a setting bound to the wrong box fails.
+TEST_F(SetupDialogTest, EachFlagLoadsIntoItsOwnBoxAndSavesBackInBothStates) {
+  using D = model::Dialog;
+  using S = SaverSettings;
+  const std::pair<bool S::*, model::CheckBox D::*> boxes[] = {
+      {&S::FullScreen, &D::FullScreenBox},
+      {&S::ShowFps, &D::ShowFpsBox},
+      {&S::Pictures, &D::PicturesBox},
+      {&S::Russian, &D::LanguageBox},
+      {&S::Background, &D::BackgroundBox},
+      {&S::BackgroundMove, &D::BackgroundMoveBox},
+      {&S::Auto, &D::AutoBox},
+      {&S::AllMonitors, &D::AllMonitorsBox},
+  };
+  for (const auto& [changed, changed_box] : boxes) {
+    for (bool state : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (dialog.*changed_box).text << " " << state);
+      dialog = model::Dialog{};
+      saved.clear();
+      SaverSettings file = DefaultSettings();
+      file.*changed = state;
+      Open(file);
+      for (const auto& [setting, box] : boxes) {
+        EXPECT_EQ((dialog.*box).checked, file.*setting) << (dialog.*box).text;
+      }
+      EXPECT_TRUE(PressOk() == file);
+    }
+  }
+}
+
+// Help and F1 show the help in the language the dialog shows at that moment, which the language
+// box may have switched from the saved one; the help saves and closes nothing.
+TEST_F(SetupDialogTest, HelpSpeaksTheLanguageTheDialogShowsNow) {
+  for (bool saved_russian : {false, true}) {
+    SCOPED_TRACE(saved_russian ? "saved Russian" : "saved English");
+    dialog = model::Dialog{};
+    help_languages.clear();
+    SaverSettings file = DefaultSettings();
+    file.Russian = saved_russian;
+    Open(file);
+    dialog.HelpButton.Click();
+    dialog.LanguageBox.Click();
+    rules->HelpButtonClick();  // what F1 runs
+    EXPECT_EQ(help_languages, (std::vector<bool>{saved_russian, !saved_russian}));
+  }
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(closes, 0);
 }
 
 TEST_F(SetupDialogTest, CancelClosesWithoutSaving) {

@@ -15,7 +15,7 @@ TEST(SetupLayout, ScalesOnlyAwayFromTheDesignDpi) {
   // 120 dpi with a 16-pixel text: 16/13 of every figure, rounded.
   const LayoutScale larger = ScaleFor(120, 16);
   EXPECT_EQ(larger.Apply(kSetupClientWidth), 553);
-  EXPECT_EQ(larger.Apply(kSetupClientHeight), 172);
+  EXPECT_EQ(larger.Apply(kSetupClientHeight), 193);
   const Rect scaled = larger.Apply(layout::DelayField);
   EXPECT_EQ(scaled, RectAt(314, 33, 60, 27));
   EXPECT_EQ(SetupFontHeight(96), -11);
@@ -23,14 +23,42 @@ TEST(SetupLayout, ScalesOnlyAwayFromTheDesignDpi) {
   EXPECT_EQ(SetupFontHeight(144), -16);
 }
 
+// Every control inside the client area, and none on the credit panel at the bottom, which spans
+// the dialog's width.
+TEST(SetupLayout, ControlsStayInsideTheDialogAndOffTheCreditPanel) {
+  const Rect client = RectAt(0, 0, kSetupClientWidth, kSetupClientHeight);
+  const Rect controls[] = {layout::LanguageBox,    layout::FullScreenBox,
+                           layout::ShowFpsBox,     layout::PicturesBox,
+                           layout::BackgroundBox,  layout::BackgroundMoveBox,
+                           layout::AllMonitorsBox, layout::AutoBox,
+                           layout::DelayLabel,     layout::DelayField,
+                           layout::DelayUnitLabel, layout::AmplitudeLabel,
+                           layout::AmplitudeField, layout::AmplitudeUnitLabel,
+                           layout::LagLabel,       layout::LagField,
+                           layout::LagUnitLabel,   layout::OkButton,
+                           layout::CancelButton,   layout::HelpButton};
+  const Rect panel = layout::CreditPanel;
+  EXPECT_EQ(panel.left, client.right - panel.right);
+  EXPECT_EQ(client.bottom - panel.bottom, 3);
+  for (const Rect& control : controls) {
+    EXPECT_TRUE(control.left >= 0 && control.top >= 0 && control.right <= client.right)
+        << control.left << "," << control.top;
+    EXPECT_LE(control.bottom, panel.top) << control.left << "," << control.top;
+  }
+  // The last check box of the left column sits on the column's 16-pixel rows.
+  EXPECT_EQ(layout::AllMonitorsBox.top - layout::BackgroundMoveBox.top, 16);
+  EXPECT_EQ(layout::AllMonitorsBox.left, layout::BackgroundMoveBox.left);
+  EXPECT_EQ(layout::AllMonitorsBox.Width(), layout::BackgroundMoveBox.Width());
+}
+
 TEST(SetupTexts, NoTextCarriesAnAcceleratorAndEveryTextSwitches) {
   const SetupTexts& english = TextsFor(false);
   const SetupTexts& russian = TextsFor(true);
   const auto fields = [](const SetupTexts& t) {
-    return std::array{t.FullScreenBox,     t.ShowFpsBox, t.PicturesBox, t.BackgroundBox,
-                      t.BackgroundMoveBox, t.AutoBox,    t.DelayLabel,  t.DelayUnitLabel,
-                      t.AmplitudeLabel,    t.LagLabel,   t.FormCaption, t.CreditPanel,
-                      t.CancelButton,      t.HelpButton};
+    return std::array{t.FullScreenBox,     t.ShowFpsBox,     t.PicturesBox, t.BackgroundBox,
+                      t.BackgroundMoveBox, t.AllMonitorsBox, t.AutoBox,     t.DelayLabel,
+                      t.DelayUnitLabel,    t.AmplitudeLabel, t.LagLabel,    t.FormCaption,
+                      t.CreditPanel,       t.CancelButton,   t.HelpButton};
   };
   const auto en = fields(english);
   const auto ru = fields(russian);

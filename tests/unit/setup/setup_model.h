@@ -123,6 +123,7 @@ struct Dialog {
   Button HelpButton{"Help"};
   CheckBox BackgroundBox{"Enable background"};
   CheckBox AutoBox{"Auto"};
+  CheckBox AllMonitorsBox{"Clock on every monitor", true};
   std::string caption = "Velmora - Setup";
 
   void SetCaption(const std::string& text) { caption = text; }

@@ -22,9 +22,9 @@
 namespace velmora {
 namespace {
 
-const char* const kKeys[] = {"fullscreen", "fps",  "pictures", "russian",   "background",
-                             "bg_move",    "auto", "delay",    "amplitude", "lag",
-                             "FPS",        ";fps", "extra",    ""};
+const char* const kKeys[] = {"fullscreen",   "fps",  "pictures", "russian",   "background",
+                             "bg_move",      "auto", "delay",    "amplitude", "lag",
+                             "all_monitors", "FPS",  ";fps",     "extra",     ""};
 const char* const kSections[] = {"SETTINGS", "settings", "Other", ""};
 
 struct FileCase {

@@ -1,0 +1,93 @@
+// HelpForm: the help window's controls, keys and its modality over the setup dialog.
+#include "setup/help_form_win.h"
+
+#include <string>
+
+#include "setup/setup_texts.h"
+
+namespace {
+
+enum ControlId : int {
+  kHelpTextId = 201,
+  kOkButtonId,
+};
+
+}  // namespace
+
+HelpForm::HelpForm(HWND owner, HFONT font, const velmora::LayoutScale& scale,
+                   std::string_view caption, std::string_view body)
+    : owner_(owner) {
+  winui::FormStyle style;
+  style.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  style.ex_style = WS_EX_DLGMODALFRAME;
+  style.client_width = scale.Apply(velmora::kHelpClientWidth);
+  style.client_height = scale.Apply(velmora::kHelpClientHeight);
+  style.caption = std::string(caption);
+  style.centred = true;
+  style.owner = owner;
+  CreateFormWindow(style);
+  HelpText.Create(Handle(), kHelpTextId, scale.Apply(velmora::help_layout::HelpText), body);
+  OkButton.Create(Handle(), kOkButtonId, scale.Apply(velmora::help_layout::OkButton),
+                  velmora::kOkCaption, true);
+  HelpText.SetFont(font);
+  OkButton.SetFont(font);
+  OkButton.SetOnClick([this] { Dismiss(); });
+}
+
+HelpForm::~HelpForm() {
+  EnableOwner();
+}
+
+void HelpForm::Show() {
+  Form::Show();
+  SetFocus(OkButton.Handle());
+  // Disabled only once this window is the active one, so that the owner has given up its focus
+  // the ordinary way and remembers where it was.
+  if (owner_) EnableWindow(owner_, FALSE);
+}
+
+void HelpForm::EnableOwner() {
+  if (owner_ && IsWindow(owner_) && !IsWindowEnabled(owner_)) EnableWindow(owner_, TRUE);
+}
+
+void HelpForm::Dismiss() {
+  // The owner enabled before this window goes, so that the system activates it in its place.
+  EnableOwner();
+  if (Handle() && GetActiveWindow() == Handle() && owner_) SetActiveWindow(owner_);
+  Close();
+}
+
+bool HelpForm::PreTranslateMessage(MSG& msg) {
+  if (!Handle()) return false;
+  if (msg.message == WM_KEYDOWN) {
+    switch (msg.wParam) {
+      case VK_RETURN:
+      case VK_ESCAPE:
+        // Taken before the text box, which as a multi-line edit would keep both keys.
+        Dismiss();
+        return true;
+      case VK_NEXT:
+      case VK_PRIOR:
+        HelpText.ScrollPage(msg.wParam == VK_NEXT);
+        return true;
+    }
+  }
+  return IsDialogMessageW(Handle(), &msg) != FALSE;
+}
+
+LRESULT HelpForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      winui::Control::DispatchCommand(wparam, lparam);
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(kOkButtonId, DC_HASDEFID);
+    case WM_CLOSE:
+      Dismiss();
+      return 0;
+    case WM_DESTROY:
+      EnableOwner();
+      break;
+  }
+  return Form::HandleMessage(message, wparam, lparam);
+}
