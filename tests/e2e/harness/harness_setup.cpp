@@ -68,4 +68,44 @@ void ReplaceFieldText(HWND field, const std::wstring& text) {
   Sleep(100);
 }
 
+HWND WaitForOwnedWindow(HWND owner, DWORD timeout_ms) {
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search = {owner, nullptr};
+  WaitUntil(
+      [&] {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+              auto* s = reinterpret_cast<Search*>(data);
+              if (GetWindow(window, GW_OWNER) != s->owner || !IsWindowVisible(window)) return TRUE;
+              s->found = window;
+              return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      timeout_ms);
+  return search.found;
+}
+
+bool WaitForWindowGone(HWND window, DWORD timeout_ms) {
+  return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, timeout_ms);
+}
+
+std::wstring LongControlText(HWND control) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 5000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_BLOCK, 5000, &copied);
+  text.resize(copied);
+  return text;
+}
+
+HWND ChildOfClass(HWND window, const std::wstring& class_name) {
+  return FindWindowExW(window, nullptr, class_name.c_str(), nullptr);
+}
+
 }  // namespace e2e

@@ -20,6 +20,7 @@ inline constexpr POINT kShowFpsBox = {20, 48};
 inline constexpr POINT kPicturesBox = {20, 64};
 inline constexpr POINT kBackgroundBox = {20, 80};
 inline constexpr POINT kMovementBox = {20, 96};
+inline constexpr POINT kAllMonitorsBox = {20, 112};
 inline constexpr POINT kAutoBox = {270, 16};
 inline constexpr POINT kDelayField = {270, 38};
 inline constexpr POINT kAmplitudeField = {270, 64};
@@ -31,7 +32,7 @@ inline constexpr POINT kHelpButton = {396, 77};
 // What a save of the default settings writes, line ends aside.
 inline constexpr char kDefaultFile[] =
     "[SETTINGS]\nfullscreen=0\nfps=0\npictures=1\nrussian=0\nbackground=1\nbg_move=0\nauto=1\n"
-    "delay=200\namplitude=50\nlag=80\n";
+    "delay=200\namplitude=50\nlag=80\nall_monitors=1\n";
 
 inline std::string WithoutCarriageReturns(std::string text) {
   std::erase(text, '\r');
@@ -60,5 +61,14 @@ HWND FocusOf(HWND window);
 
 // Clicks into a number field, empties it with the keyboard and types `text`.
 void ReplaceFieldText(HWND field, const std::wstring& text);
+
+// A visible top-level window that `owner` owns (the dialog's help), or nullptr on time-out.
+HWND WaitForOwnedWindow(HWND owner, DWORD timeout_ms);
+// Waits until `window` is gone or hidden; true when it went in time.
+bool WaitForWindowGone(HWND window, DWORD timeout_ms);
+// The whole text of a control of any length, read across processes.
+std::wstring LongControlText(HWND control);
+// The first child of `window` whose class is `class_name`, or nullptr.
+HWND ChildOfClass(HWND window, const std::wstring& class_name);
 
 }  // namespace e2e

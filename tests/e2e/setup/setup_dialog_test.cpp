@@ -2,6 +2,7 @@
 // checked against its controls and the Velmora.ini it leaves beside it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,13 +57,13 @@ class SetupDialogE2E : public ::testing::Test {
   HWND dialog = nullptr;
 };
 
-TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesTheTenKeysInOrder) {
+TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesEveryKeyInOrder) {
   Start();
   EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Setup");
   RECT client;
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, 449);
-  EXPECT_EQ(client.bottom, 140);
+  EXPECT_EQ(client.bottom, 157);
   const LONG style = GetWindowLongW(dialog, GWL_STYLE);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
   EXPECT_TRUE(style & WS_SYSMENU);
@@ -75,6 +76,7 @@ TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesTheTenKeysInOrder) {
   EXPECT_FALSE(CheckedAt(kMovementBox));
   EXPECT_TRUE(EnabledAt(kMovementBox));
   EXPECT_TRUE(CheckedAt(kAutoBox));
+  EXPECT_TRUE(CheckedAt(kAllMonitorsBox));
   EXPECT_EQ(TextAt(kDelayField), L"200");
   EXPECT_EQ(TextAt(kAmplitudeField), L"50");
   EXPECT_EQ(TextAt(kLagField), L"80");
@@ -84,8 +86,6 @@ TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesTheTenKeysInOrder) {
   EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());
   e2e::SaveScreenshot("setup_dialog_english", dialog);
 
-  Click(kHelpButton);  // does nothing
-  EXPECT_TRUE(process->Running());
   Click(kOkButton);
   EXPECT_EQ(FileAfterExit(), kDefaultFile);
 }
@@ -232,13 +232,108 @@ TEST_F(SetupDialogE2E, TabVisitsTheEnabledControlsInTheirOrder) {
   const POINT order[] = {kOkButton,   kCancelButton,   kMovementBox, kFullScreenBox,
                          kDelayField, kAmplitudeField, kShowFpsBox,  kPicturesBox,
                          kLagField,   kLanguageBox,    kHelpButton,  kBackgroundBox,
-                         kAutoBox,    kOkButton};
+                         kAutoBox,    kAllMonitorsBox, kOkButton};
   EXPECT_EQ(e2e::FocusOf(dialog), At(order[0]));
   for (size_t i = 1; i < std::size(order); ++i) {
     e2e::PressKey(VK_TAB);
     // The dialog takes the key in its own time; the focus must come to the next control.
     EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(dialog) == At(order[i]); }, 3000))
         << "step " << i;
+  }
+}
+
+// The box sits under "Movement of background" at its left edge and width, on the next row of the
+// column, and speaks the dialog's language; a click saves it turned, and the next start shows it
+// so. Each case starts from the other state, in the other language.
+TEST_F(SetupDialogE2E, AllMonitorsBoxSavesAndLoadsInBothLanguages) {
+  struct Case {
+    bool russian;
+    bool file_state;
+    const wchar_t* caption;
+  };
+  const Case cases[] = {{false, true, L"Clock on every monitor"},
+                        {true, false, L"Часы на всех мониторах"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.russian ? "Russian" : "English");
+    const std::string file = std::string("[SETTINGS]\nrussian=") + (c.russian ? "1" : "0") +
+                             "\nall_monitors=" + (c.file_state ? "1" : "0") + "\n";
+    Start(file);
+    const HWND box = At(kAllMonitorsBox);
+    EXPECT_EQ(e2e::ControlText(box), c.caption);
+    EXPECT_EQ(e2e::IsChecked(box), c.file_state);
+    RECT place, above;
+    GetWindowRect(box, &place);
+    GetWindowRect(At(kMovementBox), &above);
+    EXPECT_EQ(place.left, above.left);
+    EXPECT_EQ(place.right, above.right);
+    EXPECT_EQ(place.top, above.top + 16);
+    EXPECT_EQ(place.bottom - place.top, 17);
+    ClickBox(kAllMonitorsBox);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::IsChecked(box) != c.file_state; }, 3000));
+    Click(kOkButton);
+    const std::string saved = FileAfterExit();
+    EXPECT_EQ(ValueOf(saved, "all_monitors"), c.file_state ? "0" : "1");
+    EXPECT_EQ(ValueOf(saved, "russian"), c.russian ? "1" : "0");
+
+    Start();
+    EXPECT_EQ(CheckedAt(kAllMonitorsBox), !c.file_state);
+    EXPECT_EQ(TextAt(kAllMonitorsBox), c.caption);
+    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(process->WaitForExit(10000));
+  }
+}
+
+// Help and F1 open the help in the language the dialog shows at that moment (the language box
+// may have switched it from the saved one); it names this copy's settings file and picture
+// folder; the dialog is disabled while it shows; Enter or Escape close it and the focus comes
+// back to the dialog, which then closes cleanly.
+TEST_F(SetupDialogE2E, HelpOpensByButtonOrF1InTheShownLanguageAndEnterOrEscapeCloseIt) {
+  struct Case {
+    bool saved_russian;
+    bool switch_language;
+    bool by_f1;
+    WORD closing_key;
+  };
+  const Case cases[] = {{false, false, false, VK_RETURN},
+                        {false, true, true, VK_ESCAPE},
+                        {true, false, true, VK_RETURN},
+                        {true, true, false, VK_ESCAPE}};
+  for (const Case& c : cases) {
+    const bool russian = c.saved_russian != c.switch_language;
+    SCOPED_TRACE(testing::Message()
+                 << (russian ? "Russian" : "English") << (c.by_f1 ? " F1" : " button")
+                 << (c.closing_key == VK_RETURN ? " Enter" : " Escape"));
+    Start(c.saved_russian ? "[SETTINGS]\nrussian=1\n" : "");
+    const std::optional<std::string> file_before = sandbox.ReadFile(L"Velmora.ini");
+    if (c.switch_language) ClickBox(kLanguageBox);
+    if (c.by_f1) {
+      ClickBox(kShowFpsBox);  // F1 works from wherever the focus is
+      e2e::PressKey(VK_F1);
+    } else {
+      Click(kHelpButton);
+    }
+    const HWND help = e2e::WaitForOwnedWindow(dialog, 10000);
+    ASSERT_NE(help, nullptr) << "no help";
+    EXPECT_EQ(e2e::TextOf(help), russian ? L"Velmora - Помощь" : L"Velmora - Help");
+    const std::wstring text = e2e::LongControlText(e2e::ChildOfClass(help, L"Edit"));
+    EXPECT_NE(text.find(sandbox.PathOf(L"Velmora.ini")), std::wstring::npos) << text.size();
+    EXPECT_NE(text.find(sandbox.PathOf(L"pict")), std::wstring::npos);
+    EXPECT_NE(text.find(L"bg.bmp"), std::wstring::npos);
+    EXPECT_NE(text.find(russian ? L"Часы на всех мониторах" : L"Clock on every monitor"),
+              std::wstring::npos);
+    EXPECT_FALSE(IsWindowEnabled(dialog));
+    e2e::SaveScreenshot(russian ? "setup_help_russian" : "setup_help_english", help);
+
+    e2e::PressKey(c.closing_key);
+    EXPECT_TRUE(e2e::WaitForWindowGone(help, 5000)) << "the help stayed";
+    EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(dialog) != FALSE; }, 3000));
+    EXPECT_TRUE(e2e::WaitUntil([&] { return IsChild(dialog, e2e::FocusOf(dialog)); }, 3000))
+        << "the focus did not come back";
+    // The key went to the help alone: Enter on the dialog would have pressed OK.
+    EXPECT_FALSE(process->WaitForExit(500)) << "the closing key reached the dialog";
+    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(process->WaitForExit(10000));
+    EXPECT_EQ(sandbox.ReadFile(L"Velmora.ini"), file_before);
   }
 }
 
@@ -347,7 +442,7 @@ TEST_F(SetupDialogE2E, ScalesWithTheFontAtAnotherDpi) {
     if (client.right == MulDiv(449, candidate, 13)) height = candidate;
   }
   ASSERT_GT(height, 13) << "client width " << client.right;
-  EXPECT_EQ(client.bottom, MulDiv(140, height, 13));
+  EXPECT_EQ(client.bottom, MulDiv(157, height, 13));
   RECT field;
   GetWindowRect(e2e::ChildAt(dialog, MulDiv(270, height, 13), MulDiv(38, height, 13)), &field);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&field), 2);

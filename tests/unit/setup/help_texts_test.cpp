@@ -65,7 +65,7 @@ TEST(HelpTexts, EachLanguageTellsHowToInstall) {
     bool russian;
     std::string_view menu_command, system_folder;
   } cases[] = {{false, "choose Install", "Windows system folder"},
-               {true, "\"Установить\"", "системную папку Windows"}};
+               {true, "«Установить»", "системную папку Windows"}};
   for (const auto& c : cases) {
     const std::string body = HelpBody(c.russian, "", "");
     EXPECT_TRUE(Holds(body, c.menu_command)) << c.russian;
