@@ -39,11 +39,10 @@ HelpForm::~HelpForm() {
 }
 
 void HelpForm::Show() {
+  // Disabled before this window shows, so that nobody sees the two windows both taking input.
+  if (owner_) EnableWindow(owner_, FALSE);
   Form::Show();
   SetFocus(OkButton.Handle());
-  // Disabled only once this window is the active one, so that the owner has given up its focus
-  // the ordinary way and remembers where it was.
-  if (owner_) EnableWindow(owner_, FALSE);
 }
 
 void HelpForm::EnableOwner() {

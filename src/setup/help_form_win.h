@@ -16,7 +16,7 @@ class HelpForm : public winui::Form {
            std::string_view body);
   ~HelpForm() override;
 
-  // Shows the window in front and disables the owner.
+  // Disables the owner and shows the window in front.
   void Show() override;
   // Enables the owner again, gives it the activation back, and closes the window.
   void Dismiss();

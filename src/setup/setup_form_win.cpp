@@ -237,6 +237,10 @@ void SetupForm::ShowHelp(bool russian) {
     return;
   }
   help_.reset();
+  // Disabling the dialog takes its focus away before it is deactivated: remember it here, to
+  // give it back when the help closes.
+  HWND focus = GetFocus();
+  if (focus && IsChild(Handle(), focus)) last_focus_ = focus;
   const std::string body =
       velmora::HelpBody(russian, velmora::AnsiToUtf8(velmora::SettingsFilePath()),
                         velmora::Narrow(velmora::ModuleFolder()) + "pict");

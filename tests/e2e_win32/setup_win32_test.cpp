@@ -1,5 +1,6 @@
-// The shipped 32-bit setup dialog under 32-bit Wine: Enter saves the ten keys in their order,
-// and the dialog opens in Russian when the settings file says so.
+// The shipped 32-bit setup dialog under 32-bit Wine: Enter saves every key in its order, the
+// dialog opens in Russian when the settings file says so, and F1 opens its help in the dialog's
+// language, which Enter or Escape close.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,11 +37,30 @@ std::string ConfirmedWithEnter(const e2e::Sandbox& sandbox, Check check) {
   return WithoutCarriageReturns(sandbox.ReadFile(L"Velmora.ini").value_or("<no file>"));
 }
 
-TEST(SetupWin32, EnterSavesTheTenKeysInOrderAndTheNextStartIsInRussianFromTheSetting) {
+// F1 with the focus on OK opens the help over the dialog, disabled meanwhile; `closing_key`
+// closes it and the dialog takes keys again.
+template <class At>
+void HelpOpensAndCloses(HWND dialog, At at, const wchar_t* caption, WORD closing_key) {
+  ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(dialog) == at(kOkButton); }, kSettleMs));
+  e2e::PressKey(VK_F1);
+  const HWND help = e2e::WaitForOwnedWindow(dialog, kSettleMs);
+  ASSERT_NE(help, nullptr) << "no help";
+  EXPECT_EQ(e2e::TextOf(help), caption);
+  EXPECT_FALSE(IsWindowEnabled(dialog));
+  e2e::PressKey(closing_key);
+  EXPECT_TRUE(e2e::WaitForWindowGone(help, kSettleMs)) << "the help stayed";
+  EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(dialog) != FALSE; }, kSettleMs))
+      << "the dialog stayed disabled, or the key closed it";
+}
+
+TEST(SetupWin32, EnterSavesEveryKeyInOrderAndTheNextStartIsInRussianFromTheSetting) {
   e2e::Sandbox sandbox;
   const std::string english = ConfirmedWithEnter(sandbox, [](HWND dialog, auto at) {
     EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Setup");
     EXPECT_EQ(e2e::ControlText(at(kFullScreenBox)), L"Full Screen (800x600)");
+    EXPECT_EQ(e2e::ControlText(at(kAllMonitorsBox)), L"Clock on every monitor");
+    EXPECT_TRUE(e2e::IsChecked(at(kAllMonitorsBox)));
+    HelpOpensAndCloses(dialog, at, L"Velmora - Help", VK_RETURN);
   });
   EXPECT_EQ(english, kDefaultFile);
 
@@ -52,7 +72,9 @@ TEST(SetupWin32, EnterSavesTheTenKeysInOrderAndTheNextStartIsInRussianFromTheSet
     EXPECT_EQ(e2e::ControlText(at(kFullScreenBox)), L"Полный экран (800x600)");
     EXPECT_EQ(e2e::ControlText(at(kCancelButton)), L"Отмена");
     EXPECT_TRUE(e2e::IsChecked(at(kLanguageBox)));
+    EXPECT_EQ(e2e::ControlText(at(kAllMonitorsBox)), L"Часы на всех мониторах");
     e2e::SaveScreenshot("win32_setup_dialog_russian", dialog);
+    HelpOpensAndCloses(dialog, at, L"Velmora - Помощь", VK_ESCAPE);
   });
   EXPECT_EQ(russian, russian_file);
 }

@@ -306,14 +306,18 @@ TEST_F(SetupDialogE2E, HelpOpensByButtonOrF1InTheShownLanguageAndEnterOrEscapeCl
     Start(c.saved_russian ? "[SETTINGS]\nrussian=1\n" : "");
     const std::optional<std::string> file_before = sandbox.ReadFile(L"Velmora.ini");
     if (c.switch_language) ClickBox(kLanguageBox);
+    // The control that has the focus as the help opens, and gets it back after.
+    const HWND focus = At(c.by_f1 ? kShowFpsBox : kHelpButton);
     if (c.by_f1) {
       ClickBox(kShowFpsBox);  // F1 works from wherever the focus is
+      ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(dialog) == focus; }, 3000));
       e2e::PressKey(VK_F1);
     } else {
       Click(kHelpButton);
     }
     const HWND help = e2e::WaitForOwnedWindow(dialog, 10000);
     ASSERT_NE(help, nullptr) << "no help";
+    EXPECT_FALSE(IsWindowEnabled(dialog)) << "the help showed while the dialog took input";
     EXPECT_EQ(e2e::TextOf(help), russian ? L"Velmora - Помощь" : L"Velmora - Help");
     const std::wstring text = e2e::LongControlText(e2e::ChildOfClass(help, L"Edit"));
     EXPECT_NE(text.find(sandbox.PathOf(L"Velmora.ini")), std::wstring::npos) << text.size();
@@ -321,14 +325,13 @@ TEST_F(SetupDialogE2E, HelpOpensByButtonOrF1InTheShownLanguageAndEnterOrEscapeCl
     EXPECT_NE(text.find(L"bg.bmp"), std::wstring::npos);
     EXPECT_NE(text.find(russian ? L"Часы на всех мониторах" : L"Clock on every monitor"),
               std::wstring::npos);
-    EXPECT_FALSE(IsWindowEnabled(dialog));
     e2e::SaveScreenshot(russian ? "setup_help_russian" : "setup_help_english", help);
 
     e2e::PressKey(c.closing_key);
     EXPECT_TRUE(e2e::WaitForWindowGone(help, 5000)) << "the help stayed";
     EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(dialog) != FALSE; }, 3000));
-    EXPECT_TRUE(e2e::WaitUntil([&] { return IsChild(dialog, e2e::FocusOf(dialog)); }, 3000))
-        << "the focus did not come back";
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(dialog) == focus; }, 3000))
+        << "the focus did not come back to where it was";
     // The key went to the help alone: Enter on the dialog would have pressed OK.
     EXPECT_FALSE(process->WaitForExit(500)) << "the closing key reached the dialog";
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
