@@ -61,6 +61,33 @@ TEST(ModeTeardown, SetupClosedByItsCloseBoxLeavesNothingBehind) {
   ExpectNothingLeft(windows_before);
 }
 
+// The dialog closed while its help shows (as when the host ends it): the help goes with it.
+TEST(ModeTeardown, SetupClosedWhileItsHelpShowsLeavesNothingBehind) {
+  const std::vector<HWND> windows_before = ThreadWindows();
+  static bool help_shown = false;
+  static bool dialog_disabled = false;
+  help_shown = dialog_disabled = false;
+  SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    HWND dialog = FindWindowW(L"VelmoraForm", L"Velmora - Setup");
+    ASSERT_NE(dialog, nullptr);
+    PostMessageW(dialog, WM_KEYDOWN, VK_F1, 1);
+    SetTimer(nullptr, 0, 1000, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      HWND dialog = FindWindowW(L"VelmoraForm", L"Velmora - Setup");
+      ASSERT_NE(dialog, nullptr);
+      HWND help = FindWindowW(L"VelmoraForm", L"Velmora - Help");
+      help_shown = help && IsWindowVisible(help) && GetWindow(help, GW_OWNER) == dialog;
+      dialog_disabled = !IsWindowEnabled(dialog);
+      PostMessageW(dialog, WM_CLOSE, 0, 0);
+    });
+  });
+  RunSetupMode();
+  EXPECT_TRUE(help_shown);
+  EXPECT_TRUE(dialog_disabled);
+  ExpectNothingLeft(windows_before);
+}
+
 // A hidden form with a running timer that notes, as it goes, whether its timer and the
 // application's record of it are still there.
 class ProbeForm : public winui::Form {
