@@ -69,4 +69,9 @@ DisplayScale MonitorScale(HMONITOR monitor) {
   return ScaleForDpi(MonitorDpi(monitor));
 }
 
+DisplayScale PrimaryMonitorScale() {
+  // The primary monitor is the one holding the screen's origin.
+  return MonitorScale(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
 }  // namespace velmora

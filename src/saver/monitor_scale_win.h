@@ -30,5 +30,7 @@ DpiAwareness ProcessDpiAwareness();
 // the system says, which may be 0 or absurd (ScaleForDpi takes care of that).
 int32_t MonitorDpi(HMONITOR monitor, const winui::DpiCalls& calls = winui::DpiLibrary());
 DisplayScale MonitorScale(HMONITOR monitor);
+// The primary monitor's: where the saver's own window shows its clock.
+DisplayScale PrimaryMonitorScale();
 
 }  // namespace velmora
