@@ -63,6 +63,9 @@ UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   canvas.font_colour = RGB(255, 255, 255);
   canvas.font_points = 10;
   canvas.font_dpi = scale_.dpi;
+  // MS Sans Serif is a bitmap font, whose largest sizes stop short of a scaled screen's: there,
+  // its outline twin takes its place.
+  canvas.font_face = scale_.dpi == kBaseDpi ? L"MS Sans Serif" : L"Microsoft Sans Serif";
   UnavailableFeatures unavailable;
   unavailable.background = !MakeBackground();
   for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(device_);
