@@ -40,6 +40,8 @@ DpiAwareness BecomeDpiAware(const winui::DpiCalls& calls) {
     process_awareness = DpiAwareness::PerMonitor;
   } else if (calls.SetProcessDPIAware && calls.SetProcessDPIAware()) {
     process_awareness = DpiAwareness::System;
+  } else {
+    process_awareness = DpiAwareness::Unaware;
   }
   return process_awareness;
 }
