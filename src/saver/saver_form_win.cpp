@@ -7,6 +7,7 @@
 #include "base/time_of_day.h"
 #include "bitmap/picture_file_win.h"
 #include "saver/frame_composer.h"
+#include "saver/monitor_scale_win.h"
 #include "saver/saver_input.h"
 #include "saver/saver_options.h"
 #include "saver/unavailable_features.h"
@@ -95,6 +96,15 @@ void SaverForm::FormCreate() {
     // Not opened yet: the display still reports its window's design size.
     model.ResetClockModel(display.Width(), display.Height());
   }
+  // The full-screen display mode (800 x 600) is drawn as it always was, whatever the monitor.
+  SetClockScale(Clocks.front(),
+                State.Settings.FullScreen ? velmora::kUnscaled : velmora::PrimaryMonitorScale());
+}
+
+void SaverForm::SetClockScale(SaverClock& clock, const velmora::DisplayScale& scale) {
+  clock.Display->SetScale(scale);
+  clock.State.Scale = scale;
+  clock.State.Model.Amplitude = velmora::ScaledAmplitude(State.Settings.AmplitudePixels, scale);
 }
 
 void SaverForm::Show() {

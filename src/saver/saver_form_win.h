@@ -22,7 +22,7 @@
 #include "winui/idle_timer.h"
 #include "winui/timer.h"
 
-// One clock of the saver: its display, and its own motion on it.
+// One clock of the saver: its display, and its own motion on it (with the scale it is drawn at).
 struct SaverClock {
   std::unique_ptr<velmora::ClockDisplay> Display;
   velmora::ClockState State;
@@ -54,6 +54,11 @@ class SaverForm : public winui::Form {
   // and the loop sleeps until a message comes.
   velmora::PauseReasons Pause;
   std::unique_ptr<velmora::PauseNotifications> PauseWatch;
+
+  // Draws `clock` at `scale` from its next frame on: its monitor's (scale 1 in full screen). Its
+  // display makes its pictures and font at that scale, and its motion takes its lengths and its
+  // target's amplitude from it. FormCreate sets the form's own clock to the primary monitor's.
+  void SetClockScale(SaverClock& clock, const velmora::DisplayScale& scale);
 
   // Event handlers.
   void FormCreate() override;

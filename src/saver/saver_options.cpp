@@ -7,9 +7,10 @@ void ApplySaverSettings(const SaverSettings& settings, SaverState& state) {
   state.Settings = settings;
 }
 
-void ApplyMotionSettings(const SaverSettings& settings, ClockModel& model) {
+void ApplyMotionSettings(const SaverSettings& settings, ClockModel& model,
+                         const DisplayScale& scale) {
   model.AutoLag = settings.Auto;
-  model.Amplitude = settings.AmplitudePixels;
+  model.Amplitude = ScaledAmplitude(settings.AmplitudePixels, scale);
   model.Lag = settings.LagPercent * 0.01;
 }
 

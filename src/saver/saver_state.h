@@ -6,6 +6,7 @@
 
 #include "base/geometry.h"
 #include "saver/clock_model.h"
+#include "saver/display_scale.h"
 #include "saver/frame_rate.h"
 #include "saver/saver_input.h"
 #include "settings/settings.h"
@@ -17,6 +18,8 @@ struct ClockState {
   ClockModel Model;
   // How far the background has drifted, in real pixels: its tiles start there.
   Offset BackgroundOffset;
+  // Its monitor's: every length on screen is drawn at it (the model's amplitude is set from it).
+  DisplayScale Scale;
 };
 
 // What every clock of the saver shares.

@@ -34,6 +34,18 @@ TEST(SaverOptions, TheStateKeepsTheSettingsAndEachModelTakesItsFactors) {
   EXPECT_DOUBLE_EQ(model.Lag, 0.8);
 }
 
+TEST(SaverOptions, AModelOnAScaledScreenTakesTheAmplitudeAtItsScaleAndTheRestAsSet) {
+  SaverSettings settings = DefaultSettings();
+  settings.AmplitudePixels = 77;
+  settings.LagPercent = 65;
+  ClockModel model;
+  ApplyMotionSettings(settings, model, ScaleForDpi(192));
+  EXPECT_EQ(model.Amplitude, 154);
+  EXPECT_DOUBLE_EQ(model.Lag, 0.65);  // a share, not a length
+  ApplyMotionSettings(settings, model, ScaleForDpi(120));
+  EXPECT_EQ(model.Amplitude, 96);  // 96.25
+}
+
 TEST(SaverOptions, TargetTimerIntervalOfDelaysThatNeverFire) {
   const struct {
     int32_t delay;
