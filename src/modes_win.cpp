@@ -2,6 +2,7 @@
 // in the order it gives (the last form made goes first), before the program's static objects go.
 #include "modes.h"
 
+#include "saver/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
 #include "setup/setup_form_win.h"
 #include "winui/application.h"
@@ -13,6 +14,9 @@ constexpr char kTitle[] = "Velmora";
 }  // namespace
 
 void RunSaverMode() {
+  // Before the first window: each clock is drawn at its monitor's scale, sharp, not stretched by
+  // the system. The setup dialog and the preview stay as they are.
+  velmora::BecomeDpiAware();
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);

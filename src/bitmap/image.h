@@ -1,6 +1,7 @@
 // A decoded picture in memory: 32-bit 0x00RRGGBB pixels, rows top to bottom.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

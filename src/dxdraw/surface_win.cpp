@@ -153,7 +153,8 @@ HDC TDirectDrawSurface::SurfaceCanvas() {
 
 void TDirectDrawSurface::ApplyCanvasStyle() {
   // Making a font is slow; it is made again only when its settings change.
-  const int height = -MulDiv(style_.font_points, GetDeviceCaps(canvas_, LOGPIXELSY), 72);
+  const int dpi = style_.font_dpi > 0 ? style_.font_dpi : GetDeviceCaps(canvas_, LOGPIXELSY);
+  const int height = -MulDiv(style_.font_points, dpi, 72);
   if (!font_ || height != font_height_ || style_.font_face != font_face_ ||
       style_.font_quality != font_quality_) {
     if (font_) DeleteObject(font_);

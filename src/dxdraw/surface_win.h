@@ -21,6 +21,9 @@ class TDXDraw;
 struct CanvasStyle {
   COLORREF font_colour = RGB(0, 0, 0);
   int font_points = 8;
+  // The dots per inch the points are taken at; 0 for the canvas's own (which the system gives a
+  // process that does not scale itself as 96).
+  int font_dpi = 0;
   std::wstring font_face = L"MS Sans Serif";
   bool brush_clear = false;  // text without a background box
   // CreateFont's quality: the default leaves smoothing to the system's settings.

@@ -3,13 +3,22 @@
 
 #include <exception>
 
+#include "bitmap/image_enlargement.h"
+#include "bitmap/picture_file_win.h"
+
 namespace dxdraw {
 
 void TiledBackground::MakeSurfaces() {
   block_surface_.reset();
   if (!picture_surface_) picture_surface_ = std::make_unique<TDirectDrawSurface>(display_);
   try {
-    picture_surface_->LoadSurfaceImage(picture_);
+    if (multiple_ > 1) {
+      // Enlarged only for as long as it takes to fill the surface.
+      picture_surface_->LoadSurfaceImage(
+          velmora::EnlargedWithin(picture_, multiple_, velmora::LargestPicturePixelsOnScreen()));
+    } else {
+      picture_surface_->LoadSurfaceImage(picture_);
+    }
   } catch (...) {
     picture_surface_.reset();
     throw;

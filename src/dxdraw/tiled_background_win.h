@@ -18,9 +18,10 @@ namespace dxdraw {
 
 class TiledBackground {
  public:
-  // Holds the picture; no surface is made yet.
-  TiledBackground(TDXDraw& display, velmora::Image picture)
-      : display_(display), picture_(std::move(picture)) {}
+  // Holds the picture; no surface is made yet. Its surface holds it enlarged `picture_multiple`
+  // times, or as many times as the picture limit allows.
+  TiledBackground(TDXDraw& display, velmora::Image picture, int32_t picture_multiple = 1)
+      : display_(display), picture_(std::move(picture)), multiple_(picture_multiple) {}
   TiledBackground(const TiledBackground&) = delete;
   TiledBackground& operator=(const TiledBackground&) = delete;
 
@@ -30,6 +31,9 @@ class TiledBackground {
   void MakeSurfaces();
   // Due before the display lets its device go.
   void FreeSurfaces();
+  // The surface is made at this multiple from the next MakeSurfaces on: due with the display's
+  // scale, after FreeSurfaces.
+  void SetPictureMultiple(int32_t picture_multiple) { multiple_ = picture_multiple; }
 
   // The picture's surface holds it: Draw draws something.
   bool Ready() const;
@@ -53,6 +57,7 @@ class TiledBackground {
  private:
   TDXDraw& display_;
   const velmora::Image picture_;
+  int32_t multiple_ = 1;
   std::unique_ptr<TDirectDrawSurface> picture_surface_;
   std::unique_ptr<TDirectDrawSurface> block_surface_;
   std::optional<TileLayout> layout_;  // for the last picture and target sizes drawn

@@ -5,6 +5,8 @@
 
 #include "base/unicode.h"
 #include "bitmap/bitmap_file.h"
+#include "bitmap/image_enlargement.h"
+#include "bitmap/picture_file_win.h"
 #include "bitmap/picture_limit.h"
 
 namespace velmora {
@@ -26,7 +28,14 @@ ClockDisplay::~ClockDisplay() {
 
 void ClockDisplay::SetUpBackground(Image picture) {
   InvalidateDeviceObjects();
-  background_.emplace(device_, std::move(picture));
+  background_.emplace(device_, std::move(picture), scale_.picture_multiple);
+}
+
+void ClockDisplay::SetScale(const DisplayScale& scale) {
+  if (scale == scale_) return;
+  InvalidateDeviceObjects();
+  scale_ = scale;
+  if (background_) background_->SetPictureMultiple(scale_.picture_multiple);
 }
 
 void ClockDisplay::Open() {
@@ -53,6 +62,10 @@ UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   canvas.brush_clear = true;
   canvas.font_colour = RGB(255, 255, 255);
   canvas.font_points = 10;
+  canvas.font_dpi = scale_.dpi;
+  // MS Sans Serif is a bitmap font, whose largest sizes stop short of a scaled screen's: there,
+  // its outline twin takes its place.
+  canvas.font_face = scale_.dpi == kBaseDpi ? L"MS Sans Serif" : L"Microsoft Sans Serif";
   UnavailableFeatures unavailable;
   unavailable.background = !MakeBackground();
   for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(device_);
@@ -129,13 +142,18 @@ void ClockDisplay::PresentFrame() {
   delivery_.Present();
 }
 
+Image ClockDisplay::AtScale(Image picture) const {
+  if (scale_.picture_multiple == 1) return picture;
+  return EnlargedWithin(picture, scale_.picture_multiple, LargestPicturePixelsOnScreen());
+}
+
 void ClockDisplay::LoadSurfaceFile(ClockPicture picture, const std::wstring& path) {
-  Surface(picture).LoadSurfaceFile(path);
+  Surface(picture).LoadSurfaceImage(AtScale(ReadPictureFile(path)));
 }
 
 void ClockDisplay::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
   Surface(picture).LoadSurfaceImage(
-      DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels));
+      AtScale(DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels)));
 }
 
 }  // namespace velmora

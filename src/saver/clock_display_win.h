@@ -21,6 +21,7 @@
 #include "present/delivery_options.h"
 #include "present/frame_delivery_win.h"
 #include "saver/clock_pictures.h"
+#include "saver/display_scale.h"
 #include "saver/frame_target.h"
 #include "saver/unavailable_features.h"
 #include "winui/display_window.h"
@@ -47,6 +48,11 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   // The picture the background is made from; the display's objects are made again with it at
   // the next frame's start.
   void SetUpBackground(Image picture);
+  // The scale the clock is drawn at on this display's monitor: its pictures (background included)
+  // are made enlarged by the scale's whole multiple, and its text in the font at the scale's dots
+  // per inch. A new scale makes the objects again at the next frame's start. 96 dpi until set.
+  void SetScale(const DisplayScale& scale);
+  const DisplayScale& Scale() const { return scale_; }
 
   // Makes the device, windowed or full screen. Throws on failure, leaving the display closed.
   void Open();
@@ -93,10 +99,13 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   void LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) override;
   // False when the background picture cannot become a surface.
   bool MakeBackground();
+  // A picture as its surface holds it: enlarged by the scale's multiple, within the picture limit.
+  Image AtScale(Image picture) const;
 
   winui::DisplayWindow window_;
   dxdraw::TDXDraw device_;
   const std::wstring module_folder_;
+  DisplayScale scale_;
   // Set up from the picture file, or absent.
   std::optional<dxdraw::TiledBackground> background_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;

@@ -13,13 +13,15 @@ namespace {
 
 constexpr double kBackgroundDrift = 0.3;
 
-void DrawBackground(FrameTarget& target, SaverState& state) {
-  if (!state.Settings.Background) return;
-  if (state.Settings.BackgroundMove) {
-    state.BackgroundOffset.x += kBackgroundDrift;
-    state.BackgroundOffset.y += kBackgroundDrift;
+void DrawBackground(FrameTarget& target, ClockState& clock, const SaverSettings& settings) {
+  if (!settings.Background) return;
+  if (settings.BackgroundMove) {
+    // At scale 1 the very drift of 96 dpi, to the bit.
+    const double drift = kBackgroundDrift * clock.Scale.factor;
+    clock.BackgroundOffset.x += drift;
+    clock.BackgroundOffset.y += drift;
   }
-  target.DrawBackground(state.BackgroundOffset);
+  target.DrawBackground(clock.BackgroundOffset);
 }
 
 Point Rounded(double x, double y) {
@@ -27,31 +29,32 @@ Point Rounded(double x, double y) {
 }
 
 void DrawNumeral(FrameTarget& target, const ClockModel& model, const SaverSettings& settings,
-                 int i) {
+                 const DisplayScale& scale, int i) {
   const ChainPoint& point = model.NumeralPoint(i);
   const int32_t k = NumeralAngle(i);
+  const double radius = kNumeralRadius * scale.factor;
   if (settings.Pictures) {
     const ClockPicture picture = FacePicture(i);
     const Rect size = target.PictureRect(picture);
     const int32_t half_width = size.Width() / 2;
     const int32_t half_height = size.Height() / 2;
-    target.BlitPicture(picture, Rounded(point.X - half_width + kNumeralRadius * TableSin(k),
-                                        point.Y - half_height - kNumeralRadius * TableCos(k)));
+    target.BlitPicture(picture, Rounded(point.X - half_width + radius * TableSin(k),
+                                        point.Y - half_height - radius * TableCos(k)));
   } else {
     // Text is placed by its top-left corner, not centred on the circle.
-    target.WriteText(
-        Rounded(point.X + kNumeralRadius * TableSin(k), point.Y - kNumeralRadius * TableCos(k)),
-        RomanNumeral(i));
+    target.WriteText(Rounded(point.X + radius * TableSin(k), point.Y - radius * TableCos(k)),
+                     RomanNumeral(i));
   }
 }
 
-void DrawReadoutAndNumerals(FrameTarget& target, SaverState& state) {
-  if (state.Settings.ShowFps) {
-    target.WriteText({0, 0}, "FPS: " + std::to_string(state.FrameRate.FramesPerSecond()));
+void DrawReadoutAndNumerals(FrameTarget& target, ClockModel& model, const DisplayScale& scale,
+                            const SaverState& saver) {
+  if (saver.Settings.ShowFps) {
+    target.WriteText({0, 0}, "FPS: " + std::to_string(saver.FrameRate.FramesPerSecond()));
   }
   for (int i = 1; i <= 12; ++i) {
-    state.Model.StepNumeralPoint(i);
-    DrawNumeral(target, state.Model, state.Settings, i);
+    model.StepNumeralPoint(i);
+    DrawNumeral(target, model, saver.Settings, scale, i);
   }
 }
 
@@ -68,41 +71,47 @@ void BlitDot(FrameTarget& target, ClockPicture picture, const ChainPoint& dot) {
   target.BlitPicture(picture, Rounded(dot.X, dot.Y));
 }
 
-void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
+void DrawHands(FrameTarget& target, ClockModel& model, const DisplayScale& scale,
+               const TimeOfDay& time) {
   const int32_t hour_angle = HourAngle(time.hour, time.minute);
   const int32_t minute_angle = MinuteAngle(time.minute);
   const int32_t second_angle = SecondAngle(time.second);
+  const double hour_spacing = kHourDotSpacing * scale.factor;
+  const double minute_spacing = kMinuteDotSpacing * scale.factor;
+  const double second_spacing = kSecondDotSpacing * scale.factor;
   for (int i = 1; i <= kHandDots; ++i) {
     model.StepHandPoint(i);
     const ChainPoint& point = model.HandPoint(i);
     BlitDot(target, ClockPicture::Hour,
-            CirclePoint(point.X, point.Y, kHourDotSpacing * i, hour_angle));
+            CirclePoint(point.X, point.Y, hour_spacing * i, hour_angle));
     BlitDot(target, ClockPicture::Minute,
-            CirclePoint(point.X, point.Y, kMinuteDotSpacing * i, minute_angle));
+            CirclePoint(point.X, point.Y, minute_spacing * i, minute_angle));
     BlitDot(target, ClockPicture::Second,
-            CirclePoint(point.X, point.Y, kSecondDotSpacing * i, second_angle));
+            CirclePoint(point.X, point.Y, second_spacing * i, second_angle));
   }
 }
 
 }  // namespace
 
-FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
+FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const SaverState& saver,
+                         const TimeSource& local_time) {
   FrameResult result;
+  ClockModel& model = clock.Model;
   const TimeOfDay time = local_time();
   target.FillSurface();
-  DrawBackground(target, state);
-  state.Model.AdjustSmoothing(state.FrameRate.FramesPerSecond());
-  state.Model.StepCentre();
+  DrawBackground(target, clock, saver.Settings);
+  model.AdjustSmoothing(saver.FrameRate.FramesPerSecond());
+  model.StepCentre();
   try {
-    DrawReadoutAndNumerals(target, state);
+    DrawReadoutAndNumerals(target, model, clock.Scale, saver);
   } catch (const std::exception&) {
     // A numeral that cannot be drawn costs the rest of the numerals for this frame only; the
     // points not yet stepped catch up next frame.
     result.numerals_failure = std::current_exception();
   }
   // Hand point 1 still holds last frame's position: it is stepped with the hands below.
-  DrawCentre(target, state.Model.HandPoint(1));
-  DrawHands(target, state.Model, time);
+  DrawCentre(target, model.HandPoint(1));
+  DrawHands(target, model, clock.Scale, time);
   target.PresentFrame();
   return result;
 }

@@ -3,14 +3,19 @@
 
 #include <cstdint>
 
+#include "saver/display_scale.h"
 #include "saver/saver_state.h"
 #include "settings/settings.h"
 
 namespace velmora {
 
-// Keeps the settings in the state and gives the motion model its lag and amplitude; the model's
-// Smoothing is not touched.
+// Keeps the settings in the state.
 void ApplySaverSettings(const SaverSettings& settings, SaverState& state);
+
+// Gives a clock's motion model its lag and amplitude, the amplitude (a setting in 96-dpi pixels) at
+// the clock's scale; its Smoothing is not touched.
+void ApplyMotionSettings(const SaverSettings& settings, ClockModel& model,
+                         const DisplayScale& scale = kUnscaled);
 
 // The target timer's interval for `DelayMs`: a negative delay counts as 0, a timer that never
 // fires.

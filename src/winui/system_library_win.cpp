@@ -187,6 +187,19 @@ const PowerSettingCalls& PowerSettings() {
   return calls;
 }
 
+const DpiCalls& DpiLibrary() {
+  static const DpiCalls calls = [] {
+    DpiCalls loaded;
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    Take(loaded.SetProcessDpiAwarenessContext, user32, "SetProcessDpiAwarenessContext");
+    Take(loaded.SetThreadDpiAwarenessContext, user32, "SetThreadDpiAwarenessContext");
+    Take(loaded.SetProcessDPIAware, user32, "SetProcessDPIAware");
+    Take(loaded.GetDpiForMonitor, LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+    return loaded;
+  }();
+  return calls;
+}
+
 const CommonControlsCalls& CommonControlsLibrary() {
   static const CommonControlsCalls calls = [] {
     CommonControlsCalls loaded;

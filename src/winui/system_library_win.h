@@ -82,6 +82,16 @@ struct SessionCalls {
   (HANDLE, DWORD, WTS_INFO_CLASS, LPWSTR*, DWORD*) = nullptr;
   void(WINAPI* WTSFreeMemory)(PVOID) = nullptr;
 };
+// Display scaling: user32's awareness calls (missing before Vista, and the per-monitor ones before
+// Windows 10 1607 and 1703) and shcore's monitor query (Windows 8.1 on). An awareness context is
+// a handle the system defines by value, declared here as HANDLE since the program builds for 7.
+struct DpiCalls {
+  BOOL(WINAPI* SetProcessDpiAwarenessContext)(HANDLE) = nullptr;
+  HANDLE(WINAPI* SetThreadDpiAwarenessContext)(HANDLE) = nullptr;
+  BOOL(WINAPI* SetProcessDPIAware)() = nullptr;
+  // MONITOR_DPI_TYPE as an int: 0 is the effective dots per inch.
+  HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;
+};
 struct PowerSettingCalls {
   HPOWERNOTIFY(WINAPI* RegisterPowerSettingNotification)(HANDLE, LPCGUID, DWORD) = nullptr;
   BOOL(WINAPI* UnregisterPowerSettingNotification)(HPOWERNOTIFY) = nullptr;
@@ -92,6 +102,7 @@ const ThemeCalls& ThemeLibrary();            // uxtheme.dll
 const CompositorCalls& CompositorLibrary();  // dwmapi.dll
 const SessionCalls& SessionLibrary();        // wtsapi32.dll
 const PowerSettingCalls& PowerSettings();    // user32.dll
+const DpiCalls& DpiLibrary();                // user32.dll and shcore.dll
 // comctl32.dll; throws when any of its calls is missing, as the dialog cannot work without them.
 const CommonControlsCalls& CommonControlsLibrary();
 

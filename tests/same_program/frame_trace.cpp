@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "preview/preview_face.h"
+#include "saver/display_scale.h"
 #include "saver/frame_composer.h"
 #include "support/recording_frame_target.h"
 
@@ -66,6 +67,7 @@ struct Run {
   int amplitude;
   bool pictures, fps, background;
   uint32_t seed;
+  int dpi = 96;
 };
 
 // Settings at their defaults, at their ends and in between, on the display sizes the saver meets.
@@ -75,6 +77,11 @@ const Run kRuns[] = {
     {1024, 768, 0.25, false, 50, true, true, true, 3},
     {1920, 1080, 0.95, false, 1000, false, false, true, 0xDEADBEEF},
     {640, 475, 0.5, true, 0, true, false, true, 4},
+    // Scaled screens: a factor that is not a whole number (1.25), one of a half (1.5, pictures
+    // twice their size) and 2.
+    {1280, 800, 0.8, true, 200, true, true, true, 5, 120},
+    {2880, 1800, 0.25, false, 50, false, true, true, 6, 144},
+    {3840, 2160, 0.8, true, 200, true, false, true, 7, 192},
 };
 
 constexpr int kFrames = 300;
@@ -84,20 +91,28 @@ void TraceFrames(const Run& run) {
   PrintBits("", run.lag);
   std::printf(" auto %d amplitude %d pictures %d fps %d background %d seed %u\n", run.auto_lag,
               run.amplitude, run.pictures, run.fps, run.background, run.seed);
+  // Said only where it is not 96, so that the unscaled runs print as they always have.
+  if (run.dpi != velmora::kBaseDpi) std::printf(" dpi %d\n", run.dpi);
+  const velmora::DisplayScale scale = velmora::ScaleForDpi(run.dpi);
   test_support::RecordingFrameTarget target;
-  // Odd sizes, so that every halving in the placement is exercised.
-  target.sizes[ClockPicture::Centre] = {9, 11};
-  target.sizes[ClockPicture::Second] = {7, 5};
-  target.sizes[ClockPicture::Minute] = {6, 6};
-  target.sizes[ClockPicture::Hour] = {5, 9};
-  for (int i = 1; i <= 12; ++i) target.sizes[velmora::FacePicture(i)] = {21 + 2 * i, 33 - i};
+  // Odd sizes, so that every halving in the placement is exercised; enlarged as the display
+  // enlarges them.
+  const int n = scale.picture_multiple;
+  target.sizes[ClockPicture::Centre] = {9 * n, 11 * n};
+  target.sizes[ClockPicture::Second] = {7 * n, 5 * n};
+  target.sizes[ClockPicture::Minute] = {6 * n, 6 * n};
+  target.sizes[ClockPicture::Hour] = {5 * n, 9 * n};
+  for (int i = 1; i <= 12; ++i)
+    target.sizes[velmora::FacePicture(i)] = {(21 + 2 * i) * n, (33 - i) * n};
 
+  velmora::ClockState clock;
   velmora::SaverState state;
-  state.Model.Lag = run.lag;
-  state.Model.AutoLag = run.auto_lag;
-  state.Model.Amplitude = run.amplitude;
-  state.Model.RandomSeed = run.seed;
-  state.Model.ResetClockModel(run.width, run.height);
+  clock.Scale = scale;
+  clock.Model.Lag = run.lag;
+  clock.Model.AutoLag = run.auto_lag;
+  clock.Model.Amplitude = velmora::ScaledAmplitude(run.amplitude, scale);
+  clock.Model.RandomSeed = run.seed;
+  clock.Model.ResetClockModel(run.width, run.height);
   state.Settings = {.ShowFps = run.fps,
                     .Pictures = run.pictures,
                     .Background = run.background,
@@ -106,17 +121,17 @@ void TraceFrames(const Run& run) {
 
   const int frame_rates[] = {60, 15, 144, 1000, 1, 0};
   for (int frame = 0; frame < kFrames; ++frame) {
-    if (frame % 40 == 0) state.Model.JumpTarget(run.width, run.height);
-    if (frame % 100 == 0) state.Model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
+    if (frame % 40 == 0) clock.Model.JumpTarget(run.width, run.height);
+    if (frame % 100 == 0) clock.Model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
     state.FrameRate.Tick(static_cast<uint32_t>(frame * 17));
     // Seven seconds a frame: the hands go through every hour of the day over a run.
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    velmora::ComposeFrame(target, state, [&] { return time; });
+    velmora::ComposeFrame(target, clock, state, [&] { return time; });
     std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
     for (const Drawn& drawn : target.drawn) PrintDrawn(drawn);
-    PrintModel(state.Model);
+    PrintModel(clock.Model);
   }
 }
 
