@@ -21,6 +21,7 @@ struct SaverSettings {
   int32_t DelayMs = 0;
   int32_t AmplitudePixels = 0;
   int32_t LagPercent = 0;
+  bool AllMonitors = false;
   friend bool operator==(const SaverSettings&, const SaverSettings&) = default;
 };
 
@@ -42,7 +43,7 @@ struct SettingField {
 };
 
 // In the order the settings are written, loaded, shown and applied: flags first, then numbers.
-inline constexpr std::array<SettingField, 10> kSettingFields = {{
+inline constexpr std::array<SettingField, 11> kSettingFields = {{
     {"fullscreen", &SaverSettings::FullScreen, nullptr, 0},
     {"fps", &SaverSettings::ShowFps, nullptr, 0},
     {"pictures", &SaverSettings::Pictures, nullptr, 1},
@@ -53,6 +54,7 @@ inline constexpr std::array<SettingField, 10> kSettingFields = {{
     {"delay", nullptr, &SaverSettings::DelayMs, 200, {10, 9999, 10, 4}},
     {"amplitude", nullptr, &SaverSettings::AmplitudePixels, 50, {0, 500, 10, 3}},
     {"lag", nullptr, &SaverSettings::LagPercent, 80, {0, 99, 1, 2}},
+    {"all_monitors", &SaverSettings::AllMonitors, nullptr, 1},
 }};
 
 // The setup dialog's range of a number setting.

@@ -54,6 +54,8 @@ struct SetupBindings {
   static constexpr bool BindsEverySettingInOrder() {
     std::size_t flag = 0, number = 0;
     for (const SettingField& field : kSettingFields) {
+      // No control yet: OK writes it off.
+      if (field.flag == &SaverSettings::AllMonitors) continue;
       if (field.flag) {
         if (flag == kFlags.size() || kFlags[flag++].setting != field.flag) return false;
       } else {

@@ -98,7 +98,7 @@ TEST_F(SettingsFile, SavingDefaultsIntoAnEmptyFolderWritesTheKeysInOrder) {
   SaveSettingsTo(store_, Path(), DefaultSettings());
   EXPECT_EQ(Read(),
             "[SETTINGS]\r\nfullscreen=0\r\nfps=0\r\npictures=1\r\nrussian=0\r\nbackground=1\r\n"
-            "bg_move=0\r\nauto=1\r\ndelay=200\r\namplitude=50\r\nlag=80\r\n");
+            "bg_move=0\r\nauto=1\r\ndelay=200\r\namplitude=50\r\nlag=80\r\nall_monitors=1\r\n");
 }
 
 TEST_F(SettingsFile, SavedValuesLoadBackAndOtherLinesStay) {
