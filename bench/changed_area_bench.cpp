@@ -54,19 +54,20 @@ void TrackFrames(benchmark::State& state, SaverSettings settings) {
   ChangeTrackingTarget target(kWidth, kHeight);
   SaverState saver;
   saver.Settings = settings;
-  saver.Model.Lag = 0.8;
-  saver.Model.Amplitude = 50;
-  saver.Model.ResetClockModel(kWidth, kHeight);
+  ClockState clock;
+  clock.Model.Lag = 0.8;
+  clock.Model.Amplitude = 50;
+  clock.Model.ResetClockModel(kWidth, kHeight);
   const TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
   // The first frames copy the whole surface; the figures are for the frames after them.
-  for (int i = 0; i < 50; ++i) ComposeFrame(target, saver, time);
+  for (int i = 0; i < 50; ++i) ComposeFrame(target, clock, saver, time);
   target.copied_pixels = 0;
   target.copied_boxes = 0;
   int64_t frames = 0;
   for (auto _ : state) {
     // A new target every 12 frames, as at 60 frames a second with the target moving 5 times.
-    if (++frames % 12 == 0) saver.Model.JumpTarget(kWidth, kHeight);
-    ComposeFrame(target, saver, time);
+    if (++frames % 12 == 0) clock.Model.JumpTarget(kWidth, kHeight);
+    ComposeFrame(target, clock, saver, time);
   }
   state.counters["boxes_per_frame"] = static_cast<double>(target.copied_boxes) / frames;
   state.counters["copied_share"] = target.copied_pixels / frames / target.SurfacePixels();

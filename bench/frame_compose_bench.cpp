@@ -25,15 +25,16 @@ void ComposeFrames(benchmark::State& state, SaverSettings settings) {
   CountingTarget target;
   SaverState saver;
   saver.Settings = settings;
-  saver.Model.Lag = 0.8;
-  saver.Model.Amplitude = 50;
-  saver.Model.ResetClockModel(800, 600);
+  ClockState clock;
+  clock.Model.Lag = 0.8;
+  clock.Model.Amplitude = 50;
+  clock.Model.ResetClockModel(800, 600);
   const TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
   int64_t frame = 0;
   for (auto _ : state) {
     // Keep the face swaying as it does on screen: a new target every few frames.
-    if (++frame % 8 == 0) saver.Model.JumpTarget(800, 600);
-    ComposeFrame(target, saver, time);
+    if (++frame % 8 == 0) clock.Model.JumpTarget(800, 600);
+    ComposeFrame(target, clock, saver, time);
   }
   benchmark::DoNotOptimize(target.calls);
   state.SetItemsProcessed(state.iterations());

@@ -13,13 +13,13 @@ namespace {
 
 constexpr double kBackgroundDrift = 0.3;
 
-void DrawBackground(FrameTarget& target, SaverState& state) {
-  if (!state.Settings.Background) return;
-  if (state.Settings.BackgroundMove) {
-    state.BackgroundOffset.x += kBackgroundDrift;
-    state.BackgroundOffset.y += kBackgroundDrift;
+void DrawBackground(FrameTarget& target, ClockState& clock, const SaverSettings& settings) {
+  if (!settings.Background) return;
+  if (settings.BackgroundMove) {
+    clock.BackgroundOffset.x += kBackgroundDrift;
+    clock.BackgroundOffset.y += kBackgroundDrift;
   }
-  target.DrawBackground(state.BackgroundOffset);
+  target.DrawBackground(clock.BackgroundOffset);
 }
 
 Point Rounded(double x, double y) {
@@ -45,13 +45,13 @@ void DrawNumeral(FrameTarget& target, const ClockModel& model, const SaverSettin
   }
 }
 
-void DrawReadoutAndNumerals(FrameTarget& target, SaverState& state) {
-  if (state.Settings.ShowFps) {
-    target.WriteText({0, 0}, "FPS: " + std::to_string(state.FrameRate.FramesPerSecond()));
+void DrawReadoutAndNumerals(FrameTarget& target, ClockModel& model, const SaverState& saver) {
+  if (saver.Settings.ShowFps) {
+    target.WriteText({0, 0}, "FPS: " + std::to_string(saver.FrameRate.FramesPerSecond()));
   }
   for (int i = 1; i <= 12; ++i) {
-    state.Model.StepNumeralPoint(i);
-    DrawNumeral(target, state.Model, state.Settings, i);
+    model.StepNumeralPoint(i);
+    DrawNumeral(target, model, saver.Settings, i);
   }
 }
 
@@ -86,23 +86,25 @@ void DrawHands(FrameTarget& target, ClockModel& model, const TimeOfDay& time) {
 
 }  // namespace
 
-FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time) {
+FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const SaverState& saver,
+                         const TimeSource& local_time) {
   FrameResult result;
+  ClockModel& model = clock.Model;
   const TimeOfDay time = local_time();
   target.FillSurface();
-  DrawBackground(target, state);
-  state.Model.AdjustSmoothing(state.FrameRate.FramesPerSecond());
-  state.Model.StepCentre();
+  DrawBackground(target, clock, saver.Settings);
+  model.AdjustSmoothing(saver.FrameRate.FramesPerSecond());
+  model.StepCentre();
   try {
-    DrawReadoutAndNumerals(target, state);
+    DrawReadoutAndNumerals(target, model, saver);
   } catch (const std::exception&) {
     // A numeral that cannot be drawn costs the rest of the numerals for this frame only; the
     // points not yet stepped catch up next frame.
     result.numerals_failure = std::current_exception();
   }
   // Hand point 1 still holds last frame's position: it is stepped with the hands below.
-  DrawCentre(target, state.Model.HandPoint(1));
-  DrawHands(target, state.Model, time);
+  DrawCentre(target, model.HandPoint(1));
+  DrawHands(target, model, time);
   target.PresentFrame();
   return result;
 }

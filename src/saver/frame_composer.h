@@ -20,9 +20,11 @@ struct FrameResult {
   std::exception_ptr numerals_failure;
 };
 
-// Composes and presents one frame, sampling `local_time` once; the caller has made sure that a
-// frame can be drawn. A failure while the numerals are drawn only cuts them short, and is given
-// in the result; any other failure propagates before the frame is presented.
-FrameResult ComposeFrame(FrameTarget& target, SaverState& state, const TimeSource& local_time);
+// Composes and presents one frame of `clock`, stepping its motion and sampling `local_time` once;
+// the caller has made sure that a frame can be drawn. A failure while the numerals are drawn only
+// cuts them short, and is given in the result; any other failure propagates before the frame is
+// presented.
+FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const SaverState& saver,
+                         const TimeSource& local_time);
 
 }  // namespace velmora

@@ -40,8 +40,8 @@ SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_fold
   style.hide_pointer = true;
   CreateFormWindow(style);
 
-  auto& display = ClockDisplays.emplace_back(
-      std::make_unique<velmora::ClockDisplay>(Handle(), module_folder_, delivery));
+  auto& display = Clocks.emplace_back().Display =
+      std::make_unique<velmora::ClockDisplay>(Handle(), module_folder_, delivery);
   // The display's window covers the form: its mouse input is the form's.
   display->Window().OnMouseDown = [this](int x, int y) { FormMouseDown(x, y); };
   display->Window().OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
@@ -74,7 +74,6 @@ SaverForm::~SaverForm() {
 
 void SaverForm::FormCreate() {
   State.Mouse.FirstMouseMove = true;
-  State.Model.Smoothing = 0.97;
   velmora::ApplySaverSettings(velmora::LoadSettings(), State);
   TargetTimer.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
   std::optional<velmora::Image> background;
@@ -85,14 +84,17 @@ void SaverForm::FormCreate() {
       State.Settings.Background = false;
     }
   }
-  for (auto& display : ClockDisplays) {
-    display->Window().HidePointer = true;
-    display->SetFullScreen(State.Settings.FullScreen);
-    if (background) display->SetUpBackground(*background);
+  for (SaverClock& clock : Clocks) {
+    velmora::ClockDisplay& display = *clock.Display;
+    display.Window().HidePointer = true;
+    display.SetFullScreen(State.Settings.FullScreen);
+    if (background) display.SetUpBackground(*background);
+    velmora::ClockModel& model = clock.State.Model;
+    model.Smoothing = 0.97;
+    velmora::ApplyMotionSettings(State.Settings, model);
+    // Not opened yet: the display still reports its window's design size.
+    model.ResetClockModel(display.Width(), display.Height());
   }
-  // Not opened yet: the display still reports its window's design size.
-  const velmora::ClockDisplay& first = *ClockDisplays.front();
-  State.Model.ResetClockModel(first.Width(), first.Height());
 }
 
 void SaverForm::Show() {
@@ -101,13 +103,13 @@ void SaverForm::Show() {
   shown_ = true;
   Covers->Update(Handle());
   // Maximised just now: the displays' windows fill the form before the displays are made.
-  for (auto& display : ClockDisplays) display->Window().FitParent();
+  for (SaverClock& clock : Clocks) clock.Display->Window().FitParent();
   MakeDisplay();
 }
 
 void SaverForm::MakeDisplay() {
   try {
-    for (auto& display : ClockDisplays) display->Open();
+    for (SaverClock& clock : Clocks) clock.Display->Open();
   } catch (const std::exception& error) {
     DisplayFailed(error);
     return;
@@ -120,7 +122,7 @@ void SaverForm::MakeDisplay() {
 
 void SaverForm::CloseDisplays() {
   FrameTimer.SetEnabled(false);
-  for (auto& display : ClockDisplays) display->Close();
+  for (SaverClock& clock : Clocks) clock.Display->Close();
 }
 
 void SaverForm::DisplayFailed(const std::exception& error) {
@@ -147,14 +149,14 @@ void SaverForm::DisplayRetryTimerTimer() {
 void SaverForm::FrameTimerTimer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
-    for (auto& display : ClockDisplays) {
+    for (SaverClock& clock : Clocks) {
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
-      const std::optional<velmora::UnavailableFeatures> ready = display->NewFrame();
+      const std::optional<velmora::UnavailableFeatures> ready = clock.Display->NewFrame();
       if (!ready) continue;
       velmora::TurnOff(*ready, State.Settings);
       const velmora::FrameResult frame =
-          velmora::ComposeFrame(*display, State, velmora::LocalTimeOfDay);
+          velmora::ComposeFrame(*clock.Display, clock.State, State, velmora::LocalTimeOfDay);
       // Numerals that keep failing are the display failing, and get its quiet retries and box.
       if (Recovery.Presented(frame.numerals_failure != nullptr))
         std::rethrow_exception(frame.numerals_failure);
@@ -165,8 +167,8 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
 }
 
 void SaverForm::TargetTimerTimer() {
-  const velmora::ClockDisplay& first = *ClockDisplays.front();
-  State.Model.JumpTarget(first.Width(), first.Height());
+  for (SaverClock& clock : Clocks)
+    clock.State.Model.JumpTarget(clock.Display->Width(), clock.Display->Height());
 }
 
 void SaverForm::FollowPause(bool was_paused) {
@@ -182,11 +184,11 @@ void SaverForm::FollowPause(bool was_paused) {
     return;
   }
   // Frames start with the display, or after its failure with the next display made.
-  if (!ClockDisplays.front()->IsOpen() || display_retry_due_) return;
+  if (!Clocks.front().Display->IsOpen() || display_retry_due_) return;
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
   // whole frame.
   State.FrameRate.Restart(GetTickCount());
-  for (auto& display : ClockDisplays) display->Resume();
+  for (SaverClock& clock : Clocks) clock.Display->Resume();
   FrameTimer.SetEnabled(true);
   // The notification may have been sent to the window inside the loop's wait, which then goes on
   // waiting for a posted message: this one, rather than the target timer's.
@@ -255,7 +257,7 @@ LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       PostMessageW(Handle(), kFitDisplayMessage, 0, 0);
       return 0;
     case kFitDisplayMessage:
-      for (auto& display : ClockDisplays) display->Window().FitParent();
+      for (SaverClock& clock : Clocks) clock.Display->Window().FitParent();
       return 0;
     case WM_DISPLAYCHANGE:
       // Monitors came, went or moved, or the full-screen display mode was set: the covers follow

@@ -1,8 +1,8 @@
-// SaverForm: the full-screen saver window. Borderless, maximised and on top, it hosts the clock's
-// displays (one today), the frame timer and the target timer, keeps the saver's state, and
-// closes on input. Everything on a display (pictures, tiled background), and the delivery of its
-// frames, belongs to its ClockDisplay; the form opens, closes and draws them. The other monitors,
-// if any, get black covers whose input counts as the form's own.
+// SaverForm: the full-screen saver window. Borderless, maximised and on top, it hosts the clocks
+// (one today: a display and its own motion each), the frame timer and the target timer, keeps the
+// saver's state, and closes on input. Everything on a display (pictures, tiled background), and the
+// delivery of its frames, belongs to its ClockDisplay; the form opens, closes and draws them. The
+// other monitors, if any, get black covers whose input counts as the form's own.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,12 @@
 #include "winui/idle_timer.h"
 #include "winui/timer.h"
 
+// One clock of the saver: its display, and its own motion on it.
+struct SaverClock {
+  std::unique_ptr<velmora::ClockDisplay> Display;
+  velmora::ClockState State;
+};
+
 class SaverForm : public winui::Form {
  public:
   // `pause_system` tells whether anyone can see the saver: the running system's, or a test's.
@@ -34,7 +40,7 @@ class SaverForm : public winui::Form {
   void Show() override;
 
   // Components, in the order the form makes them.
-  std::vector<std::unique_ptr<velmora::ClockDisplay>> ClockDisplays;
+  std::vector<SaverClock> Clocks;
   winui::IdleTimer FrameTimer;
   winui::Timer TargetTimer;
   velmora::SystemMonitorList Monitors;

@@ -5,9 +5,12 @@ namespace velmora {
 
 void ApplySaverSettings(const SaverSettings& settings, SaverState& state) {
   state.Settings = settings;
-  state.Model.AutoLag = settings.Auto;
-  state.Model.Amplitude = settings.AmplitudePixels;
-  state.Model.Lag = settings.LagPercent * 0.01;
+}
+
+void ApplyMotionSettings(const SaverSettings& settings, ClockModel& model) {
+  model.AutoLag = settings.Auto;
+  model.Amplitude = settings.AmplitudePixels;
+  model.Lag = settings.LagPercent * 0.01;
 }
 
 uint32_t TargetTimerInterval(int32_t DelayMs) {

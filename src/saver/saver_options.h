@@ -8,9 +8,11 @@
 
 namespace velmora {
 
-// Keeps the settings in the state and gives the motion model its lag and amplitude; the model's
-// Smoothing is not touched.
+// Keeps the settings in the state.
 void ApplySaverSettings(const SaverSettings& settings, SaverState& state);
+
+// Gives a clock's motion model its lag and amplitude; its Smoothing is not touched.
+void ApplyMotionSettings(const SaverSettings& settings, ClockModel& model);
 
 // The target timer's interval for `DelayMs`: a negative delay counts as 0, a timer that never
 // fires.

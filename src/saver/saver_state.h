@@ -1,6 +1,7 @@
-// Everything the running saver keeps besides its display: the motion model, the run-time flags,
-// the background's drift, the measured frame rate and where the mouse was. Frames read and step
-// it; keys, the mouse and the target timer change it.
+// Everything the running saver keeps besides its displays: what its clocks share (the run-time
+// flags, the measured frame rate, where the mouse was) and what each clock has of its own (its
+// motion model and its background's drift). Frames read the one and step the other; keys, the
+// mouse and the target timer change them.
 #pragma once
 
 #include "base/geometry.h"
@@ -11,14 +12,19 @@
 
 namespace velmora {
 
-struct SaverState {
+// One clock's own: each clock on the screen sways by itself.
+struct ClockState {
   ClockModel Model;
+  // How far the background has drifted, in real pixels: its tiles start there.
+  Offset BackgroundOffset;
+};
+
+// What every clock of the saver shares.
+struct SaverState {
   // The settings as the file gave them. Frames read ShowFps, Pictures, Background and
   // BackgroundMove; the F key toggles ShowFps, and a picture or background that fails to load
   // turns Pictures or Background off.
   SaverSettings Settings;
-  // How far the background has drifted, in real pixels: its tiles start there.
-  Offset BackgroundOffset;
   // Frames counted as the frame timer fires them.
   FrameRateCounter FrameRate;
   MouseMoveTracker Mouse;

@@ -92,12 +92,13 @@ void TraceFrames(const Run& run) {
   target.sizes[ClockPicture::Hour] = {5, 9};
   for (int i = 1; i <= 12; ++i) target.sizes[velmora::FacePicture(i)] = {21 + 2 * i, 33 - i};
 
+  velmora::ClockState clock;
   velmora::SaverState state;
-  state.Model.Lag = run.lag;
-  state.Model.AutoLag = run.auto_lag;
-  state.Model.Amplitude = run.amplitude;
-  state.Model.RandomSeed = run.seed;
-  state.Model.ResetClockModel(run.width, run.height);
+  clock.Model.Lag = run.lag;
+  clock.Model.AutoLag = run.auto_lag;
+  clock.Model.Amplitude = run.amplitude;
+  clock.Model.RandomSeed = run.seed;
+  clock.Model.ResetClockModel(run.width, run.height);
   state.Settings = {.ShowFps = run.fps,
                     .Pictures = run.pictures,
                     .Background = run.background,
@@ -106,17 +107,17 @@ void TraceFrames(const Run& run) {
 
   const int frame_rates[] = {60, 15, 144, 1000, 1, 0};
   for (int frame = 0; frame < kFrames; ++frame) {
-    if (frame % 40 == 0) state.Model.JumpTarget(run.width, run.height);
-    if (frame % 100 == 0) state.Model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
+    if (frame % 40 == 0) clock.Model.JumpTarget(run.width, run.height);
+    if (frame % 100 == 0) clock.Model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
     state.FrameRate.Tick(static_cast<uint32_t>(frame * 17));
     // Seven seconds a frame: the hands go through every hour of the day over a run.
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    velmora::ComposeFrame(target, state, [&] { return time; });
+    velmora::ComposeFrame(target, clock, state, [&] { return time; });
     std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
     for (const Drawn& drawn : target.drawn) PrintDrawn(drawn);
-    PrintModel(state.Model);
+    PrintModel(clock.Model);
   }
 }
 

@@ -79,7 +79,7 @@ void MeasurePauseChild(double seconds, int resumes) {
   application.Initialize();
   application.SetTitle("Velmora");
   SaverForm* form = application.CreateForm<SaverForm>();
-  form->ClockDisplays.front()->SetFullScreen(false);
+  form->Clocks.front().Display->SetFullScreen(false);
   const auto frame = form->FrameTimer.OnTimer;
   form->FrameTimer.OnTimer = [frame](int lag) {
     frame(lag);

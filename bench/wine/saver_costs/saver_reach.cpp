@@ -55,7 +55,7 @@ SaverForm* OpenFullScreenSaver(const present::DeliveryOptions& delivery) {
 }
 
 velmora::ClockDisplay& Display(SaverForm& form) {
-  return *form.ClockDisplays.front();
+  return *form.Clocks.front().Display;
 }
 
 present::RefreshWaitKind PacedBy(SaverForm& form) {

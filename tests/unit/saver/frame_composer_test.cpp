@@ -30,14 +30,24 @@ TimeSource At(int hour, int minute, int second) {
 
 // A clock at rest in the middle of an 800 x 600 surface: the target never moves from there. The
 // factors are those of the default settings.
-SaverState RestingAt400x300() {
-  SaverState state;
-  state.Model.Lag = 0.8;
-  state.Model.AutoLag = true;
-  state.Model.Amplitude = 0;
-  state.Model.ResetClockModel(800, 600);
-  state.Settings.Pictures = true;
-  return state;
+ClockState RestingAt400x300() {
+  ClockState clock;
+  clock.Model.Lag = 0.8;
+  clock.Model.AutoLag = true;
+  clock.Model.Amplitude = 0;
+  clock.Model.ResetClockModel(800, 600);
+  return clock;
+}
+
+// What the clocks share, with these settings.
+SaverState Sharing(const SaverSettings& settings) {
+  SaverState saver;
+  saver.Settings = settings;
+  return saver;
+}
+
+SaverState WithPictures() {
+  return Sharing({.Pictures = true});
 }
 
 // A counter that has measured `frames_per_second` over its first second.
@@ -53,12 +63,13 @@ FrameRateCounter MeasuredRate(int frames_per_second) {
 class FrameComposer : public ::testing::Test {
  protected:
   RecordingFrameTarget target;
-  SaverState state = RestingAt400x300();
-  ClockModel& model = state.Model;
-  SaverSettings& settings = state.Settings;
+  ClockState clock = RestingAt400x300();
+  SaverState saver = WithPictures();
+  ClockModel& model = clock.Model;
+  SaverSettings& settings = saver.Settings;
 
   FrameResult Compose(const TimeSource& time = At(0, 0, 0)) {
-    return ComposeFrame(target, state, time);
+    return ComposeFrame(target, clock, saver, time);
   }
 
   // A failing test leaves its last frame to look at, painted from the recording.
@@ -112,7 +123,7 @@ TEST_F(FrameComposer, OddPictureSizesUseTruncatedAndRealHalves) {
     odd.sizes[FacePicture(3)] = c.numeral_size;
     odd.sizes[ClockPicture::Centre] = c.centre_size;
     odd.sizes[ClockPicture::Second] = c.second_size;
-    ComposeFrame(odd, state, At(0, 0, 0));
+    ComposeFrame(odd, clock, saver, At(0, 0, 0));
     EXPECT_EQ(odd.BlitsOf(FacePicture(3)).at(0), c.numeral_3);
     EXPECT_EQ(odd.BlitsOf(ClockPicture::Centre).at(0), c.centre);
   }
@@ -151,7 +162,7 @@ TEST_F(FrameComposer, HandDotsStepOutwardsAlongTheirAngles) {
   };
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    ComposeFrame(frame, state, [&] { return c.time; });
+    ComposeFrame(frame, clock, saver, [&] { return c.time; });
     const std::vector<Drawn> dots = frame.BlitsOf(c.hand);
     ASSERT_EQ(dots.size(), 15u);
     EXPECT_EQ(dots[c.dot - 1], BlitAt(c.hand, c.x, c.y))
@@ -202,7 +213,7 @@ TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) 
   EXPECT_DOUBLE_EQ(model.Smoothing, 0.97);  // no measurement yet
 
   target.drawn.clear();
-  state.FrameRate = MeasuredRate(60);
+  saver.FrameRate = MeasuredRate(60);
   Compose();
   EXPECT_EQ(target.Texts().at(0), TextAt("FPS: 60", 0, 0));
   EXPECT_NEAR(model.Smoothing, 0.922, 1e-12);
@@ -223,9 +234,9 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
       {false, false, 0, 0}, {false, true, 0, 0}, {true, false, 3, 0}, {true, true, 3, 0.9}};
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    SaverState saver = RestingAt400x300();
-    saver.Settings = {.Background = c.background, .BackgroundMove = c.bg_move};
-    for (int i = 0; i < 3; ++i) ComposeFrame(frame, saver, At(0, 0, 0));
+    ClockState resting = RestingAt400x300();
+    const SaverState shared = Sharing({.Background = c.background, .BackgroundMove = c.bg_move});
+    for (int i = 0; i < 3; ++i) ComposeFrame(frame, resting, shared, At(0, 0, 0));
     std::vector<Drawn> backgrounds;
     for (const Drawn& d : frame.drawn) {
       if (d.kind == Drawn::Background) backgrounds.push_back(d);
@@ -236,8 +247,8 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
       EXPECT_NEAR(backgrounds.back().offset.x, c.offset, 1e-12) << c.bg_move;
       EXPECT_NEAR(backgrounds.back().offset.y, c.offset, 1e-12) << c.bg_move;
     }
-    EXPECT_NEAR(saver.BackgroundOffset.x, c.offset, 1e-12) << c.background << c.bg_move;
-    EXPECT_NEAR(saver.BackgroundOffset.y, c.offset, 1e-12) << c.background << c.bg_move;
+    EXPECT_NEAR(resting.BackgroundOffset.x, c.offset, 1e-12) << c.background << c.bg_move;
+    EXPECT_NEAR(resting.BackgroundOffset.y, c.offset, 1e-12) << c.background << c.bg_move;
   }
 }
 
@@ -296,9 +307,9 @@ TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
       if (d.kind == Drawn::Text && c.failing_text && d.text == c.failing_text)
         throw std::runtime_error("no font");
     };
-    SaverState saver = RestingAt400x300();
-    saver.Settings = {.ShowFps = c.fps, .Pictures = false};
-    const FrameResult result = ComposeFrame(frame, saver, At(3, 0, 0));
+    ClockState resting = RestingAt400x300();
+    const SaverState shared = Sharing({.ShowFps = c.fps, .Pictures = false});
+    const FrameResult result = ComposeFrame(frame, resting, shared, At(3, 0, 0));
     EXPECT_EQ(result.numerals_failure != nullptr, c.failing_text != nullptr);
     if (result.numerals_failure) {
       try {
@@ -331,9 +342,9 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
     frame.fail_on = [&](const Drawn& d) {
       if (c.fails(d)) throw std::runtime_error(c.name);
     };
-    SaverState saver = RestingAt400x300();
-    saver.Settings = {.Background = true};
-    EXPECT_THROW(ComposeFrame(frame, saver, At(0, 0, 0)), std::runtime_error);
+    ClockState resting = RestingAt400x300();
+    const SaverState shared = Sharing({.Background = true});
+    EXPECT_THROW(ComposeFrame(frame, resting, shared, At(0, 0, 0)), std::runtime_error);
     for (const Drawn& d : frame.drawn) EXPECT_NE(d.kind, Drawn::Present);
   }
 }

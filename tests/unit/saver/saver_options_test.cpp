@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-TEST(SaverOptions, TheStateKeepsTheSettingsAndTheModelTakesItsFactors) {
+TEST(SaverOptions, TheStateKeepsTheSettingsAndEachModelTakesItsFactors) {
   SaverSettings settings = DefaultSettings();
   settings.FullScreen = true;
   settings.ShowFps = true;
@@ -18,16 +18,18 @@ TEST(SaverOptions, TheStateKeepsTheSettingsAndTheModelTakesItsFactors) {
   settings.AmplitudePixels = 77;
   settings.LagPercent = 65;
   SaverState state;
-  ClockModel& model = state.Model;
-  model.Smoothing = 0.5;
   ApplySaverSettings(settings, state);
   EXPECT_EQ(state.Settings, settings);
+
+  ClockModel model;
+  model.Smoothing = 0.5;
+  ApplyMotionSettings(settings, model);
   EXPECT_FALSE(model.AutoLag);
   EXPECT_EQ(model.Amplitude, 77);
   EXPECT_DOUBLE_EQ(model.Lag, 0.65);
   EXPECT_EQ(model.Smoothing, 0.5);  // not the settings' business
 
-  ApplySaverSettings(DefaultSettings(), state);
+  ApplyMotionSettings(DefaultSettings(), model);
   EXPECT_TRUE(model.AutoLag);
   EXPECT_DOUBLE_EQ(model.Lag, 0.8);
 }

@@ -42,8 +42,9 @@ void DrawClockAtThree(ClockDisplay& display, velmora::SaverState& state, int wid
   const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
   ASSERT_TRUE(ready.has_value()) << "the display has a surface";
   velmora::TurnOff(*ready, state.Settings);
-  state.Model.ResetClockModel(width, height);
-  velmora::ComposeFrame(display, state, [] { return velmora::TimeOfDay{3, 0, 0}; });
+  velmora::ClockState clock;
+  clock.Model.ResetClockModel(width, height);
+  velmora::ComposeFrame(display, clock, state, [] { return velmora::TimeOfDay{3, 0, 0}; });
 }
 
 class ClockDisplayTest : public ::testing::Test {
@@ -181,9 +182,9 @@ class WindowedChangesTest : public ::testing::TestWithParam<bool> {
       display->SetUpBackground(Background());
       display->Open();
       StartFrame();
-      state.Model.Lag = 0.8;
-      state.Model.Amplitude = 50;
-      state.Model.ResetClockModel(kWidth, kHeight);
+      motion.Model.Lag = 0.8;
+      motion.Model.Amplitude = 50;
+      motion.Model.ResetClockModel(kWidth, kHeight);
     }
     // A frame's start, as the saver's: the pictures made where missing, what could not be had
     // turned off.
@@ -212,6 +213,7 @@ class WindowedChangesTest : public ::testing::TestWithParam<bool> {
     test_support::HostWindow host;
     std::unique_ptr<ClockDisplay> display;
     velmora::SaverState state;
+    velmora::ClockState motion;
   };
 
   static constexpr int kWidth = 480, kHeight = 360;
@@ -242,10 +244,10 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
     ASSERT_FALSE(tracked.state.Settings.Pictures);  // numerals as text, whose extent is measured
     for (int i = 0; i < 25; ++i, ++frame) {
       for (Clock* clock : {&tracked, &whole}) {
-        if (frame % 8 == 0) clock->state.Model.JumpTarget(kWidth, kHeight);
+        if (frame % 8 == 0) clock->motion.Model.JumpTarget(kWidth, kHeight);
         clock->StartFrame();
         const velmora::FrameResult result =
-            velmora::ComposeFrame(*clock->display, clock->state, [] {
+            velmora::ComposeFrame(*clock->display, clock->motion, clock->state, [] {
               return velmora::TimeOfDay{10, 10, 30};
             });
         ASSERT_FALSE(result.numerals_failure);

@@ -133,7 +133,8 @@ class SaverForm : public ::testing::Test {
 
   // Replaces DirectDraw's results from now on, as dxdraw::SetResultFilter does.
   static void Inject(dxdraw::ResultFilter filter) { injected_ = std::move(filter); }
-  velmora::ClockDisplay& Display() { return *form_->ClockDisplays.front(); }
+  velmora::ClockDisplay& Display() { return *form_->Clocks.front().Display; }
+  velmora::ClockState& Clock() { return form_->Clocks.front().State; }
 
   // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or a minute is up),
   // a key closes the saver. False when the loop did not end on the key.
@@ -179,15 +180,15 @@ class SaverForm : public ::testing::Test {
 
 TEST_F(SaverForm, TheClockStartsInTheMiddleOfTheDesignSizeWhateverTheScreen) {
   ASSERT_GT(GetSystemMetrics(SM_CXSCREEN), 640);
-  EXPECT_EQ(form_->State.Model.CentreX, 320);
-  EXPECT_EQ(form_->State.Model.CentreY, 237);
-  EXPECT_EQ(form_->State.Model.TargetX, 320);
-  EXPECT_EQ(form_->State.Model.NumeralPoint(12).Y, 237);
+  EXPECT_EQ(Clock().Model.CentreX, 320);
+  EXPECT_EQ(Clock().Model.CentreY, 237);
+  EXPECT_EQ(Clock().Model.TargetX, 320);
+  EXPECT_EQ(Clock().Model.NumeralPoint(12).Y, 237);
 }
 
 // Before the display is made there is no surface to draw on: a frame changes nothing at all.
 TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
-  velmora::ClockModel& model = form_->State.Model;
+  velmora::ClockModel& model = Clock().Model;
   model.TargetX = 10;  // a step would move the centre
   model.HandPoint(7) = {1, 2};
   const velmora::ClockModel before = model;
@@ -195,7 +196,7 @@ TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
       .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   ASSERT_FALSE(Display().IsOpen());
   form_->FrameTimerTimer(0);
-  EXPECT_EQ(form_->State.BackgroundOffset, (velmora::Offset{}));
+  EXPECT_EQ(Clock().BackgroundOffset, (velmora::Offset{}));
   EXPECT_EQ(model.CentreX, before.CentreX);
   EXPECT_EQ(model.Smoothing, before.Smoothing);
   EXPECT_EQ(model.HandPoint(7).X, 1);

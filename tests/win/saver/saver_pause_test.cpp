@@ -232,7 +232,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
     int frames_while_paused = -1;
     bool target_timer_while_paused = true;
     ASSERT_TRUE(Run([&] {
-      if (!form->ClockDisplays.front()->IsOpen()) return false;
+      if (!form->Clocks.front().Display->IsOpen()) return false;
       if (!c.ending) return frames_ >= 3;
       if (!made_at) made_at = GetTickCount64();
       if (frames_while_paused < 0) {
