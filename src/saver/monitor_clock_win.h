@@ -1,6 +1,6 @@
 // A monitor's clock: a borderless, always-on-top window of its own over one monitor besides the
-// primary, holding a clock's display. Like a cover, it hides the pointer, never takes the
-// activation from the saver's window, and hands every input to the saver's handlers.
+// primary, holding a clock's display and its motion. Like a cover, it hides the pointer, never
+// takes the activation from the saver's window, and hands every input to the saver's handlers.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
 #include "saver/monitor_cover_win.h"
+#include "saver/saver_state.h"
 #include "winui/form.h"
 
 namespace velmora {
@@ -29,6 +30,8 @@ class MonitorClock : public winui::Form {
   void Place(const Rect& area, HWND above);
   const Rect& Area() const { return area_; }
   ClockDisplay& Display() { return *display_; }
+  // Its own motion, as the saver's clock has.
+  ClockState State;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
