@@ -38,6 +38,13 @@ MonitorClock::~MonitorClock() {
 }
 
 void MonitorClock::Place(const Rect& area, HWND above) {
+  // Moved while open, a windowed display can hang Wine's DirectDraw, and its back surface would
+  // keep the old size: it goes first, and its owner makes it again.
+  try {
+    display_->Close();
+  } catch (const std::exception&) {
+    // What the device could not let go of goes with it.
+  }
   area_ = area;
   SetWindowPos(Handle(), above ? above : HWND_TOPMOST, area.left, area.top, area.Width(),
                area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);

@@ -26,7 +26,8 @@ class MonitorClock : public winui::Form {
   ~MonitorClock() override;
 
   // Covers `area` and shows the window, without activating it, just below `above` in the
-  // z-order, or on top of it when `above` is null; the display's window fills it.
+  // z-order, or on top of it when `above` is null; the display's window fills it, its display
+  // closed.
   void Place(const Rect& area, HWND above);
   const Rect& Area() const { return area_; }
   ClockDisplay& Display() { return *display_; }

@@ -91,6 +91,17 @@ class MonitorWindows {
     windows_.clear();
   }
 
+  // True when Update(saver, wanted) would keep every window as it is.
+  bool Keeps(std::vector<Rect> wanted) const {
+    if (wanted.size() != windows_.size()) return false;
+    for (const auto& window : windows_) {
+      const auto match = std::find(wanted.begin(), wanted.end(), window->Area());
+      if (!window->Handle() || match == wanted.end()) return false;
+      wanted.erase(match);
+    }
+    return true;
+  }
+
   const std::vector<std::unique_ptr<Window>>& All() const { return windows_; }
   bool Empty() const { return windows_.empty(); }
 

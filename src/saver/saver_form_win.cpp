@@ -254,27 +254,25 @@ bool SaverForm::FitMonitors() {
   const std::vector<velmora::Rect> others(
       layout.clocks.empty() ? layout.clocks.end() : layout.clocks.begin() + 1, layout.clocks.end());
   const bool has_covers = Covers->Update(Handle(), layout.covers);
-  const std::vector<velmora::MonitorClock*> placed = MonitorClocks->Update(Handle(), others);
-  for (velmora::MonitorClock* clock : placed) StartMonitorClock(*clock);
-  // Otherwise they open with the others.
-  if (Clocks.front().Display->IsOpen() && !display_retry_due_) {
+  if (MonitorClocks->Keeps(others)) return had_others || has_covers || !MonitorClocks->Empty();
+  // Every display closes while the clocks' windows change, and opens again afterwards: under
+  // Wine, moving or removing a window over the primary's while its display presents can hang.
+  const bool open = Clocks.front().Display->IsOpen() && !display_retry_due_;
+  if (open) {
     try {
-      for (velmora::MonitorClock* clock : placed) clock->Display().Open();
-    } catch (const std::exception& error) {
-      DisplayFailed(error);
+      CloseDisplays();
+    } catch (const std::exception&) {
+      // What the old displays could not let go of goes with them.
     }
   }
+  for (velmora::MonitorClock* clock : MonitorClocks->Update(Handle(), others))
+    StartMonitorClock(*clock);
+  if (open) MakeDisplay();
   return had_others || has_covers || !MonitorClocks->Empty();
 }
 
 void SaverForm::StartMonitorClock(velmora::MonitorClock& clock) {
   velmora::ClockDisplay& display = clock.Display();
-  // Moved, its back surface keeps the old size until the display is made again.
-  try {
-    display.Close();
-  } catch (const std::exception&) {
-    // What the old device could not let go of goes with it.
-  }
   display.SetFullScreen(false);
   if (background_) display.SetUpBackground(*background_);
   velmora::ClockModel& model = clock.State.Model;
@@ -330,12 +328,12 @@ LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // Its work is done once the loop has woken: the frame timer runs in the idle processing.
       return 0;
     case WM_DESTROY:
-      // The covers and the monitors' clocks go with the window, and the displays close while it
-      // is still there.
+      // The displays close while the window is still there, and before the monitors' clocks'
+      // windows go (see FitMonitors); the covers go with it.
       PauseWatch.reset();
+      CloseDisplays();
       if (Covers) Covers->Clear();
       if (MonitorClocks) MonitorClocks->Clear();
-      CloseDisplays();
       return 0;
   }
   return DefaultHandling(message, wparam, lparam);
