@@ -1,21 +1,20 @@
-// The saver's covers over the monitors its clock does not take: made, moved and removed to follow
+// The saver's covers over the monitors its clocks do not take: made, moved and removed to follow
 // the monitor list, and gone with the saver.
 #pragma once
 
 #include <windows.h>
 
-#include <memory>
 #include <vector>
 
 #include "saver/monitor_cover_win.h"
 #include "saver/monitor_list.h"
+#include "saver/monitor_windows_win.h"
 
 namespace velmora {
 
 class MonitorCovers {
  public:
   MonitorCovers(const MonitorList& monitors, CoverInputHandlers handlers);
-  ~MonitorCovers();
   MonitorCovers(const MonitorCovers&) = delete;
   MonitorCovers& operator=(const MonitorCovers&) = delete;
 
@@ -24,17 +23,17 @@ class MonitorCovers {
   // cover that cannot be made is left out. True when there were covers before or are now: the
   // desktop has more than the clock's monitor.
   bool Update(HWND clock);
+  // The same over the areas given.
+  bool Update(HWND clock, const std::vector<Rect>& areas);
   // Removes every cover. Safe inside a cover's own input handler: its object lives on until the
   // next Update or the end.
-  void Clear();
+  void Clear() { covers_.Clear(); }
 
-  std::vector<HWND> Windows() const;
+  std::vector<HWND> Windows() const { return covers_.Windows(); }
 
  private:
   const MonitorList& monitors_;
-  CoverInputHandlers handlers_;
-  std::vector<std::unique_ptr<MonitorCover>> covers_;
-  std::vector<std::unique_ptr<MonitorCover>> closed_;
+  MonitorWindows<MonitorCover> covers_;
 };
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "base/geometry_win.h"
+
 namespace velmora {
 namespace {
 
@@ -74,6 +76,11 @@ DisplayScale MonitorScale(HMONITOR monitor) {
 DisplayScale PrimaryMonitorScale() {
   // The primary monitor is the one holding the screen's origin.
   return MonitorScale(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+DisplayScale AreaMonitorScale(const Rect& area) {
+  const RECT rect = ToRECT(area);
+  return MonitorScale(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "base/geometry.h"
 #include "saver/display_scale.h"
 #include "winui/system_library_win.h"
 
@@ -32,5 +33,7 @@ int32_t MonitorDpi(HMONITOR monitor, const winui::DpiCalls& calls = winui::DpiLi
 DisplayScale MonitorScale(HMONITOR monitor);
 // The primary monitor's: where the saver's own window shows its clock.
 DisplayScale PrimaryMonitorScale();
+// The scale of the monitor a clock's window covers: the one it shares the most of `area` with.
+DisplayScale AreaMonitorScale(const Rect& area);
 
 }  // namespace velmora

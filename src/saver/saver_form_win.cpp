@@ -6,6 +6,7 @@
 #include "base/module_path.h"
 #include "base/time_of_day.h"
 #include "bitmap/picture_file_win.h"
+#include "saver/clock_layout.h"
 #include "saver/frame_composer.h"
 #include "saver/monitor_scale_win.h"
 #include "saver/saver_input.h"
@@ -18,10 +19,12 @@
 namespace {
 
 constexpr UINT kFitDisplayMessage = WM_APP + 1;
-constexpr UINT kFitCoversMessage = WM_APP + 2;
+constexpr UINT kFitMonitorsMessage = WM_APP + 2;
 // The saver's own word that a pause has ended: posted, it wakes the loop's wait, which a sent
 // notification may not end, and the next frame follows at once.
 constexpr UINT kPauseEndedMessage = WM_APP + 3;
+// Spreads the monitors' clocks' seeds apart from the primary's (0) and from each other's.
+constexpr uint32_t kSeedStep = 2654435761u;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ SaverForm::SaverForm(velmora::PauseSystem& pause_system)
 
 SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_folder,
                      velmora::PauseSystem& pause_system)
-    : module_folder_(std::move(module_folder)) {
+    : module_folder_(std::move(module_folder)), delivery_(delivery) {
   winui::FormStyle style;
   style.style = WS_POPUP | WS_CLIPCHILDREN;
   style.maximized = true;
@@ -56,7 +59,12 @@ SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_fold
   cover_input.OnMouseMove = [this](velmora::Point origin, velmora::Point client) {
     PointerMove(origin, client);
   };
-  Covers = std::make_unique<velmora::MonitorCovers>(Monitors, std::move(cover_input));
+  MonitorClocks = std::make_unique<velmora::MonitorWindows<velmora::MonitorClock>>(
+      [this, cover_input](const velmora::Rect& area) {
+        return std::make_unique<velmora::MonitorClock>(area, cover_input, module_folder_,
+                                                       delivery_);
+      });
+  Covers = std::make_unique<velmora::MonitorCovers>(SystemMonitors, std::move(cover_input));
   DisplayRetryTimer.SetEnabled(false);
   DisplayRetryTimer.OnTimer = [this] { DisplayRetryTimerTimer(); };
   // Last: its first notifications may come as soon as it is registered. The session may start
@@ -77,10 +85,9 @@ void SaverForm::FormCreate() {
   State.Mouse.FirstMouseMove = true;
   velmora::ApplySaverSettings(velmora::LoadSettings(), State);
   TargetTimer.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
-  std::optional<velmora::Image> background;
   if (State.Settings.Background) {
     try {
-      background = velmora::ReadPictureFile(module_folder_ + L"pict\\bg.bmp");
+      background_ = velmora::ReadPictureFile(module_folder_ + L"pict\\bg.bmp");
     } catch (const std::exception&) {
       State.Settings.Background = false;
     }
@@ -89,7 +96,7 @@ void SaverForm::FormCreate() {
     velmora::ClockDisplay& display = *clock.Display;
     display.Window().HidePointer = true;
     display.SetFullScreen(State.Settings.FullScreen);
-    if (background) display.SetUpBackground(*background);
+    if (background_) display.SetUpBackground(*background_);
     velmora::ClockModel& model = clock.State.Model;
     model.Smoothing = 0.97;
     velmora::ApplyMotionSettings(State.Settings, model);
@@ -97,21 +104,22 @@ void SaverForm::FormCreate() {
     model.ResetClockModel(display.Width(), display.Height());
   }
   // The full-screen display mode (800 x 600) is drawn as it always was, whatever the monitor.
-  SetClockScale(Clocks.front(),
+  SetClockScale(*Clocks.front().Display, Clocks.front().State,
                 State.Settings.FullScreen ? velmora::kUnscaled : velmora::PrimaryMonitorScale());
 }
 
-void SaverForm::SetClockScale(SaverClock& clock, const velmora::DisplayScale& scale) {
-  clock.Display->SetScale(scale);
-  clock.State.Scale = scale;
-  clock.State.Model.Amplitude = velmora::ScaledAmplitude(State.Settings.AmplitudePixels, scale);
+void SaverForm::SetClockScale(velmora::ClockDisplay& display, velmora::ClockState& clock,
+                              const velmora::DisplayScale& scale) {
+  display.SetScale(scale);
+  clock.Scale = scale;
+  clock.Model.Amplitude = velmora::ScaledAmplitude(State.Settings.AmplitudePixels, scale);
 }
 
 void SaverForm::Show() {
   Form::Show();
   if (shown_) return;
   shown_ = true;
-  Covers->Update(Handle());
+  FitMonitors();
   // Maximised just now: the displays' windows fill the form before the displays are made.
   for (SaverClock& clock : Clocks) clock.Display->Window().FitParent();
   MakeDisplay();
@@ -119,7 +127,7 @@ void SaverForm::Show() {
 
 void SaverForm::MakeDisplay() {
   try {
-    for (SaverClock& clock : Clocks) clock.Display->Open();
+    ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState&) { display.Open(); });
   } catch (const std::exception& error) {
     DisplayFailed(error);
     return;
@@ -132,7 +140,7 @@ void SaverForm::MakeDisplay() {
 
 void SaverForm::CloseDisplays() {
   FrameTimer.SetEnabled(false);
-  for (SaverClock& clock : Clocks) clock.Display->Close();
+  ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState&) { display.Close(); });
 }
 
 void SaverForm::DisplayFailed(const std::exception& error) {
@@ -159,26 +167,32 @@ void SaverForm::DisplayRetryTimerTimer() {
 void SaverForm::FrameTimerTimer(int /*LagCount*/) {
   State.FrameRate.Tick(GetTickCount());
   try {
-    for (SaverClock& clock : Clocks) {
+    bool presented = false;
+    std::exception_ptr numerals_failure;
+    ForEachClock([&](velmora::ClockDisplay& display, velmora::ClockState& clock) {
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
-      const std::optional<velmora::UnavailableFeatures> ready = clock.Display->NewFrame();
-      if (!ready) continue;
+      const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
+      if (!ready) return;
       velmora::TurnOff(*ready, State.Settings);
       const velmora::FrameResult frame =
-          velmora::ComposeFrame(*clock.Display, clock.State, State, velmora::LocalTimeOfDay);
-      // Numerals that keep failing are the display failing, and get its quiet retries and box.
-      if (Recovery.Presented(frame.numerals_failure != nullptr))
-        std::rethrow_exception(frame.numerals_failure);
-    }
+          velmora::ComposeFrame(display, clock, State, velmora::LocalTimeOfDay);
+      presented = true;
+      if (frame.numerals_failure) numerals_failure = frame.numerals_failure;
+    });
+    // Numerals that keep failing are the display failing, and get its quiet retries and box. The
+    // clocks of one tick are one frame of the saver's: one clock failing every tick is failing.
+    if (presented && Recovery.Presented(numerals_failure != nullptr))
+      std::rethrow_exception(numerals_failure);
   } catch (const std::exception& error) {
     DisplayFailed(error);
   }
 }
 
 void SaverForm::TargetTimerTimer() {
-  for (SaverClock& clock : Clocks)
-    clock.State.Model.JumpTarget(clock.Display->Width(), clock.Display->Height());
+  ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState& clock) {
+    clock.Model.JumpTarget(display.Width(), display.Height());
+  });
 }
 
 void SaverForm::FollowPause(bool was_paused) {
@@ -198,7 +212,7 @@ void SaverForm::FollowPause(bool was_paused) {
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
   // whole frame.
   State.FrameRate.Restart(GetTickCount());
-  for (SaverClock& clock : Clocks) clock.Display->Resume();
+  ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState&) { display.Resume(); });
   FrameTimer.SetEnabled(true);
   // The notification may have been sent to the window inside the loop's wait, which then goes on
   // waiting for a posted message: this one, rather than the target timer's.
@@ -234,12 +248,53 @@ void SaverForm::PointerMove(velmora::Point client_origin, velmora::Point client)
     Close();
 }
 
-void SaverForm::FitCovers() {
-  // With covers, the change may have moved the pointer with the monitors; with the clock's
-  // monitor alone, nothing changes.
-  if (!Covers->Update(Handle())) return;
-  POINT pointer;
-  if (GetCursorPos(&pointer)) State.Mouse.PointerPlaced(pointer.x, pointer.y);
+template <class Visit>
+void SaverForm::ForEachClock(Visit visit) {
+  for (SaverClock& clock : Clocks) visit(*clock.Display, clock.State);
+  for (const auto& clock : MonitorClocks->All()) visit(clock->Display(), clock->State);
+}
+
+bool SaverForm::FitMonitors() {
+  const bool had_others = !MonitorClocks->Empty() || !Covers->Windows().empty();
+  // A list the system cannot give leaves everything as it is.
+  const std::optional<std::vector<velmora::MonitorArea>> monitors = Monitors->Monitors();
+  if (!monitors) return had_others;
+  // Full screen, the primary's display mode changes and the other monitors stay black.
+  const bool clock_on_every_monitor = State.Settings.AllMonitors && !State.Settings.FullScreen;
+  const velmora::SaverLayout layout = velmora::LayOutSaver(*monitors, clock_on_every_monitor);
+  const std::vector<velmora::Rect> others(
+      layout.clocks.empty() ? layout.clocks.end() : layout.clocks.begin() + 1, layout.clocks.end());
+  const bool has_covers = Covers->Update(Handle(), layout.covers);
+  if (MonitorClocks->Keeps(others)) return had_others || has_covers || !MonitorClocks->Empty();
+  // Every display closes while the clocks' windows change, and opens again afterwards: under
+  // Wine, moving or removing a window over the primary's while its display presents can hang.
+  const bool open = Clocks.front().Display->IsOpen() && !display_retry_due_;
+  if (open) {
+    try {
+      CloseDisplays();
+    } catch (const std::exception&) {
+      // What the old displays could not let go of goes with them.
+    }
+  }
+  for (velmora::MonitorClock* clock : MonitorClocks->Update(Handle(), others))
+    StartMonitorClock(*clock);
+  if (open) MakeDisplay();
+  return had_others || has_covers || !MonitorClocks->Empty();
+}
+
+void SaverForm::StartMonitorClock(velmora::MonitorClock& clock) {
+  velmora::ClockDisplay& display = clock.Display();
+  display.SetFullScreen(false);
+  if (background_) display.SetUpBackground(*background_);
+  velmora::ClockModel& model = clock.State.Model;
+  model = {};
+  model.Smoothing = 0.97;
+  velmora::ApplyMotionSettings(State.Settings, model);
+  model.RandomSeed = kSeedStep * ++clocks_started_;
+  model.ResetClockModel(display.Width(), display.Height());
+  clock.State.BackgroundOffset = {};
+  // Each monitor at its own scale, where the system tells it.
+  SetClockScale(display, clock.State, velmora::AreaMonitorScale(clock.Area()));
 }
 
 LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -270,21 +325,28 @@ LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       for (SaverClock& clock : Clocks) clock.Display->Window().FitParent();
       return 0;
     case WM_DISPLAYCHANGE:
-      // Monitors came, went or moved, or the full-screen display mode was set: the covers follow
-      // later, as the display's own set-up may be what sent this.
-      PostMessageW(Handle(), kFitCoversMessage, 0, 0);
+      // Monitors came, went or moved, or the full-screen display mode was set: the clocks and
+      // covers follow later, as the display's own set-up may be what sent this.
+      PostMessageW(Handle(), kFitMonitorsMessage, 0, 0);
       break;
-    case kFitCoversMessage:
-      FitCovers();
+    case kFitMonitorsMessage:
+      // With other monitors, the change may have moved the pointer with them; with the
+      // primary alone, nothing changes.
+      if (FitMonitors()) {
+        POINT pointer;
+        if (GetCursorPos(&pointer)) State.Mouse.PointerPlaced(pointer.x, pointer.y);
+      }
       return 0;
     case kPauseEndedMessage:
       // Its work is done once the loop has woken: the frame timer runs in the idle processing.
       return 0;
     case WM_DESTROY:
-      // The covers go with the window, and the displays close while it is still there.
+      // The displays close while the window is still there, and before the monitors' clocks'
+      // windows go (see FitMonitors); the covers go with it.
       PauseWatch.reset();
-      if (Covers) Covers->Clear();
       CloseDisplays();
+      if (Covers) Covers->Clear();
+      if (MonitorClocks) MonitorClocks->Clear();
       return 0;
   }
   return DefaultHandling(message, wparam, lparam);

@@ -1,17 +1,20 @@
-// SaverForm: the full-screen saver window. Borderless, maximised and on top, it hosts the clocks
-// (one today: a display and its own motion each), the frame timer and the target timer, keeps the
-// saver's state, and closes on input. Everything on a display (pictures, tiled background), and the
-// delivery of its frames, belongs to its ClockDisplay; the form opens, closes and draws them. The
-// other monitors, if any, get black covers whose input counts as the form's own.
+// SaverForm: the full-screen saver window. Borderless, maximised and on top of the primary, it
+// hosts the primary's clock (a display and its own motion), the frame timer and the target timer,
+// keeps the saver's state, and closes on input. Everything on a display (pictures, tiled
+// background), and the delivery of its frames, belongs to its ClockDisplay; the form opens, closes
+// and draws them. The other monitors, if any, get a clock each in a window of its own, or black
+// covers (one setting chooses); their input counts as the form's own.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
 #include "saver/display_recovery.h"
+#include "saver/monitor_clock_win.h"
 #include "saver/monitor_covers_win.h"
 #include "saver/monitor_list_win.h"
 #include "saver/pause_notifications_win.h"
@@ -40,11 +43,17 @@ class SaverForm : public winui::Form {
   void Show() override;
 
   // Components, in the order the form makes them.
+  // The primary's clock, in the form's own window.
   std::vector<SaverClock> Clocks;
   winui::IdleTimer FrameTimer;
   winui::Timer TargetTimer;
-  velmora::SystemMonitorList Monitors;
+  velmora::SystemMonitorList SystemMonitors;
+  // The monitors the clocks and covers are laid over: the system's, or a test's given before the
+  // form is shown.
+  const velmora::MonitorList* Monitors = &SystemMonitors;
   std::unique_ptr<velmora::MonitorCovers> Covers;
+  // The other monitors' clocks, with a clock on every monitor.
+  std::unique_ptr<velmora::MonitorWindows<velmora::MonitorClock>> MonitorClocks;
 
   velmora::SaverState State;
   // Making the display again after it failed, and showing a failure that persists, once.
@@ -58,14 +67,15 @@ class SaverForm : public winui::Form {
   // Draws `clock` at `scale` from its next frame on: its monitor's (scale 1 in full screen). Its
   // display makes its pictures and font at that scale, and its motion takes its lengths and its
   // target's amplitude from it. FormCreate sets the form's own clock to the primary monitor's.
-  void SetClockScale(SaverClock& clock, const velmora::DisplayScale& scale);
+  void SetClockScale(velmora::ClockDisplay& display, velmora::ClockState& clock,
+                     const velmora::DisplayScale& scale);
 
   // Event handlers.
   void FormCreate() override;
   void FormKeyPress(char32_t key);
   void FormMouseDown(int x, int y);
   void FormMouseMove(int x, int y);
-  // A mouse move on any of the saver's windows, the form or a cover.
+  // A mouse move on any of the saver's windows: the form, a cover or a monitor's clock.
   void PointerMove(velmora::Point client_origin, velmora::Point client);
   void FrameTimerTimer(int LagCount);
   void TargetTimerTimer();
@@ -74,7 +84,15 @@ class SaverForm : public winui::Form {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void FitCovers();
+  // Lays the clocks and covers over the monitors as the list gives them now; true when the desk
+  // has or had more than the primary.
+  bool FitMonitors();
+  // Sets up a monitor's clock just made or moved, as the primary's is, with its own motion reset
+  // to its size and a seed of its own; its display is left closed.
+  void StartMonitorClock(velmora::MonitorClock& clock);
+  // Visits every clock, the primary's first, as (display, state).
+  template <class Visit>
+  void ForEachClock(Visit visit);
   // Opens every display, then starts the frames unless paused; a failure goes to DisplayFailed.
   void MakeDisplay();
   void CloseDisplays();
@@ -82,6 +100,11 @@ class SaverForm : public winui::Form {
   void DisplayRetryTimerTimer();
   void FollowPause(bool was_paused);
   const std::wstring module_folder_;
+  const present::DeliveryOptions delivery_;
+  // The background's picture, for clocks made later.
+  std::optional<velmora::Image> background_;
+  // Monitors' clocks started so far: each gets a seed of its own from it.
+  uint32_t clocks_started_ = 0;
   bool shown_ = false;
   // The display is to be made again once the retry timer fires; the timer waits out a pause.
   bool display_retry_due_ = false;

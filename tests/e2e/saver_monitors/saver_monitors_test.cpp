@@ -1,6 +1,7 @@
 // The saver on a desk of three monitors (environment.txt): the primary at the origin, one to its
-// left and lower down, a smaller one to its right. The clock takes the primary as ever; the other
-// two get black covers, and input on them counts as input on the clock.
+// left and lower down, a smaller one to its right. The form's clock takes the primary; the other
+// two get a clock each in a window of their own, or with all_monitors=0 (and full screen) black
+// covers; input on either counts as input on the form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,17 @@ bool AnyLit(const RECT& area) {
   return shot.AnyOtherThan(shot.Area(), RGB(0, 0, 0));
 }
 
-// The saver's windows other than the clock's: its covers.
+// A clock's colours inside `area`: its white text numerals and its hands' red, yellow and green
+// dots.
+bool ShowsAClock(const RECT& area) {
+  const e2e::Screenshot shot = e2e::CaptureArea(area);
+  return shot.Count(shot.Area(), RGB(255, 255, 255)) >= 20 &&
+         shot.Count(shot.Area(), RGB(255, 0, 0)) > 0 &&
+         shot.Count(shot.Area(), RGB(255, 255, 0)) > 0 &&
+         shot.Count(shot.Area(), RGB(0, 255, 0)) > 0;
+}
+
+// The saver's windows other than the form's: its covers or its other monitors' clocks.
 std::vector<HWND> CoversOf(const e2e::Process& saver, HWND clock) {
   std::vector<HWND> covers = saver.Windows();
   std::erase(covers, clock);
@@ -48,7 +59,7 @@ std::vector<HWND> CoversOf(const e2e::Process& saver, HWND clock) {
   return covers;
 }
 
-// Waits for the clock's window and both covers; the covers come back in the order left, right.
+// Waits for the form's window and both others; they come back in the order left, right.
 struct SaverWindows {
   HWND clock = nullptr;
   std::vector<HWND> covers;
@@ -93,7 +104,7 @@ class SaverMonitors : public ::testing::Test {
 TEST_F(SaverMonitors, ClockOnThePrimaryAndBlackCoversOverTheOthers) {
   ASSERT_TRUE(AnyLit(kLeft) && AnyLit(kRight));
   e2e::Sandbox sandbox;
-  saver_e2e::WriteSettings(sandbox, {"background=0", "fps=1"});
+  saver_e2e::WriteSettings(sandbox, {"background=0", "fps=1", "all_monitors=0"});
   const POINT rest = {-400, 400};
   e2e::MoveMouseOnDesktop(rest.x, rest.y);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
@@ -144,20 +155,67 @@ TEST_F(SaverMonitors, ClockOnThePrimaryAndBlackCoversOverTheOthers) {
   EXPECT_TRUE(AnyLit(kLeft) && AnyLit(kRight));
 }
 
+// With a clock on every monitor, each monitor's window lies exactly over it and shows a clock of
+// its own, drawn in its own rectangle; they go with the saver, and the desk shows again.
+TEST_F(SaverMonitors, AClockOnEveryMonitor) {
+  ASSERT_TRUE(AnyLit(kLeft) && AnyLit(kRight));
+  e2e::Sandbox sandbox;
+  saver_e2e::WriteSettings(sandbox, {"background=0", "all_monitors=1"});
+  e2e::MoveMouseOnDesktop(-400, 400);
+  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  const SaverWindows windows = WaitForWindows(saver);
+  ASSERT_NE(windows.clock, nullptr);
+  ASSERT_EQ(windows.covers.size(), 2u);
+  EXPECT_TRUE(Same(WindowArea(windows.clock), kPrimary));
+  EXPECT_TRUE(Same(WindowArea(windows.covers[0]), kLeft));
+  EXPECT_TRUE(Same(WindowArea(windows.covers[1]), kRight));
+  for (HWND clock : windows.covers) {
+    EXPECT_NE(GetWindowLongW(clock, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    EXPECT_NE(GetWindow(clock, GW_CHILD), nullptr) << "its display's window";
+  }
+  EXPECT_TRUE(saver_e2e::HasKeyboard(windows.clock));
+  for (const RECT& area : {kPrimary, kLeft, kRight}) {
+    SCOPED_TRACE(testing::Message() << "monitor at " << area.left << "," << area.top);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsAClock(area); }, 40000));
+  }
+  e2e::SaveScreenshotOfArea("saver_monitors_clocks", e2e::VirtualScreen());
+  EXPECT_TRUE(saver_e2e::PointerHidden());
+
+  e2e::PressKey(VK_ESCAPE);
+  ASSERT_TRUE(saver.WaitForExit(5000));
+  EXPECT_EQ(saver.ExitCode(), 0u);
+  test_support::PumpFor(300);
+  EXPECT_TRUE(AnyLit(kLeft) && AnyLit(kRight));
+}
+
 struct Input {
   std::string name;
   POINT rest;  // where the pointer lies when the saver starts
   void (*give)(POINT rest);
 };
 
+// A saver started with `all_monitors` as given, its settings in place before it starts.
+struct MonitorsSaver {
+  explicit MonitorsSaver(bool all_monitors)
+      : process((saver_e2e::WriteSettings(
+                     sandbox, {"background=0", all_monitors ? "all_monitors=1" : "all_monitors=0"}),
+                 sandbox.ScrPath()),
+                L"/s") {}
+  e2e::Sandbox sandbox;
+  e2e::Process process;
+};
+
+// Each input on the covers, and on the other monitors' clocks.
 void CheckInputs(const std::vector<Input>& inputs, bool closes) {
-  for (const Input& input : inputs) {
-    SCOPED_TRACE(input.name);
-    e2e::MoveMouseOnDesktop(input.rest.x, input.rest.y);
-    const saver_e2e::FreshSaver saver;
-    ASSERT_EQ(WaitForWindows(saver.process).covers.size(), 2u);
-    input.give(input.rest);
-    saver_e2e::ExpectEndedByInput(saver.process, closes);
+  for (const bool all_monitors : {false, true}) {
+    for (const Input& input : inputs) {
+      SCOPED_TRACE(input.name + (all_monitors ? ", a clock on every monitor" : ", covers"));
+      e2e::MoveMouseOnDesktop(input.rest.x, input.rest.y);
+      const MonitorsSaver saver(all_monitors);
+      ASSERT_EQ(WaitForWindows(saver.process).covers.size(), 2u);
+      input.give(input.rest);
+      saver_e2e::ExpectEndedByInput(saver.process, closes);
+    }
   }
 }
 
@@ -200,7 +258,8 @@ TEST_F(SaverMonitors, DriftAcrossMonitorsLeavesItRunning) {
 }
 
 // Wine keeps the display mode on this desk (no RandR), so "fullscreen" meets the refusal: the
-// error box comes, the covers stay black over the other monitors, and a click on one ends it all.
+// error box comes, the covers stay black over the other monitors (full screen, there are no
+// clocks on them, all_monitors on by default or not), and a click on one ends it all.
 TEST_F(SaverMonitors, FullScreenRefusedStillCoversAndCloses) {
   e2e::Sandbox sandbox;
   saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "background=0"});

@@ -1,0 +1,47 @@
+// A monitor's clock: a borderless, always-on-top window of its own over one monitor besides the
+// primary, holding a clock's display and its motion. Like a cover, it hides the pointer, never
+// takes the activation from the saver's window, and hands every input to the saver's handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "base/geometry.h"
+#include "present/delivery_options.h"
+#include "saver/clock_display_win.h"
+#include "saver/monitor_cover_win.h"
+#include "saver/saver_state.h"
+#include "winui/form.h"
+
+namespace velmora {
+
+class MonitorClock : public winui::Form {
+ public:
+  // The window is made hidden, with its display closed; Place shows it. `module_folder` holds the
+  // clock's "pict" folder.
+  MonitorClock(const Rect& area, const CoverInputHandlers& handlers,
+               const std::wstring& module_folder, present::DeliveryOptions delivery);
+  ~MonitorClock() override;
+
+  // Covers `area` and shows the window, without activating it, just below `above` in the
+  // z-order, or on top of it when `above` is null; the display's window fills it, its display
+  // closed.
+  void Place(const Rect& area, HWND above);
+  const Rect& Area() const { return area_; }
+  ClockDisplay& Display() { return *display_; }
+  // Its own motion, as the saver's clock has.
+  ClockState State;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void MouseMove(int x, int y);
+  Rect area_;
+  CoverInputHandlers handlers_;
+  std::unique_ptr<ClockDisplay> display_;
+};
+
+}  // namespace velmora
