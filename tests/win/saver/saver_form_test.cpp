@@ -110,6 +110,8 @@ void SendSessionChange(HWND window, WPARAM code) {
 
 class SaverForm : public ::testing::Test {
  protected:
+  static constexpr ULONGLONG kHangGuardMs = 180000;
+
   SaverForm() {
     auto& application = winui::Application::Instance();
     application.Initialize();
@@ -143,7 +145,7 @@ class SaverForm : public ::testing::Test {
   static void Inject(dxdraw::ResultFilter filter) { injected_ = std::move(filter); }
   velmora::ClockDisplay& Display() { return *form_->ClockDisplays.front(); }
 
-  // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or a minute is up),
+  // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or kHangGuardMs is up),
   // a key closes the saver. False when the loop did not end on the key.
   bool Run(std::function<void()> act, std::function<bool()> done) {
     static SaverForm* self = nullptr;
@@ -163,12 +165,15 @@ class SaverForm : public ::testing::Test {
   void Step(UINT_PTR timer) {
     // Frames run only while the saver is in front, as when the system starts it.
     if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
-    if (act_ && frames_ >= 3) {
+    // Only a guard against a hang: what a test waits for is an event, however long a busy machine
+    // (and Wine's software OpenGL, a few frames a second there) takes to bring it.
+    const bool out_of_time = GetTickCount64() - started_ > kHangGuardMs;
+    if (act_ && frames_ >= 3 && !out_of_time) {
       act_();
       act_ = nullptr;
       return;
     }
-    if (!act_ && (done_() || GetTickCount64() - started_ > 60000)) {
+    if ((!act_ && done_()) || out_of_time) {
       KillTimer(nullptr, timer);
       closed_ = true;
       PostMessageW(form_->Handle(), WM_CHAR, 'x', 0);
