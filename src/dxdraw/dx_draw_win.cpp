@@ -157,6 +157,9 @@ void TDXDraw::Finalize() {
 }
 
 void TDXDraw::ReleaseDirectDraw() {
+  // The buffer GDI draws on is shown again before the chain goes: windows (an error box) are
+  // seen on it.
+  if (direct_draw_ && exclusive_) direct_draw_->FlipToGDISurface();
   back_.Free();
   primary_.Free();
   if (clipper_) clipper_->Release();
@@ -198,6 +201,14 @@ bool TDXDraw::Flip() {
   if (result == DDERR_WASSTILLDRAWING) return false;
   if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
   return true;
+}
+
+bool TDXDraw::FlipDone() {
+  if (!SurfaceReady() || !FullScreen) return true;
+  // Asked of the back buffer, the surface the next frame draws on. A lost surface is restored by
+  // the next frame; a display that cannot tell leaves its blits to wait as they always have.
+  return CallResult(back_.Interface()->GetFlipStatus(DDGFS_ISFLIPDONE), "GetFlipStatus") !=
+         DDERR_WASSTILLDRAWING;
 }
 
 bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmora::Rect& screen) {

@@ -57,6 +57,9 @@ class TDXDraw {
   // the caller asks again after the next refresh. A surface lost meanwhile is left to the next
   // RestoreLostSurfaces.
   bool Flip();
+  // Full screen: whether the last flip has completed, so that the back buffer is free to draw on;
+  // asked without waiting. True when no flip is pending, and where the display cannot tell.
+  bool FlipDone();
   // Windowed: copies each of `parts` (rectangles of the back surface, cut to it here) to the
   // same place in `screen`, the window's client area on the screen, through the primary surface.
   // False when a surface was lost on the way (the rest is then not copied); other failures throw

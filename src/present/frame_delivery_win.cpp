@@ -9,6 +9,19 @@
 
 namespace present {
 
+// The flip sequence's calls on this delivery's device and pacing.
+class FrameDelivery::DeviceFlips final : public FlipChain {
+ public:
+  explicit DeviceFlips(FrameDelivery& delivery) : delivery_(delivery) {}
+  void WaitForRefresh() override { delivery_.WaitForRefresh(); }
+  bool FlipDone() override { return delivery_.device_.FlipDone(); }
+  bool Flip() override { return delivery_.FlipWhileActive(); }
+  Nanoseconds Now() override { return PacingClock(); }
+
+ private:
+  FrameDelivery& delivery_;
+};
+
 FrameDelivery::FrameDelivery(dxdraw::TDXDraw& device, const winui::DisplayWindow& window,
                              DeliveryOptions options)
     : device_(device),
@@ -35,6 +48,7 @@ void FrameDelivery::Begin() {
   }
   clear_pending_ = false;
   shown_at_.reset();
+  flips_.Restart();
   // A full-screen mode's own rate, which the system may not report for the display yet.
   if (pacing_) pacing_->Forget(device_.ModeRefreshHertz());
 }
@@ -50,7 +64,23 @@ void FrameDelivery::ForgetScreen() {
   shown_at_.reset();
 }
 
+bool FrameDelivery::ReadyToDraw() {
+  if (!device_.FullScreen) return true;
+  DeviceFlips chain(*this);
+  switch (flips_.BeforeDrawing(chain)) {
+    case FlipSequence::Ready::Draw:
+      return true;
+    case FlipSequence::Ready::Dropped:
+      return false;
+    case FlipSequence::Ready::Stalled:
+      break;
+  }
+  flips_.Restart();
+  throw dxdraw::DirectDrawError("GetFlipStatus", DDERR_WASSTILLDRAWING);
+}
+
 void FrameDelivery::End() {
+  flips_.Restart();
   text_stamps_.Forget();
   shown_at_.reset();
   clear_pending_ = false;
@@ -105,9 +135,9 @@ void FrameDelivery::Present() {
   LayPendingClear();
   device_.BackSurface().ReleaseCanvas();
   if (device_.FullScreen) {
-    // Flipped once the refresh is due, as a window is copied; a frame the display stays busy with
-    // is dropped, the next one being due by then.
-    FlipWhenDue([this] { WaitForRefresh(); }, [this] { return !FlipWhileActive(); });
+    // Flipped at once: the next frame waits for its refresh, and for this flip, before it draws.
+    DeviceFlips chain(*this);
+    flips_.Present(chain);
     return;
   }
   PresentWindowed();

@@ -16,6 +16,7 @@
 #include "winui/display_window.h"
 #include "present/changed_area.h"
 #include "present/delivery_options.h"
+#include "present/flip_sequence.h"
 #include "present/present_pacing_win.h"
 #include "present/text_stamps_win.h"
 
@@ -42,6 +43,12 @@ class FrameDelivery {
   // sure to reach the screen (Wine's OpenGL renderer shows the window's GDI pixels under its own
   // drawing).
   void Begin();
+  // Before a frame touches the back surface. Full screen: sleeps until the frame's refresh is due
+  // and the last flip is done, in the refresh wait and never in DirectDraw's; false when the flip
+  // is still not done after a bounded wait (the frame is dropped). Throws when the flip has not
+  // completed for so long that the display is failing. In a window: true at once (its copy
+  // waits).
+  bool ReadyToDraw();
   // The back surface's pixels, and what the screen shows, are no longer known: surfaces restored
   // after a loss, a new background picture.
   void Forget();
@@ -64,8 +71,9 @@ class FrameDelivery {
   void WriteText(velmora::Point at, std::wstring_view text);
   // The whole of `source` with its top-left corner at `at`, black left out.
   void Blit(velmora::Point at, dxdraw::TDirectDrawSurface& source);
-  // Full screen: the flip, while the window's top-level window is the active one (else the frame
-  // is dropped, as the exclusive mode is not the display's then). In a window: once the display is
+  // Full screen: the flip, at once, while the window's top-level window is the active one (else
+  // the frame is dropped, as the exclusive mode is not the display's then); the next frame waits
+  // for it before it draws. In a window: once the display is
   // due to refresh, the parts that changed since the last copy while the screen still shows it,
   // else the whole (a first frame, the window painted over or moved, a copy that failed); stretched
   // when the window and the back surface differ in size.
@@ -86,6 +94,7 @@ class FrameDelivery {
   void WaitForRefresh();
   // False only when the display is still busy with the last flip.
   bool FlipWhileActive();
+  class DeviceFlips;
   void PresentWindowed();
   // Copies `parts` of the back surface to the window, at `screen` on the screen, one to one; true
   // when they reached it.
@@ -98,6 +107,8 @@ class FrameDelivery {
   TextStamps text_stamps_;
   // Null when unpaced: copies then go as soon as they are made.
   std::unique_ptr<PresentPacing> pacing_;
+  // A full-screen frame's flip and the next frame's wait for it.
+  FlipSequence flips_;
   bool through_gdi_ = false;
   bool clear_pending_ = false;
   // Where the last windowed copy went on the screen, and the window's paint count then, while

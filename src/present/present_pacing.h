@@ -31,23 +31,6 @@ Nanoseconds RefreshPeriod(int32_t hertz);
 // display's only where the mode gives none (0 or 1), and 60 Hz where neither does.
 Nanoseconds ModeRefreshPeriod(int32_t mode_hertz, int32_t display_hertz);
 
-// Flips at most this often for one frame.
-inline constexpr int kFlipAttempts = 3;
-
-// Shows a full-screen frame: waits for the refresh (`wait_for_refresh()`), then asks for the
-// flip (`flip()`, true when the display is still busy with the last one). A busy flip is asked
-// again only after the next refresh, never in a tight loop, and at most kFlipAttempts times in
-// all: a frame still refused then is dropped, and the next one is due anyway. False when every
-// attempt found the display busy.
-template <class WaitForRefresh, class Flip>
-bool FlipWhenDue(WaitForRefresh&& wait_for_refresh, Flip&& flip) {
-  for (int attempt = 0; attempt < kFlipAttempts; ++attempt) {
-    wait_for_refresh();
-    if (!flip()) return true;
-  }
-  return false;
-}
-
 // A reading of a counter that runs at `frequency` ticks a second, in nanoseconds; exact for any
 // reading, however large. 0 when the frequency is not positive.
 Nanoseconds CounterToNanoseconds(int64_t ticks, int64_t frequency);

@@ -116,6 +116,10 @@ DwmFlushFn CompositorWait() {
 
 }  // namespace
 
+Nanoseconds PacingClock() {
+  return Now();
+}
+
 // One display's waits, from its first present until it is forgotten.
 struct PresentPacing::Display {
   // `device`: the display's device name ("\\.\DISPLAY1"); empty when unknown. `mode_hertz`:

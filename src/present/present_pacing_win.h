@@ -11,7 +11,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "present/present_pacing.h"
+
 namespace present {
+
+// The clock the waits go by: the performance counter, in nanoseconds.
+Nanoseconds PacingClock();
 
 enum class RefreshWaitKind {
   NotYet,         // no wait so far since the display was last forgotten

@@ -97,6 +97,8 @@ std::optional<UnavailableFeatures> ClockDisplay::NewFrame() {
   if (!device_.SurfaceReady()) return std::nullopt;
   // Lost surfaces come back empty: every picture is loaded again.
   if (device_.RestoreLostSurfaces()) InvalidateDeviceObjects();
+  // Nothing on the back surface before its refresh is due and the last flip has left it.
+  if (!delivery_.ReadyToDraw()) return std::nullopt;
   if (!created_) return CreateDeviceObjects();
   return UnavailableFeatures{};
 }

@@ -67,9 +67,11 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   // and makes the objects when they are missing: the canvas style, the background's surfaces, the
   // picture surfaces with the pictures loaded (files with their built-in fall-backs). Gives what
   // could not be had when they were made now (the rest works without it: a background that cannot
-  // become a surface is dropped for good), else nothing missing; nothing at all while the device
-  // has no back surface: then no frame is drawn. Throws when the device cannot be had back or even
-  // a built-in picture cannot be made: the display's failure.
+  // become a surface is dropped for good), else nothing missing. In full screen it first waits for
+  // the frame's refresh and the last flip. Nothing at all while the device has no back surface, or
+  // while the last flip is still not done after that wait: then no frame is drawn. Throws when the
+  // device cannot be had back, its flips stopped completing, or even a built-in picture cannot be
+  // made: the display's failure.
   std::optional<UnavailableFeatures> NewFrame();
   // Frames go on after a pause: what the screen shows is no longer known (it was out of sight),
   // so the next present copies the whole frame; and a wait for the refresh given up meanwhile is

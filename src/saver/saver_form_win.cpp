@@ -145,7 +145,13 @@ void SaverForm::CloseDisplays() {
 
 void SaverForm::DisplayFailed(const std::exception& error) {
   FrameTimer.SetEnabled(false);
-  if (Recovery.Failed()) winui::Application::Instance().ShowException(error);
+  if (Recovery.Failed()) {
+    // Out of full screen first: over the flip chain the box could sit on the buffer not shown,
+    // in a mode not the desktop's, while it disables the window whose input closes the saver.
+    // The retry makes the displays again after it, as it would have closed them anyway.
+    LetDisplaysGo();
+    winui::Application::Instance().ShowException(error);
+  }
   display_retry_due_ = true;
   DisplayRetryTimer.SetInterval(Recovery.RetryDelayMs());
   DisplayRetryTimer.SetEnabled(!Pause.Paused());
@@ -156,12 +162,16 @@ void SaverForm::DisplayRetryTimerTimer() {
   if (!winui::Application::Instance().Active()) return;
   DisplayRetryTimer.SetEnabled(false);
   display_retry_due_ = false;
+  LetDisplaysGo();
+  MakeDisplay();
+}
+
+void SaverForm::LetDisplaysGo() {
   try {
     CloseDisplays();
   } catch (const std::exception&) {
     // What the old display could not let go of goes with it.
   }
-  MakeDisplay();
 }
 
 void SaverForm::FrameTimerTimer(int /*LagCount*/) {

@@ -96,6 +96,9 @@ class SaverForm : public winui::Form {
   // Opens every display, then starts the frames unless paused; a failure goes to DisplayFailed.
   void MakeDisplay();
   void CloseDisplays();
+  // Closes the failed displays, whatever they could not let go of: a full-screen one gives the
+  // desktop its buffer and mode back.
+  void LetDisplaysGo();
   void DisplayFailed(const std::exception& error);
   void DisplayRetryTimerTimer();
   void FollowPause(bool was_paused);

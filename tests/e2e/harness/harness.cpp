@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "support/command_line_option_win.h"
@@ -33,7 +34,17 @@ void RemoveTree(const std::wstring& folder) {
 
 void SendInputs(std::vector<INPUT> inputs) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  Sleep(50);
+}
+
+// After a move: until the pointer is at (x, y), give or take the pixel that scaling to absolute
+// coordinates may cost, for two seconds at most.
+void WaitForPointerAt(int x, int y) {
+  WaitUntil(
+      [&] {
+        POINT at;
+        return GetCursorPos(&at) && std::abs(at.x - x) <= 1 && std::abs(at.y - y) <= 1;
+      },
+      2000);
 }
 
 }  // namespace
@@ -209,6 +220,7 @@ void MoveMouseTo(int x, int y) {
   move.mi.dy = static_cast<LONG>(y * 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1) + 0.5);
   move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   SendInputs({move});
+  WaitForPointerAt(x, y);
 }
 
 RECT VirtualScreen() {
@@ -228,6 +240,7 @@ void MoveMouseOnDesktop(int x, int y) {
       static_cast<LONG>((y - desktop.top) * 65535.0 / (desktop.bottom - desktop.top - 1) + 0.5);
   move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
   SendInputs({move});
+  WaitForPointerAt(x, y);
 }
 
 namespace {

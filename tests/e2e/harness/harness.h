@@ -71,7 +71,10 @@ std::wstring MessageBoxText(HWND box);
 // Windows of any process whose class name is `class_name`.
 std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name);
 
-// Input as a person gives it, through the system's input queue.
+// Input as a person gives it, through the system's input queue. Each returns once the input is
+// queued, not handled: the program takes it in its own time, so a caller waits for the state it
+// expects (WaitUntil, ReadWhenSettled). The moves return once the pointer is there (or after two
+// seconds), so that a button or a program started next finds it in its place.
 void PressKey(WORD virtual_key);
 void TypeCharacter(wchar_t character);
 void MoveMouseTo(int x, int y);
@@ -88,6 +91,19 @@ Screenshot CaptureScreen();
 Screenshot CaptureArea(const RECT& area);
 // Waits while `condition` is false, polling; true when it became true in time.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout_ms);
+// Reads `read()` until it gives `expected`, or `timeout_ms` passes, as after input the program has
+// yet to take; returns the last reading, for the caller's check to show.
+template <class Read, class Expected>
+auto ReadWhenSettled(const Read& read, const Expected& expected, DWORD timeout_ms = 5000) {
+  auto value = read();
+  WaitUntil(
+      [&] {
+        value = read();
+        return value == expected;
+      },
+      timeout_ms);
+  return value;
+}
 // Takes screenshots of the primary monitor into `shot` until one `shows` what is wanted; true
 // when one did in time (`shot` then holds it, else the last one taken).
 bool WaitForScreen(Screenshot& shot, const std::function<bool(const Screenshot&)>& shows,

@@ -19,17 +19,10 @@ HWND ChildAt(HWND dialog, int x, int y) {
 
 void ClickScreenPoint(int x, int y) {
   // A button event takes the pointer's place when it is processed, which may lag behind the
-  // move under load: wait until the pointer has arrived.
+  // move under load: the move waits until the pointer has arrived.
   MoveMouseTo(x, y);
-  WaitUntil(
-      [&] {
-        POINT at;
-        return GetCursorPos(&at) && at.x == x && at.y == y;
-      },
-      2000);
   Sleep(50);
   ClickMouse(x, y);
-  Sleep(150);
 }
 
 void ClickControl(HWND control, int x, int y) {
@@ -65,7 +58,6 @@ void ReplaceFieldText(HWND field, const std::wstring& text) {
   PressKey(VK_END);
   for (int i = 0; i < 8; ++i) PressKey(VK_BACK);
   for (wchar_t c : text) TypeCharacter(c);
-  Sleep(100);
 }
 
 HWND WaitForOwnedWindow(HWND owner, DWORD timeout_ms) {

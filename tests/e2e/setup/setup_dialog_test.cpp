@@ -43,8 +43,19 @@ class SetupDialogE2E : public ::testing::Test {
   std::wstring TextAt(POINT point) const { return e2e::ControlText(At(point)); }
   bool CheckedAt(POINT point) const { return e2e::IsChecked(At(point)); }
   bool EnabledAt(POINT point) const { return IsWindowEnabled(At(point)) != FALSE; }
-  void ClickBox(POINT point) const { e2e::ClickControl(At(point), 6, 8); }
+  // Clicks a check box, and waits until the dialog has taken the click: the box's mark changed.
+  void ClickBox(POINT point) const {
+    const bool checked = CheckedAt(point);
+    e2e::ClickControl(At(point), 6, 8);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return CheckedAt(point) != checked; }, 5000))
+        << "the click on the box at " << point.x << "," << point.y << " was not taken";
+  }
+  // Clicks a push button or field; the caller waits for what the click does.
   void Click(POINT point) const { e2e::ClickControl(At(point)); }
+  // A control's text once it has become `expected`, or after five seconds.
+  std::wstring TextWhenSettled(POINT point, const std::wstring& expected) const {
+    return e2e::ReadWhenSettled([&] { return TextAt(point); }, expected);
+  }
 
   // The file after the program ended, without carriage returns.
   std::string FileAfterExit() {
@@ -110,7 +121,8 @@ TEST_F(SetupDialogE2E, CancelAndTheCloseBoxLeaveTheFileUntouched) {
 TEST_F(SetupDialogE2E, LanguageBoxSwitchesToRussianAndTheNextStartKeepsIt) {
   Start();
   ClickBox(kLanguageBox);
-  EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Настройка");
+  EXPECT_EQ(e2e::ReadWhenSettled([&] { return e2e::TextOf(dialog); }, L"Velmora - Настройка"),
+            L"Velmora - Настройка");
   EXPECT_EQ(TextAt(kCancelButton), L"Отмена");
   EXPECT_EQ(TextAt(kAutoBox), L"Авто");
   EXPECT_EQ(TextAt(kLanguageBox), L"Русский / English");
@@ -124,7 +136,7 @@ TEST_F(SetupDialogE2E, LanguageBoxSwitchesToRussianAndTheNextStartKeepsIt) {
   EXPECT_EQ(TextAt(kFullScreenBox), L"Полный экран (800x600)");
   EXPECT_TRUE(CheckedAt(kLanguageBox));
   ClickBox(kLanguageBox);
-  EXPECT_EQ(TextAt(kFullScreenBox), L"Full Screen (800x600)");
+  EXPECT_EQ(TextWhenSettled(kFullScreenBox, L"Full Screen (800x600)"), L"Full Screen (800x600)");
   EXPECT_EQ(e2e::TextOf(dialog), L"Velmora - Setup");
 }
 
@@ -197,7 +209,7 @@ TEST_F(SetupDialogE2E, EnterPressesTheFocusedButtonAndEscapeNothing) {
   Sleep(300);
   EXPECT_TRUE(process->Running());
   e2e::PressKey(VK_TAB);
-  ASSERT_EQ(e2e::FocusOf(dialog), At(kCancelButton));
+  ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(dialog) == At(kCancelButton); }, 5000));
   e2e::PressKey(VK_RETURN);
   EXPECT_TRUE(process->WaitForExit(10000));
   EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());
@@ -212,19 +224,20 @@ TEST_F(SetupDialogE2E, ArrowKeysStepWithinTheRange) {
   Start("[SETTINGS]\nauto=0\ndelay=9995\nlag=0\n");
   e2e::ClickControl(At(kDelayField), 8);
   e2e::PressKey(VK_UP);
-  EXPECT_EQ(TextAt(kDelayField), L"9999");
+  EXPECT_EQ(TextWhenSettled(kDelayField, L"9999"), L"9999");
   e2e::ClickControl(At(kLagField), 8);
   e2e::PressKey(VK_DOWN);
-  EXPECT_EQ(TextAt(kLagField), L"0");
+  // Down at the bottom changes nothing: Up follows, and the field shows only Up's step.
   e2e::PressKey(VK_UP);
-  EXPECT_EQ(TextAt(kLagField), L"1");
+  EXPECT_EQ(TextWhenSettled(kLagField, L"1"), L"1");
   // The arrow buttons inside the field's right edge.
   RECT field;
   GetWindowRect(At(kDelayField), &field);
   e2e::ClickScreenPoint(field.right - 8, field.top + 5);
+  Sleep(300);  // the top arrow at the top of the range changes nothing
   EXPECT_EQ(TextAt(kDelayField), L"9999");
   e2e::ClickScreenPoint(field.right - 8, field.bottom - 5);
-  EXPECT_EQ(TextAt(kDelayField), L"9989");
+  EXPECT_EQ(TextWhenSettled(kDelayField, L"9989"), L"9989");
 }
 
 TEST_F(SetupDialogE2E, TabVisitsTheEnabledControlsInTheirOrder) {

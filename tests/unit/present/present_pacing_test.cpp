@@ -1,6 +1,6 @@
 // Pacing of windowed and full-screen presents: refresh periods from what displays and display
 // modes report, counter readings, the grid of deadlines under late timers, slow frames and
-// jumping clocks, the verdict on a system wait for the vertical blank, and busy flips.
+// jumping clocks, and the verdict on a system wait for the vertical blank.
 #include "present/present_pacing.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace present {
@@ -64,35 +63,6 @@ TEST(PresentPacing, AFullScreenModeIsPacedAtItsOwnRate) {
   for (const Case& c : cases)
     EXPECT_EQ(ModeRefreshPeriod(c.mode_hertz, c.display_hertz), c.period)
         << c.mode_hertz << " Hz mode on a " << c.display_hertz << " Hz display";
-}
-
-// Each flip is asked only after a wait for the refresh: a display busy with the last flip never
-// sees the next request in a tight loop, and one busy for ever holds the frame a bounded time.
-TEST(PresentPacing, ABusyFlipIsAskedAgainOnlyAfterTheNextRefresh) {
-  struct Case {
-    int busy_flips;     // the display refuses this many flips before it accepts one
-    std::string steps;  // W: a wait for the refresh, F: a flip asked
-    bool flipped;
-  };
-  const std::vector<Case> cases = {
-      {0, "WF", true},
-      {1, "WFWF", true},
-      {kFlipAttempts - 1, "WFWFWF", true},
-      {kFlipAttempts, "WFWFWF", false},
-      {1000, "WFWFWF", false},
-  };
-  static_assert(kFlipAttempts == 3, "the steps above spell three attempts");
-  for (const Case& c : cases) {
-    std::string steps;
-    int refused = 0;
-    const bool flipped = FlipWhenDue([&] { steps += 'W'; },
-                                     [&] {
-                                       steps += 'F';
-                                       return refused++ < c.busy_flips;
-                                     });
-    EXPECT_EQ(steps, c.steps) << c.busy_flips << " busy";
-    EXPECT_EQ(flipped, c.flipped) << c.busy_flips << " busy";
-  }
 }
 
 TEST(PresentPacing, CounterReadingsInNanosecondsExactlyForAnyReading) {

@@ -11,12 +11,16 @@
 #include <ddraw.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/dx_error_win.h"
+#include "present/flip_sequence.h"
+#include "present/present_pacing_win.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
@@ -232,6 +236,66 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
   delivery_->Clear();
   delivery_->LayBackdrop({true, 0, 0}, true, record);
   EXPECT_EQ(asked, (std::vector<Rect>{{20, 30, 25, 35}}));
+}
+
+// Full screen, a flip the display never completes: before the next frame draws, each frame waits
+// for it a bounded time, sleeping in refresh waits between looks at it, and is dropped; once the
+// flip has been pending for a second the display is failing. The flip itself goes as soon as the
+// frame is drawn, with no wait before it.
+TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) {
+  using present::Nanoseconds;
+  test_support::HostWindow host(640, 480);
+  winui::DisplayWindow window(host.Handle());
+  dxdraw::TDXDraw display(window);
+  display.FullScreen = true;
+  SetForegroundWindow(host.Handle());
+  display.Initialize();
+  present::FrameDelivery delivery(display, window);
+  delivery.Begin();
+  EXPECT_TRUE(delivery.ReadyToDraw()) << "no flip pending yet";
+  static std::vector<std::string>* recorded;
+  std::vector<std::string> calls;
+  recorded = &calls;
+  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+    if (call != "Flip" && call != "GetFlipStatus") return result;
+    recorded->emplace_back(call);
+    return call == "GetFlipStatus" ? DDERR_WASSTILLDRAWING : result;
+  });
+  delivery.Present();
+  EXPECT_EQ(calls, std::vector<std::string>{"Flip"}) << "asked at once";
+
+  const Nanoseconds start = present::PacingClock();
+  Nanoseconds longest_frame{0};
+  int dropped = 0;
+  std::string failure;
+  while (present::PacingClock() - start < std::chrono::seconds(5)) {
+    const Nanoseconds frame = present::PacingClock();
+    try {
+      EXPECT_FALSE(delivery.ReadyToDraw());
+      ++dropped;
+    } catch (const std::exception& error) {
+      failure = error.what();
+      break;
+    }
+    longest_frame = std::max(longest_frame, present::PacingClock() - frame);
+  }
+  const Nanoseconds pending = present::PacingClock() - start;
+  dxdraw::SetResultFilter({});
+  delivery.End();
+  display.Finalize();
+
+  EXPECT_NE(failure.find("GetFlipStatus failed"), std::string::npos) << failure;
+  EXPECT_GE(pending,
+            present::kStalledFlip - present::kLongestRefreshPeriod * present::kFlipStatusPolls);
+  EXPECT_GT(dropped, 0);
+  // Bounded: a few refresh waits, and a loaded machine's lateness in waking, a frame.
+  EXPECT_LT(longest_frame, present::kLongestRefreshPeriod * present::kFlipStatusPolls +
+                               std::chrono::milliseconds(250));
+  // Sleeping: looks at the flip a refresh apart, never thousands of times a second.
+  const auto looks = static_cast<size_t>(std::count(calls.begin(), calls.end(), "GetFlipStatus"));
+  EXPECT_GE(looks, static_cast<size_t>(dropped + 1));
+  EXPECT_LE(looks, static_cast<size_t>(dropped + 1) * present::kFlipStatusPolls);
+  EXPECT_LE(looks, static_cast<size_t>(pending / std::chrono::milliseconds(1)));
 }
 
 }  // namespace

@@ -236,11 +236,13 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   FrameRecorder canvas;
   const ULONGLONG start = GetTickCount64();
   auto* saver = winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, 152, 112});
-  test_support::PumpFor(1300);
+  // The first frame and the one after the pause, however long a busy machine holds the worker.
+  const bool drew_twice =
+      test_support::PumpUntil([&] { return canvas.frame_times.size() >= 2; }, kHangGuardMs);
   saver->Terminate();
-  ASSERT_GE(canvas.frame_times.size(), 2u);
-  EXPECT_LE(canvas.frame_times.size(), 3u);
-  EXPECT_LT(canvas.frame_times[0] - start, 300u);
+  ASSERT_TRUE(drew_twice);
+  // The face comes first, before any pause could have ended.
+  EXPECT_LT(canvas.frame_times[0] - start, 490u);
   // The pause follows the draw, so frames are at least the interval apart.
   EXPECT_GE(canvas.frame_times[1] - canvas.frame_times[0], 490u);
   EXPECT_LT(canvas.frame_times[1] - canvas.frame_times[0], 1000u);

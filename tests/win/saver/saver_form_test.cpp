@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -38,6 +39,11 @@ class MessageBoxWatcher {
   std::vector<std::wstring> Texts() {
     std::lock_guard<std::mutex> lock(mutex_);
     return texts_;
+  }
+  // The screen's width as each box appeared.
+  std::vector<int> ScreenWidths() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return screen_widths_;
   }
 
  private:
@@ -65,6 +71,7 @@ class MessageBoxWatcher {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       texts_.push_back(text);
+      screen_widths_.push_back(GetSystemMetrics(SM_CXSCREEN));
     }
     PostMessageW(window, WM_COMMAND, IDOK, 0);
   }
@@ -72,6 +79,7 @@ class MessageBoxWatcher {
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::vector<std::wstring> texts_;
+  std::vector<int> screen_widths_;
   std::set<HWND> seen_;
   std::thread thread_;
 };
@@ -102,6 +110,8 @@ void SendSessionChange(HWND window, WPARAM code) {
 
 class SaverForm : public ::testing::Test {
  protected:
+  static constexpr ULONGLONG kHangGuardMs = 180000;
+
   SaverForm() {
     auto& application = winui::Application::Instance();
     application.Initialize();
@@ -136,7 +146,7 @@ class SaverForm : public ::testing::Test {
   velmora::ClockDisplay& Display() { return *form_->Clocks.front().Display; }
   velmora::ClockState& Clock() { return form_->Clocks.front().State; }
 
-  // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or a minute is up),
+  // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or kHangGuardMs is up),
   // a key closes the saver. False when the loop did not end on the key.
   bool Run(std::function<void()> act, std::function<bool()> done) {
     static SaverForm* self = nullptr;
@@ -149,17 +159,22 @@ class SaverForm : public ::testing::Test {
     return closed_;
   }
 
-  void ExpectShownOnceAfterQuietRetries(std::function<void()> act, const std::wstring& call);
+  // Returns the screen's width as the message appeared; 0 when none did.
+  int ExpectShownOnceAfterQuietRetries(std::function<void()> act, const std::wstring& call);
+  void ExpectShownOutOfFullScreen(const char* call, HRESULT result);
 
   void Step(UINT_PTR timer) {
     // Frames run only while the saver is in front, as when the system starts it.
     if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
-    if (act_ && frames_ >= 3) {
+    // Only a guard against a hang: what a test waits for is an event, however long a busy machine
+    // (and Wine's software OpenGL, a few frames a second there) takes to bring it.
+    const bool out_of_time = GetTickCount64() - started_ > kHangGuardMs;
+    if (act_ && frames_ >= 3 && !out_of_time) {
       act_();
       act_ = nullptr;
       return;
     }
-    if (!act_ && (done_() || GetTickCount64() - started_ > 60000)) {
+    if ((!act_ && done_()) || out_of_time) {
       KillTimer(nullptr, timer);
       closed_ = true;
       PostMessageW(form_->Handle(), WM_CHAR, 'x', 0);
@@ -239,24 +254,67 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
 // A failure that persists, made by `act`: a few quiet attempts at a new display, then one
 // message in the whole run naming `call`, then only slow attempts, and a key still closes the
 // saver.
-void SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
-                                                 const std::wstring& call) {
+int SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
+                                                const std::wstring& call) {
   MessageBoxWatcher boxes;
   int initializations_when_shown = 0;
-  ASSERT_TRUE(Run(std::move(act), [&] {
+  const bool closed = Run(std::move(act), [&] {
     // Two more slow attempts after the message, to see that it is not shown again.
     if (boxes.Texts().empty()) return false;
     if (!initializations_when_shown) initializations_when_shown = initializations_;
     return initializations_ >= initializations_when_shown + 2;
-  }));
+  });
+  EXPECT_TRUE(closed) << "a key did not close the saver";
   const std::vector<std::wstring> texts = boxes.Texts();
-  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.size(), 1u);
+  if (!closed || texts.empty()) return 0;
   EXPECT_NE(texts[0].find(call + L" failed"), std::wstring::npos) << texts[0];
   EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
   // The box is noticed within the watcher's 50 ms; the display was made a last time before it.
   for (size_t i = static_cast<size_t>(initializations_when_shown); i < initialized_at_.size(); ++i)
     EXPECT_GE(initialized_at_[i] - initialized_at_[i - 1], velmora::kSlowRetryMs * 9 / 10)
         << "display " << i + 1 << " was made too soon after the one before";
+  return boxes.ScreenWidths().front();
+}
+
+// Full screen, a failure that persists in the frames, `call` giving `result` from then on: the
+// message comes once the saver has left its exclusive mode, on the desktop's own buffer in the
+// desktop's mode, where it can be seen and answered; the displays made again after it fail as
+// before.
+void SaverForm::ExpectShownOutOfFullScreen(const char* call, HRESULT result) {
+  // Under Wine's default (OpenGL) renderer, this process hangs in moving the display's window
+  // once the exclusive mode is set: the test "win_gdi_renderer" runs these under the GDI one.
+  if (!test_support::PresentsReachWindowPixels())
+    GTEST_SKIP() << "full screen in this process needs Wine's GDI renderer";
+  static const char* failing_call;
+  static HRESULT failing_result;
+  failing_call = call;
+  failing_result = result;
+  const int desktop_width = GetSystemMetrics(SM_CXSCREEN);
+  ASSERT_NE(desktop_width, 800) << "the desktop's mode would look like the saver's";
+  Display().SetFullScreen(true);
+  int full_screen_width = 0;
+  const int width = ExpectShownOnceAfterQuietRetries(
+      [&] {
+        full_screen_width = GetSystemMetrics(SM_CXSCREEN);
+        Inject([](std::string_view call, HRESULT result) -> HRESULT {
+          return call == failing_call ? failing_result : result;
+        });
+      },
+      std::wstring(call, call + std::strlen(call)));
+  EXPECT_EQ(full_screen_width, 800) << "the frames before the failure ran in full screen";
+  EXPECT_EQ(width, desktop_width) << "the message came in the saver's display mode";
+}
+
+// The display refuses every flip.
+TEST_F(SaverForm, AFlipRefusedInFullScreenIsShownOutOfFullScreen) {
+  ExpectShownOutOfFullScreen("Flip", E_FAIL);
+}
+
+// A flip that never completes: each frame waits for it a bounded time and is dropped, until it has
+// been pending so long that the display is given up; never a frozen saver.
+TEST_F(SaverForm, AFlipThatNeverCompletesIsShownOutOfFullScreen) {
+  ExpectShownOutOfFullScreen("GetFlipStatus", DDERR_WASSTILLDRAWING);
 }
 
 // Presenting fails every time.
@@ -334,16 +392,21 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
     phase_started = GetTickCount64();
   };
   const auto waited = [&](ULONGLONG ms) { return GetTickCount64() - phase_started >= ms; };
+  // The read-out as the first frame after the pause left it, whenever the test looks.
+  std::optional<int32_t> rate_after;
+  auto frame = form_->FrameTimer.OnTimer;
+  form_->FrameTimer.OnTimer = [&, frame](int lag) {
+    frame(lag);
+    if (phase == 3 && !rate_after) rate_after = form_->State.FrameRate.FramesPerSecond();
+  };
   ASSERT_TRUE(Run(
-      [&] {
-        // Frames have run for more than a second: a rate is read.
-        phase_started = GetTickCount64();
-      },
+      [&] { phase_started = GetTickCount64(); },
       [&] {
         switch (phase) {
           case 0:
-            if (!waited(1500)) return false;
+            // Frames have run for a second: a rate is read.
             rate_before = form_->State.FrameRate.FramesPerSecond();
+            if (rate_before == 0) return false;
             expect(SendPowerSetting(form, kConsoleDisplayState, kDisplayOff) == TRUE,
                    "the power message is answered");
             paused_at = frames_;
@@ -383,8 +446,7 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
             return false;
           case 3:
             if (frames_ == paused_at) return waited(5000);
-            expect(form_->State.FrameRate.FramesPerSecond() == rate_before,
-                   "the read-out keeps the rate from before the pause");
+            expect(rate_after == rate_before, "the read-out keeps the rate from before the pause");
             if (window_shows_presents) {
               const test_support::Pixels shown =
                   test_support::CaptureClientArea(Display().Window().Handle());
