@@ -92,8 +92,7 @@ class MessageBoxes {
   std::thread thread_;
 };
 
-// Beside this test's one real screen: under Wine, windows with displays that overlap the form's
-// can hang a change of the monitors.
+// Beside this test's one real screen, as a desk lays monitors out.
 const MonitorArea kPrimary = Primary(0, 0, 1024, 768);
 const MonitorArea kLeft = Other(-800, 100, 800, 600);
 const MonitorArea kRight = Other(-640, -480, 640, 480);
@@ -274,8 +273,9 @@ TEST_F(SaverOnMonitors, AButtonOnAMonitorsClockClosesEverything) {
 
 // Monitors plugged, unplugged and moved many times a second, with lists no desk gives among
 // them: the saver never falls over, and ends with the last list's clocks, all ready.
-// Disabled: under Wine it hangs, after some dozens of changes, inside a window call of the fit.
-TEST_F(SaverOnMonitors, DISABLED_AListChangingManyTimesOverEndsWithItsLastLayout) {
+// Most of its monitors lie over the form's window: the clocks' windows come, move and go over
+// the primary's display.
+TEST_F(SaverOnMonitors, AListChangingManyTimesOverEndsWithItsLastLayout) {
   Start(true, {kPrimary, kLeft, kRight});
   std::mt19937 random(2026);
   const auto pick = [&](int n) {
