@@ -278,13 +278,13 @@ bool SaverForm::FitMonitors() {
   if (MonitorClocks->Keeps(others)) return had_others || has_covers || !MonitorClocks->Empty();
   // Every display closes while the clocks' windows change, and opens again afterwards: under
   // Wine, moving or removing a window over the primary's while its display presents can hang.
+  // With a retry due, the displays that did open before the failure close too, and the retry
+  // makes them all.
   const bool open = Clocks.front().Display->IsOpen() && !display_retry_due_;
-  if (open) {
-    try {
-      CloseDisplays();
-    } catch (const std::exception&) {
-      // What the old displays could not let go of goes with them.
-    }
+  try {
+    CloseDisplays();
+  } catch (const std::exception&) {
+    // What the old displays could not let go of goes with them.
   }
   for (velmora::MonitorClock* clock : MonitorClocks->Update(Handle(), others))
     StartMonitorClock(*clock);

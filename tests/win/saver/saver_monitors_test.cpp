@@ -3,6 +3,7 @@
 // of its own; the windows follow the list as it changes, even many times over; their input is the
 // form's; and with the setting off, the other monitors get the black covers.
 #include <windows.h>
+#include <ddraw.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "dxdraw/dx_error_win.h"
 #include "saver/clock_layout.h"
 #include "saver/frame_composer.h"
 #include "saver/saver_form_win.h"
@@ -92,8 +94,7 @@ class MessageBoxes {
   std::thread thread_;
 };
 
-// Beside this test's one real screen: under Wine, windows with displays that overlap the form's
-// can hang a change of the monitors.
+// Beside this test's one real screen, as a desk lays monitors out.
 const MonitorArea kPrimary = Primary(0, 0, 1024, 768);
 const MonitorArea kLeft = Other(-800, 100, 800, 600);
 const MonitorArea kRight = Other(-640, -480, 640, 480);
@@ -274,8 +275,9 @@ TEST_F(SaverOnMonitors, AButtonOnAMonitorsClockClosesEverything) {
 
 // Monitors plugged, unplugged and moved many times a second, with lists no desk gives among
 // them: the saver never falls over, and ends with the last list's clocks, all ready.
-// Disabled: under Wine it hangs, after some dozens of changes, inside a window call of the fit.
-TEST_F(SaverOnMonitors, DISABLED_AListChangingManyTimesOverEndsWithItsLastLayout) {
+// Most of its monitors lie over the form's window: the clocks' windows come, move and go over
+// the primary's display.
+TEST_F(SaverOnMonitors, AListChangingManyTimesOverEndsWithItsLastLayout) {
   Start(true, {kPrimary, kLeft, kRight});
   std::mt19937 random(2026);
   const auto pick = [&](int n) {
@@ -309,6 +311,31 @@ TEST_F(SaverOnMonitors, DISABLED_AListChangingManyTimesOverEndsWithItsLastLayout
   EXPECT_EQ(ClockAreas(), std::vector<Rect>(layout.clocks.begin() + 1, layout.clocks.end()));
   ExpectReadyClocks();
   form_->FrameTimerTimer(0);
+}
+
+// A display that failed to open leaves a retry due, with the displays made before it still open:
+// when the monitors change meanwhile, those close too before the clocks' windows move, and wait
+// for the retry with the others.
+TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
+  Start(true, {kPrimary, kLeft, kRight});
+  ASSERT_EQ(Clocks().size(), 2u);
+  struct Injection {
+    ~Injection() { dxdraw::SetResultFilter({}); }
+  } injection;
+  // The primary's display opens again, the first monitor's clock's fails.
+  int made = 0;
+  dxdraw::SetResultFilter([&made](std::string_view call, HRESULT result) {
+    if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
+    return result;
+  });
+  Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
+  ASSERT_TRUE(form_->Clocks.front().Display->IsOpen());
+  dxdraw::SetResultFilter({});
+
+  Change({{kPrimary, Other(-800, -600, 800, 600)}});
+  ASSERT_EQ(ClockAreas(), (std::vector<Rect>{RectAt(-800, -600, 800, 600)}));
+  EXPECT_FALSE(form_->Clocks.front().Display->IsOpen());
+  for (velmora::MonitorClock* clock : Clocks()) EXPECT_FALSE(clock->Display().IsOpen());
 }
 
 }  // namespace
