@@ -170,7 +170,7 @@ void SaverForm::LetDisplaysGo() {
   try {
     CloseDisplays();
   } catch (const std::exception&) {
-    // What the old display could not let go of goes with it.
+    // What the old displays could not let go of goes with them.
   }
 }
 
@@ -281,11 +281,7 @@ bool SaverForm::FitMonitors() {
   // With a retry due, the displays that did open before the failure close too, and the retry
   // makes them all.
   const bool open = Clocks.front().Display->IsOpen() && !display_retry_due_;
-  try {
-    CloseDisplays();
-  } catch (const std::exception&) {
-    // What the old displays could not let go of goes with them.
-  }
+  LetDisplaysGo();
   for (velmora::MonitorClock* clock : MonitorClocks->Update(Handle(), others))
     StartMonitorClock(*clock);
   if (open) MakeDisplay();
