@@ -1,8 +1,6 @@
 // A monitor's clock window: placing it and its display's window, and its input.
 #include "saver/monitor_clock_win.h"
 
-#include <windowsx.h>
-
 #include <exception>
 
 #include "winui/window_class.h"
@@ -28,7 +26,9 @@ MonitorClock::MonitorClock(const Rect& area, const CoverInputHandlers& handlers,
   display_->Window().OnMouseDown = [this](int, int) {
     if (handlers_.OnMouseDown) handlers_.OnMouseDown();
   };
-  display_->Window().OnMouseMove = [this](int x, int y) { MouseMove(x, y); };
+  display_->Window().OnMouseMove = [this](int x, int y) {
+    HandOnPointerMove(Handle(), handlers_, {x, y});
+  };
 }
 
 MonitorClock::~MonitorClock() {
@@ -51,29 +51,11 @@ void MonitorClock::Place(const Rect& area, HWND above) {
   display_->Window().FitParent();
 }
 
-void MonitorClock::MouseMove(int x, int y) {
-  POINT origin = {0, 0};
-  ClientToScreen(Handle(), &origin);
-  if (handlers_.OnMouseMove) handlers_.OnMouseMove({origin.x, origin.y}, {x, y});
-}
-
 LRESULT MonitorClock::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  // The handlers may close the saver, and this window with it: nothing of it is touched after
-  // one of them returns.
-  if (winui::IsMouseButtonDown(message)) {
-    if (handlers_.OnMouseDown) handlers_.OnMouseDown();
-    return 0;
-  }
+  if (const std::optional<LRESULT> handled =
+          HandOnMonitorInput(Handle(), handlers_, message, wparam, lparam))
+    return *handled;
   switch (message) {
-    case WM_MOUSEACTIVATE:
-      // The click still arrives, and closes the saver.
-      return MA_NOACTIVATE;
-    case WM_CHAR:
-      if (handlers_.OnKeyPress) handlers_.OnKeyPress(static_cast<char32_t>(wparam));
-      return 0;
-    case WM_MOUSEMOVE:
-      MouseMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-      return 0;
     case WM_DESTROY:
       // The display lets its device go while its window is still there.
       try {

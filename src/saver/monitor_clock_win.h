@@ -38,7 +38,6 @@ class MonitorClock : public winui::Form {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void MouseMove(int x, int y);
   Rect area_;
   CoverInputHandlers handlers_;
   std::unique_ptr<ClockDisplay> display_;

@@ -32,11 +32,10 @@ void MonitorCover::Place(const Rect& area, HWND above) {
                area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-LRESULT MonitorCover::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  // The handlers may close the saver, and this cover with it: nothing of the cover is touched
-  // after one of them returns.
+std::optional<LRESULT> HandOnMonitorInput(HWND window, const CoverInputHandlers& handlers,
+                                          UINT message, WPARAM wparam, LPARAM lparam) {
   if (winui::IsMouseButtonDown(message)) {
-    if (handlers_.OnMouseDown) handlers_.OnMouseDown();
+    if (handlers.OnMouseDown) handlers.OnMouseDown();
     return 0;
   }
   switch (message) {
@@ -44,16 +43,25 @@ LRESULT MonitorCover::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) 
       // The click still arrives, and closes the saver.
       return MA_NOACTIVATE;
     case WM_CHAR:
-      if (handlers_.OnKeyPress) handlers_.OnKeyPress(static_cast<char32_t>(wparam));
+      if (handlers.OnKeyPress) handlers.OnKeyPress(static_cast<char32_t>(wparam));
       return 0;
-    case WM_MOUSEMOVE: {
-      POINT origin = {0, 0};
-      ClientToScreen(Handle(), &origin);
-      if (handlers_.OnMouseMove)
-        handlers_.OnMouseMove({origin.x, origin.y}, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+    case WM_MOUSEMOVE:
+      HandOnPointerMove(window, handlers, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
       return 0;
-    }
   }
+  return std::nullopt;
+}
+
+void HandOnPointerMove(HWND window, const CoverInputHandlers& handlers, Point client) {
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  if (handlers.OnMouseMove) handlers.OnMouseMove({origin.x, origin.y}, client);
+}
+
+LRESULT MonitorCover::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const std::optional<LRESULT> handled =
+          HandOnMonitorInput(Handle(), handlers_, message, wparam, lparam))
+    return *handled;
   return DefaultHandling(message, wparam, lparam);
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 #include "base/geometry.h"
 #include "winui/form.h"
@@ -19,6 +20,14 @@ struct CoverInputHandlers {
   // screen.
   std::function<void(Point client_origin, Point client)> OnMouseMove;
 };
+
+// The input of a window over a monitor (a cover, or another monitor's clock) handed to the
+// saver's handlers: the message's result when it is such an input, nothing otherwise. The
+// handlers may close the saver, and `window` with it: nothing of it is touched after them.
+std::optional<LRESULT> HandOnMonitorInput(HWND window, const CoverInputHandlers& handlers,
+                                          UINT message, WPARAM wparam, LPARAM lparam);
+// A pointer move at `client` in `window`'s client area, handed to the saver's handlers.
+void HandOnPointerMove(HWND window, const CoverInputHandlers& handlers, Point client);
 
 class MonitorCover : public winui::Form {
  public:
