@@ -38,10 +38,11 @@ DisplayScale PrimaryMonitorScale();
 DisplayScale AreaMonitorScale(const Rect& area);
 
 // The scale a window is to be drawn at from WM_DPICHANGED's `wparam` on: the new dots per inch the
-// message gives (its low word; the high word is the same), taken as MonitorDpi's are. Nothing
-// unless per-monitor aware: the system sends the message to other windows on some changes too, and
-// stretches them itself. The message comes when the scale of the monitor under a window changes
-// in the system's settings, or when the window is moved onto a monitor of another scale.
+// message gives (its low word; the high word is the same), through ScaleForDpi as MonitorDpi's go.
+// Nothing unless per-monitor aware: the system may send the message on some changes to a window
+// that is not, and then stretches that window itself. The message comes when the scale of the
+// monitor under a window changes in the system's settings, or when the window is moved onto a
+// monitor of another scale.
 // The rectangle the message suggests (lparam) is the window's own scaled by the change: the saver
 // never takes it. Its windows cover their monitors exactly, and a monitor keeps its pixels at any
 // scale (a per-monitor aware process sees them unscaled), so the window that covered it still
