@@ -1,8 +1,10 @@
-// A monitor's clock window: placing it and its display's window, and its input.
+// A monitor's clock window: placing it and its display's window, its input, and its monitor's
+// scale.
 #include "saver/monitor_clock_win.h"
 
 #include <exception>
 
+#include "saver/monitor_scale_win.h"
 #include "winui/window_class.h"
 
 namespace velmora {
@@ -56,6 +58,12 @@ LRESULT MonitorClock::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) 
           HandOnMonitorInput(Handle(), handlers_, message, wparam, lparam))
     return *handled;
   switch (message) {
+    case WM_DPICHANGED:
+      // Also sent while Place moves the window onto a monitor of another scale; its owner sets
+      // the scale again after a move all the same.
+      if (const std::optional<DisplayScale> scale = DpiChangeScale(wparam); scale && OnScaleChanged)
+        OnScaleChanged(*scale);
+      return 0;
     case WM_DESTROY:
       // The display lets its device go while its window is still there.
       try {

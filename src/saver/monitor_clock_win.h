@@ -1,10 +1,12 @@
 // A monitor's clock: a borderless, always-on-top window of its own over one monitor besides the
 // primary, holding a clock's display and its motion. Like a cover, it hides the pointer, never
-// takes the activation from the saver's window, and hands every input to the saver's handlers.
+// takes the activation from the saver's window, and hands every input to the saver's handlers;
+// a change of its monitor's scale goes to its owner.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +35,9 @@ class MonitorClock : public winui::Form {
   ClockDisplay& Display() { return *display_; }
   // Its own motion, as the saver's clock has.
   ClockState State;
+  // The system's word that its monitor is now at `scale` (see DpiChangeScale); its owner draws the
+  // clock at it. The window stays where it is.
+  std::function<void(const DisplayScale& scale)> OnScaleChanged;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

@@ -83,4 +83,9 @@ DisplayScale AreaMonitorScale(const Rect& area) {
   return MonitorScale(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
 }
 
+std::optional<DisplayScale> DpiChangeScale(WPARAM wparam) {
+  if (process_awareness != DpiAwareness::PerMonitor) return std::nullopt;
+  return ScaleForDpi(LOWORD(wparam));
+}
+
 }  // namespace velmora

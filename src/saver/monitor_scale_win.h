@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "base/geometry.h"
 #include "saver/display_scale.h"
@@ -35,5 +36,18 @@ DisplayScale MonitorScale(HMONITOR monitor);
 DisplayScale PrimaryMonitorScale();
 // The scale of the monitor a clock's window covers: the one it shares the most of `area` with.
 DisplayScale AreaMonitorScale(const Rect& area);
+
+// The scale a window is to be drawn at from WM_DPICHANGED's `wparam` on: the new dots per inch the
+// message gives (its low word; the high word is the same), through ScaleForDpi as MonitorDpi's go.
+// Nothing unless per-monitor aware: the system may send the message on some changes to a window
+// that is not, and then stretches that window itself. The message comes when the scale of the
+// monitor under a window changes in the system's settings, or when the window is moved onto a
+// monitor of another scale.
+// The rectangle the message suggests (lparam) is the window's own scaled by the change: the saver
+// never takes it. Its windows cover their monitors exactly, and a monitor keeps its pixels at any
+// scale (a per-monitor aware process sees them unscaled), so the window that covered it still
+// does; the suggestion would spill onto the monitors beside it or bare part of its own. Where a
+// monitor itself moves or changes size, the monitor list says so, and the windows follow that.
+std::optional<DisplayScale> DpiChangeScale(WPARAM wparam);
 
 }  // namespace velmora

@@ -61,8 +61,12 @@ SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_fold
   };
   MonitorClocks = std::make_unique<velmora::MonitorWindows<velmora::MonitorClock>>(
       [this, cover_input](const velmora::Rect& area) {
-        return std::make_unique<velmora::MonitorClock>(area, cover_input, module_folder_,
-                                                       delivery_);
+        auto clock =
+            std::make_unique<velmora::MonitorClock>(area, cover_input, module_folder_, delivery_);
+        clock->OnScaleChanged = [this, made = clock.get()](const velmora::DisplayScale& scale) {
+          FollowScaleChange(made->Display(), made->State, scale);
+        };
+        return clock;
       });
   Covers = std::make_unique<velmora::MonitorCovers>(SystemMonitors, std::move(cover_input));
   DisplayRetryTimer.SetEnabled(false);
@@ -113,6 +117,16 @@ void SaverForm::SetClockScale(velmora::ClockDisplay& display, velmora::ClockStat
   display.SetScale(scale);
   clock.Scale = scale;
   clock.Model.Amplitude = velmora::ScaledAmplitude(State.Settings.AmplitudePixels, scale);
+}
+
+void SaverForm::FollowScaleChange(velmora::ClockDisplay& display, velmora::ClockState& clock,
+                                  const velmora::DisplayScale& scale) {
+  if (State.Settings.FullScreen || scale == clock.Scale) return;
+  // Frames come from the timer, never inside this: the next one makes the pictures at the new
+  // multiple before it draws at the new lengths.
+  SetClockScale(display, clock, scale);
+  clock.Model.ResetClockModel(display.Width(), display.Height());
+  clock.BackgroundOffset = {};
 }
 
 void SaverForm::Show() {
@@ -322,6 +336,11 @@ LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_DPICHANGED:
+      // The primary's scale changed; the window stays over it (see DpiChangeScale).
+      if (const std::optional<velmora::DisplayScale> scale = velmora::DpiChangeScale(wparam))
+        FollowScaleChange(*Clocks.front().Display, Clocks.front().State, *scale);
+      return 0;
     case WM_SIZE:
       // Later, not inside the resize: DirectDraw resizes the window while it changes the
       // display mode, and moving the child window from in there hangs Wine's DirectDraw.

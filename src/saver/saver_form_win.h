@@ -90,6 +90,12 @@ class SaverForm : public winui::Form {
   // Sets up a monitor's clock just made or moved, as the primary's is, with its own motion reset
   // to its size and a seed of its own; its display is left closed.
   void StartMonitorClock(velmora::MonitorClock& clock);
+  // The system's word that `clock`'s monitor is now at `scale`: from the next frame on the clock
+  // is drawn at it, its pictures made again at its multiple and its motion started again from the
+  // middle, as at a start. Nothing when the scale is the clock's already, and nothing in full
+  // screen, whose display mode is drawn at scale 1 whatever the monitor.
+  void FollowScaleChange(velmora::ClockDisplay& display, velmora::ClockState& clock,
+                         const velmora::DisplayScale& scale);
   // Visits every clock, the primary's first, as (display, state).
   template <class Visit>
   void ForEachClock(Visit visit);

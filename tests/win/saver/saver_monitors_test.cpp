@@ -1,7 +1,8 @@
 // SaverForm in this process over made-up monitors: with a clock on every monitor, each other
 // monitor gets a window of its own exactly over it, with an open display of its size and a motion
 // of its own; the windows follow the list as it changes, even many times over; their input is the
-// form's; and with the setting off, the other monitors get the black covers.
+// form's; with the setting off, the other monitors get the black covers; and each clock follows
+// the system's word that its monitor's scale changed, alone.
 #include <windows.h>
 #include <ddraw.h>
 
@@ -19,10 +20,13 @@
 
 #include "dxdraw/dx_error_win.h"
 #include "saver/clock_layout.h"
+#include "saver/display_scale.h"
 #include "saver/frame_composer.h"
+#include "saver/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
 #include "support/message_pump_win.h"
 #include "support/monitor_areas.h"
+#include "support/window_pixels_win.h"
 #include "winui/application.h"
 
 namespace {
@@ -336,6 +340,216 @@ TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{RectAt(-800, -600, 800, 600)}));
   EXPECT_FALSE(form_->Clocks.front().Display->IsOpen());
   for (velmora::MonitorClock* clock : Clocks()) EXPECT_FALSE(clock->Display().IsOpen());
+}
+
+BOOL WINAPI TakeAwarenessContext(HANDLE) {
+  return TRUE;
+}
+BOOL WINAPI TakeSystemAwareness() {
+  return TRUE;
+}
+
+// The saver made to believe itself aware of the scale as asked, for as long as this lives; the
+// process itself stays as it is (Wine has one scale, and never says it changed).
+class DpiAwareSaver {
+ public:
+  explicit DpiAwareSaver(velmora::DpiAwareness awareness) {
+    winui::DpiCalls calls;
+    if (awareness == velmora::DpiAwareness::PerMonitor)
+      calls.SetProcessDpiAwarenessContext = TakeAwarenessContext;
+    calls.SetProcessDPIAware = TakeSystemAwareness;
+    EXPECT_EQ(velmora::BecomeDpiAware(calls), awareness);
+  }
+  ~DpiAwareSaver() { velmora::BecomeDpiAware(winui::DpiCalls{}); }
+  DpiAwareSaver(const DpiAwareSaver&) = delete;
+  DpiAwareSaver& operator=(const DpiAwareSaver&) = delete;
+};
+
+// The system's word that `window`'s monitor is now at `dpi`, with the rectangle it suggests for
+// the window then: its own, grown by the change (which the saver must not take).
+void SendDpiChanged(HWND window, int dpi) {
+  RECT suggested = {};
+  GetWindowRect(window, &suggested);
+  suggested.right += suggested.right - suggested.left;
+  suggested.bottom += suggested.bottom - suggested.top;
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+bool Light(COLORREF pixel) {
+  return pixel != CLR_INVALID && GetRValue(pixel) >= 0xC0 && GetGValue(pixel) >= 0xC0 &&
+         GetBValue(pixel) >= 0xC0;
+}
+
+// Monitors whose clocks lie on the one real screen, where their frames can be presented: a
+// primary beside it (the form covers the real screen whatever the list says), and two that
+// overlap each other, wide enough for a numeral circle at 200 %.
+const MonitorArea kPrimaryBeside = Primary(-1024, 0, 1024, 768);
+const MonitorArea kWide = Other(0, 0, 900, 700);
+const MonitorArea kWideToo = Other(124, 68, 900, 700);
+
+class SaverScaleChange : public SaverOnMonitors {
+ protected:
+  // Starts with a clock on kPrimaryBeside, kWide and kWideToo, drawing its numerals as text.
+  void StartThreeClocks() {
+    Start(true, {kPrimaryBeside, kWide, kWideToo});
+    ASSERT_EQ(ClockAreas(), (std::vector<Rect>{kWide.area, kWideToo.area}));
+    form_->State.Settings.Pictures = false;
+    form_->State.Settings.ShowFps = false;
+    form_->State.Settings.Background = false;
+  }
+  velmora::ClockDisplay& PrimaryDisplay() { return *form_->Clocks.front().Display; }
+  velmora::ClockState& PrimaryClock() { return form_->Clocks.front().State; }
+
+  // One frame of every clock, without a failure of any display (which would wait for a retry).
+  void DrawFrame() {
+    form_->FrameTimerTimer(0);
+    EXPECT_FALSE(form_->DisplayRetryTimer.Enabled()) << "a display failed";
+  }
+
+  // Every clock at rest in the middle of its display, then one frame of them all.
+  void DrawRestingClocks() {
+    PrimaryClock().Model.ResetClockModel(PrimaryDisplay().Width(), PrimaryDisplay().Height());
+    for (velmora::MonitorClock* clock : Clocks())
+      clock->State.Model.ResetClockModel(clock->Display().Width(), clock->Display().Height());
+    DrawFrame();
+  }
+
+  // The last frame of a clock resting in the middle of `display` shows it at `dpi`: its pictures
+  // enlarged by the scale's multiple (the hour dot, 5 pixels at 96 dpi), and the text of III and IX
+  // starting where a numeral circle of its radius puts it, with nothing light where the other
+  // scale's circle would.
+  void ExpectDrawnAt(velmora::ClockDisplay& display, int dpi) {
+    const velmora::DisplayScale scale = velmora::ScaleForDpi(dpi);
+    EXPECT_EQ(display.Scale(), scale);
+    const int n = scale.picture_multiple;
+    EXPECT_EQ(display.PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
+    dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
+    const test_support::Pixels frame =
+        test_support::CaptureDC(back.SurfaceCanvas(), display.Width(), display.Height());
+    back.ReleaseCanvas();
+    const int cx = display.Width() / 2, cy = display.Height() / 2;
+    const int radius = 200 * dpi / 96, other_radius = dpi == 96 ? 400 : 200;
+    for (const int side : {1, -1}) {
+      SCOPED_TRACE(side > 0 ? "III" : "IX");
+      const auto text_at = [&](int r) {
+        const int left = cx + side * r;
+        return frame.Count({left, cy, left + 10, cy + 12}, Light);
+      };
+      EXPECT_GT(text_at(radius), 3);
+      EXPECT_EQ(text_at(other_radius), 0);
+    }
+  }
+
+  DpiAwareSaver aware_{velmora::DpiAwareness::PerMonitor};
+};
+
+TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
+  StartThreeClocks();
+  velmora::MonitorClock& large = *Clocks()[0];
+  velmora::MonitorClock& left = *Clocks()[1];
+  const std::vector<Rect> areas = ClockAreas();
+  RECT form_area = {};
+  GetWindowRect(form_->Handle(), &form_area);
+  const int32_t amplitude = form_->State.Settings.AmplitudePixels;
+  ASSERT_GT(amplitude, 1);
+
+  // The large monitor goes to 200 %: its clock is started again at its middle, as at a start.
+  large.State.Model.HandPoint(7) = {1, 2};
+  SendDpiChanged(large.Handle(), 192);
+  EXPECT_EQ(large.State.Scale, velmora::ScaleForDpi(192));
+  EXPECT_EQ(large.State.Model.Amplitude, 2 * amplitude);
+  EXPECT_EQ(large.State.Model.HandPoint(7).X, large.Display().Width() / 2);
+  EXPECT_EQ(large.State.Model.TargetY, large.Display().Height() / 2);
+  DrawRestingClocks();
+  {
+    SCOPED_TRACE("the large monitor at 200 %");
+    ExpectDrawnAt(large.Display(), 192);
+    ExpectDrawnAt(left.Display(), 96);
+    ExpectDrawnAt(PrimaryDisplay(), 96);
+  }
+  EXPECT_EQ(left.State.Model.Amplitude, amplitude);
+
+  // Then the primary's.
+  SendDpiChanged(form_->Handle(), 192);
+  EXPECT_EQ(PrimaryClock().Scale, velmora::ScaleForDpi(192));
+  EXPECT_EQ(PrimaryClock().Model.Amplitude, 2 * amplitude);
+  DrawRestingClocks();
+  {
+    SCOPED_TRACE("the primary at 200 % too");
+    ExpectDrawnAt(PrimaryDisplay(), 192);
+    ExpectDrawnAt(large.Display(), 192);
+    ExpectDrawnAt(left.Display(), 96);
+  }
+
+  // The windows keep covering their monitors, whatever the system suggested.
+  EXPECT_EQ(ClockAreas(), areas);
+  RECT form_now = {};
+  GetWindowRect(form_->Handle(), &form_now);
+  EXPECT_TRUE(EqualRect(&form_now, &form_area));
+
+  // Frames go on at the new scales, on the displays as they were.
+  for (int frame = 0; frame < 5; ++frame) {
+    DrawFrame();
+    test_support::PumpFor(50);
+  }
+  EXPECT_TRUE(PrimaryDisplay().IsOpen());
+  for (velmora::MonitorClock* clock : Clocks()) {
+    EXPECT_TRUE(clock->Display().IsOpen());
+    EXPECT_EQ(clock->Display().Width(), clock->Area().Width());
+  }
+  EXPECT_EQ(large.Display().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
+  EXPECT_EQ(PrimaryDisplay().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
+  EXPECT_EQ(left.Display().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 5, 5}));
+}
+
+// What the message says is taken as any scale the system gives is; a scale that has not changed
+// changes nothing, not even the clock's motion.
+TEST_F(SaverScaleChange, TheNewScaleIsTakenAsAnyAndAnUnchangedOneChangesNothing) {
+  StartThreeClocks();
+  velmora::MonitorClock& clock = *Clocks()[1];
+  const struct {
+    int dpi;
+    int taken;
+    bool reset;
+  } changes[] = {{10000, 480, true}, {480, 480, false}, {0, 96, true}, {96, 96, false}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.dpi);
+    clock.State.Model.HandPoint(7) = {1, 2};
+    SendDpiChanged(clock.Handle(), change.dpi);
+    EXPECT_EQ(clock.State.Scale, velmora::ScaleForDpi(change.taken));
+    EXPECT_EQ(clock.State.Model.HandPoint(7).X, change.reset ? clock.Display().Width() / 2 : 1);
+    DrawFrame();
+    const int n = velmora::ScaleForDpi(change.taken).picture_multiple;
+    EXPECT_EQ(clock.Display().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
+  }
+  ExpectReadyClocks();
+}
+
+// A saver aware of one scale for all is stretched by the system at any other, and may get the
+// message all the same: it draws on as it started.
+TEST_F(SaverOnMonitors, ASaverNotAwareOfEachMonitorsScaleIgnoresTheMessage) {
+  DpiAwareSaver aware(velmora::DpiAwareness::System);
+  Start(true, {kPrimary, kLeft});
+  ASSERT_EQ(Clocks().size(), 1u);
+  SendDpiChanged(form_->Handle(), 192);
+  SendDpiChanged(Clocks()[0]->Handle(), 192);
+  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::kUnscaled);
+  EXPECT_EQ(Clocks()[0]->State.Scale, velmora::kUnscaled);
+}
+
+// Full screen, the display mode is drawn at scale 1 whatever the monitor's. (The form only has the
+// setting here: an exclusive mode in this process needs Wine's GDI renderer.)
+TEST_F(SaverOnMonitors, FullScreenStaysAtScaleOne) {
+  DpiAwareSaver aware(velmora::DpiAwareness::PerMonitor);
+  form_->State.Settings.FullScreen = true;
+  Start(true, {kPrimary, kLeft});
+  ASSERT_TRUE(Clocks().empty());
+  const velmora::ClockModel before = form_->Clocks.front().State.Model;
+  SendDpiChanged(form_->Handle(), 192);
+  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::kUnscaled);
+  EXPECT_EQ(form_->Clocks.front().Display->Scale(), velmora::kUnscaled);
+  EXPECT_EQ(form_->Clocks.front().State.Model.Amplitude, before.Amplitude);
+  EXPECT_EQ(form_->Covers->Windows().size(), 1u);
 }
 
 }  // namespace
