@@ -14,75 +14,19 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "dxdraw/dx_error_win.h"
+#include "support/message_box_watcher_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
 #include "winui/application.h"
 
 namespace {
 
-// Dismisses every message box of this process as it appears, noting its text.
-class MessageBoxWatcher {
- public:
-  MessageBoxWatcher() : thread_([this] { Watch(); }) {}
-  ~MessageBoxWatcher() {
-    stop_ = true;
-    thread_.join();
-  }
-  std::vector<std::wstring> Texts() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return texts_;
-  }
-  // The screen's width as each box appeared.
-  std::vector<int> ScreenWidths() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return screen_widths_;
-  }
-
- private:
-  void Watch() {
-    while (!stop_) {
-      EnumWindows(
-          [](HWND window, LPARAM self) {
-            reinterpret_cast<MessageBoxWatcher*>(self)->Look(window);
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(this));
-      Sleep(50);
-    }
-  }
-  void Look(HWND window) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (process != GetCurrentProcessId() || std::wstring(name) != L"#32770" ||
-        !IsWindowVisible(window) || !seen_.insert(window).second)
-      return;
-    wchar_t text[512] = {};
-    GetDlgItemTextW(window, 0xFFFF, text, 512);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      texts_.push_back(text);
-      screen_widths_.push_back(GetSystemMetrics(SM_CXSCREEN));
-    }
-    PostMessageW(window, WM_COMMAND, IDOK, 0);
-  }
-
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::vector<std::wstring> texts_;
-  std::vector<int> screen_widths_;
-  std::set<HWND> seen_;
-  std::thread thread_;
-};
+using test_support::MessageBoxWatcher;
 
 constexpr GUID kConsoleDisplayState = {
     0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};

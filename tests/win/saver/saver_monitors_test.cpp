@@ -8,10 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <mutex>
-#include <thread>
 #include <optional>
 #include <random>
 #include <set>
@@ -24,6 +21,7 @@
 #include "saver/frame_composer.h"
 #include "saver/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
+#include "support/message_box_watcher_win.h"
 #include "support/message_pump_win.h"
 #include "support/monitor_areas.h"
 #include "support/window_pixels_win.h"
@@ -48,55 +46,6 @@ Rect WindowArea(HWND window) {
   GetWindowRect(window, &area);
   return {area.left, area.top, area.right, area.bottom};
 }
-
-// Dismisses the message boxes of this process as they come, noting their texts: a display that
-// keeps failing shows one.
-class MessageBoxes {
- public:
-  MessageBoxes() : thread_([this] { Watch(); }) {}
-  ~MessageBoxes() {
-    stop_ = true;
-    thread_.join();
-  }
-  std::vector<std::wstring> Texts() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return texts_;
-  }
-
- private:
-  void Watch() {
-    while (!stop_) {
-      EnumWindows(
-          [](HWND window, LPARAM self) {
-            reinterpret_cast<MessageBoxes*>(self)->Look(window);
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(this));
-      Sleep(50);
-    }
-  }
-  void Look(HWND window) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (process != GetCurrentProcessId() || std::wstring(name) != L"#32770" ||
-        !IsWindowVisible(window))
-      return;
-    wchar_t text[512] = {};
-    GetDlgItemTextW(window, 0xFFFF, text, 512);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      texts_.push_back(text);
-    }
-    PostMessageW(window, WM_COMMAND, IDOK, 0);
-  }
-
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::vector<std::wstring> texts_;
-  std::thread thread_;
-};
 
 // Beside this test's one real screen, as a desk lays monitors out.
 const MonitorArea kPrimary = Primary(0, 0, 1024, 768);
@@ -160,7 +109,8 @@ class SaverOnMonitors : public ::testing::Test {
     }
   }
 
-  MessageBoxes boxes_;
+  // A display that keeps failing shows a box: answered, and a failure of the test.
+  test_support::MessageBoxWatcher boxes_;
   MadeUpMonitors monitors_;
   SaverForm* form_ = nullptr;
 };
