@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "e2e/harness/harness.h"
 #include "support/host_window_win.h"
