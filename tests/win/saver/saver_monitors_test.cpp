@@ -129,8 +129,9 @@ TEST_F(SaverOnMonitors, EveryOtherMonitorGetsAClockOfItsOwn) {
     EXPECT_NE(ex_style & WS_EX_NOACTIVATE, 0);
   }
 
-  // A frame draws every clock without fault (what they show is checked end to end: here they lie
-  // off the one real screen).
+  // A frame goes over every clock without a crash or a box. These clocks lie off the one real
+  // screen, so their copies fail quietly and wait for the retry; what clocks show on their monitors
+  // is checked end to end, and SaverScaleChange draws clocks that lie on the screen.
   form_->FrameTimerTimer(0);
 
   // The target jumps within each clock's own size, and each clock sways its own way.
