@@ -33,6 +33,8 @@ class BoxCover {
   const std::vector<velmora::Rect>& Boxes() const { return boxes_; }
   // Pixels inside the boxes, those inside two boxes counted twice.
   double Area() const;
+  // Whether a pixel of `rect` lies in a box: false when nothing added reached it.
+  bool Meets(const velmora::Rect& rect) const;
 
  private:
   // Joins box `into` with every box it now wastes little to join, until none is left.

@@ -73,6 +73,32 @@ TEST(BoxCover, ManyScatteredRectanglesStayWithinTheLimit) {
   EXPECT_EQ(far.Boxes().size(), 2u);
 }
 
+TEST(BoxCover, MeetsWhatItsBoxesReachAndNothingBeside) {
+  BoxCover cover;
+  cover.Add({10, 10, 20, 20});
+  cover.Add({24, 10, 30, 20});  // joined with the first across the gap
+  cover.Add({200, 200, 205, 205});
+  struct Case {
+    Rect rect;
+    bool meets;
+  };
+  const Case cases[] = {
+      {{19, 19, 21, 21}, true},       // one pixel in
+      {{20, 12, 24, 14}, true},       // the gap the joined box took in
+      {{30, 10, 40, 20}, false},      // touching the right edge only
+      {{10, 0, 30, 10}, false},       // touching the top edge only
+      {{0, 0, 300, 300}, true},       // over everything
+      {{100, 100, 150, 150}, false},  // between the boxes
+      {{15, 15, 15, 18}, false},      // empty, inside a box
+      {{204, 204, 206, 206}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cover.Meets(c.rect), c.meets)
+        << c.rect.left << "," << c.rect.top << " " << c.rect.right << "," << c.rect.bottom;
+  }
+  EXPECT_FALSE(BoxCover{}.Meets({0, 0, 100, 100}));
+}
+
 // A small back surface and the screen it is shown on, pixel by pixel: frames lay their base
 // where ChangedArea says, draw, and copy to the screen what it says changed. The surface must
 // equal a frame drawn whole over a whole base, and the screen the surface.
