@@ -21,7 +21,9 @@ namespace present {
 // two boxes whose joining wastes least are joined.
 class BoxCover {
  public:
-  static constexpr size_t kMostBoxes = 8;
+  // A clock's parts stand apart in some 5 boxes at 96 dpi; at twice the scale the same parts lie
+  // twice as far apart, and joining them wastes four times the pixels: they keep some 14 boxes.
+  static constexpr size_t kMostBoxes = 16;
   // About what one more copy costs in its own overhead, in pixels copied.
   static constexpr double kJoinWaste = 96 * 96;
 
