@@ -2,11 +2,10 @@
 // black: the boxes' count, their pixels and their share of the surface, and the box around all of
 // them (counters), and the cost of keeping them; at 96 dpi on 1024 x 768 and at 192 dpi on
 // 2048 x 1536. Pictures are the built-in 5 x 5 dots and 9 x 8 numerals, enlarged by the scale's
-// multiple; text runs are taken as 7 pixels a letter and 13 high at 96 dpi, times the scale, with
-// the margin the display adds around text.
+// multiple; text runs are taken as 7 pixels a letter and 13 high at 96 dpi, times the scale, and
+// as their stamps report them: the box around the text's pixels, without the canvas's margin.
 #include <benchmark/benchmark.h>
 
-#include "dxdraw/text_area.h"
 #include "present/changed_area.h"
 #include "saver/display_scale.h"
 #include "base/rounding.h"
@@ -31,8 +30,8 @@ class ChangeTrackingTarget : public FrameTarget {
   void DrawBackground(velmora::Offset) override { changed.DrewEverywhere(); }
   void WriteText(Point at, std::string_view text) override {
     const int32_t letter = RoundHalfEven(7 * scale_.factor);
-    changed.Drew(dxdraw::TextArea(at, letter * static_cast<int32_t>(text.size()),
-                                  RoundHalfEven(13 * scale_.factor)));
+    changed.Drew(RectAt(at.x, at.y, letter * static_cast<int32_t>(text.size()),
+                        RoundHalfEven(13 * scale_.factor)));
   }
   void BlitPicture(ClockPicture picture, Point at) override {
     const Rect size = PictureRect(picture);

@@ -28,12 +28,18 @@ enum class StampFit {
   Unfit,
 };
 
+struct StampCheck {
+  StampFit fit = StampFit::Unfit;
+  // The box around the text's pixels on the stamp: all a blit of it has to copy.
+  velmora::Rect ink;
+};
+
 // Reads the stamp's pixels. The top-left corner holds the text colour as the surface stores it;
 // it is cleared here. The stamp is unfit when that colour is the key (0) or the text reaches the
 // stamp's outer rows and columns (where glyphs running further would have been cut); else exact
 // when every other pixel is either 0 or that colour, and exact over black when some are of other
 // colours: drawn on the blank (black) stamp, they are what the canvas blends over black.
-StampFit CheckStamp(TDirectDrawSurface& stamp) {
+StampCheck CheckStamp(TDirectDrawSurface& stamp) {
   IDirectDrawSurface7* surface = stamp.Interface();
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
@@ -48,7 +54,7 @@ StampFit CheckStamp(TDirectDrawSurface& stamp) {
   const int bytes = static_cast<int>(format.dwRGBBitCount) / 8;
   if (bytes < 1 || bytes > 4) {
     surface->Unlock(nullptr);
-    return StampFit::Unfit;
+    return {};
   }
   // Bits outside the colour masks (a 32-bit format's unused byte) are no part of the colour.
   uint32_t mask = format.dwRBitMask | format.dwGBitMask | format.dwBBitMask;
@@ -63,6 +69,7 @@ StampFit CheckStamp(TDirectDrawSurface& stamp) {
   const uint32_t ink = pixel(0, 0);
   std::memset(rows, 0, static_cast<size_t>(bytes));
   bool fit = ink != 0, one_colour = true;
+  velmora::Rect inked{};
   for (int y = 0; fit && y < height; ++y) {
     const bool edge_row = y == 0 || y == height - 1;
     for (int x = 0; fit && x < width; ++x) {
@@ -70,11 +77,13 @@ StampFit CheckStamp(TDirectDrawSurface& stamp) {
       if (value == 0) continue;
       fit = !edge_row && x != 0 && x != width - 1;
       one_colour = one_colour && value == ink;
+      const velmora::Rect here = velmora::RectAt(x, y, 1, 1);
+      inked = velmora::IsEmpty(inked) ? here : velmora::Union(inked, here);
     }
   }
   surface->Unlock(nullptr);
-  if (!fit) return StampFit::Unfit;
-  return one_colour ? StampFit::Exact : StampFit::OverBlack;
+  if (!fit) return {};
+  return {one_colour ? StampFit::Exact : StampFit::OverBlack, inked};
 }
 
 }  // namespace
@@ -119,15 +128,20 @@ std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_v
     }
   }
   if (!stamp) return std::nullopt;
+  // Only the box around the text's pixels: the rest of the stamp is the key, and copies nothing.
   const velmora::Rect area = TextArea(at, stamp->extent.x, stamp->extent.y);
-  if (stamp->smoothed && !(black_under && black_under(area))) {
+  const velmora::Rect inked =
+      velmora::RectAt(area.left + stamp->ink.left, area.top + stamp->ink.top, stamp->ink.Width(),
+                      stamp->ink.Height());
+  if (stamp->smoothed && !(black_under && black_under(inked))) {
     // Kept for the frames that write it over black; made in vain where none will.
     if (!black_under) stamps_.erase(stamps_.begin() + (stamp - stamps_.data()));
     return std::nullopt;
   }
   stamp->last_use = ++uses_;
-  back.BlitSurface({area.left, area.top}, stamp->surface->PictureRect(), *stamp->surface, true);
-  return area;
+  if (!velmora::IsEmpty(inked))
+    back.BlitSurface({inked.left, inked.top}, stamp->ink, *stamp->surface, true);
+  return inked;
 }
 
 TextStamps::Stamp* TextStamps::Find(std::wstring_view text) {
@@ -161,7 +175,7 @@ TextStamps::Stamp* TextStamps::Make(std::wstring_view text) {
   SetPixelV(surface->SurfaceCanvas(), 0, 0, style_.font_colour);
   surface->WriteText({-area.left, -area.top}, text);
   surface->ReleaseCanvas();
-  const StampFit fit = CheckStamp(*surface);
+  const auto [fit, ink] = CheckStamp(*surface);
   if (fit == StampFit::Unfit) {
     // Text too wide for its margin would not come out the same: this style is written on the
     // canvas until it changes.
@@ -177,6 +191,7 @@ TextStamps::Stamp* TextStamps::Make(std::wstring_view text) {
   stamps_.push_back({std::wstring(text),
                      std::move(surface),
                      {extent.cx, extent.cy},
+                     ink,
                      0,
                      fit == StampFit::OverBlack});
   return &stamps_.back();

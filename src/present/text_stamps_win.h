@@ -36,9 +36,9 @@ class TextStamps {
   TextStamps& operator=(const TextStamps&) = delete;
 
   // Blits `text` onto the back surface from its stamp (made now if needed), with the text's
-  // top-left corner at `at`, and gives the area it may have changed: the stamp's rectangle at its
-  // place, the same area as dxdraw::TDirectDrawSurface::WriteText gives, not clipped to the
-  // surface.
+  // top-left corner at `at`, and gives the area it changed: the box around the text's pixels,
+  // inside the area dxdraw::TDirectDrawSurface::WriteText gives (which leaves a margin for
+  // glyphs it cannot see), not clipped to the surface; empty for text without pixels.
   // Nothing is drawn and nothing given when a stamp would not be exact: text on an opaque box,
   // black text (it would vanish under the colour key), text that overruns the stamp, or text of
   // more than one colour (a smoothed font, whose edges blend with what lies under them) where
@@ -62,6 +62,7 @@ class TextStamps {
     std::wstring text;
     std::unique_ptr<dxdraw::TDirectDrawSurface> surface;
     velmora::Point extent;  // the text's width and height
+    velmora::Rect ink;      // the box around the text's pixels on the stamp
     uint64_t last_use = 0;
     bool smoothed = false;  // more than one colour: exact over black only
   };

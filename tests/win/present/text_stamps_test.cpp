@@ -181,7 +181,10 @@ TEST_F(TextStampsTest, StampsGiveTheCanvasPixelsInsideAndCutByEveryEdge) {
       const auto stamped = ThroughStamp(place.at, text, &stamp_area);
       ASSERT_TRUE(stamped) << what;
       EXPECT_EQ(FirstDifference(*stamped, written), "") << what;
-      EXPECT_EQ(stamp_area, canvas_area) << what;
+      // Only the text's pixels: a box inside the margin the canvas leaves.
+      EXPECT_EQ(velmora::Union(stamp_area, canvas_area), canvas_area) << what;
+      EXPECT_LT(stamp_area.Width(), canvas_area.Width()) << what;
+      EXPECT_LT(stamp_area.Height(), canvas_area.Height()) << what;
       const Difference difference = Changes(written, canvas_area);
       EXPECT_GT(difference.changed, 0) << what;
       EXPECT_EQ(difference.outside, 0) << what;
