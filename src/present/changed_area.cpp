@@ -74,6 +74,11 @@ double BoxCover::Area() const {
   return area;
 }
 
+bool BoxCover::Meets(const Rect& rect) const {
+  return std::any_of(boxes_.begin(), boxes_.end(),
+                     [&](const Rect& box) { return !IsEmpty(velmora::Intersection(box, rect)); });
+}
+
 void ChangedArea::Reset(int32_t width, int32_t height) {
   width_ = std::max<int32_t>(width, 0);
   height_ = std::max<int32_t>(height, 0);

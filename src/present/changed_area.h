@@ -21,7 +21,9 @@ namespace present {
 // two boxes whose joining wastes least are joined.
 class BoxCover {
  public:
-  static constexpr size_t kMostBoxes = 8;
+  // A clock's parts stand apart in some 5 boxes at 96 dpi; at twice the scale the same parts lie
+  // twice as far apart, and joining them wastes four times the pixels: they keep some 14 boxes.
+  static constexpr size_t kMostBoxes = 16;
   // About what one more copy costs in its own overhead, in pixels copied.
   static constexpr double kJoinWaste = 96 * 96;
 
@@ -33,6 +35,8 @@ class BoxCover {
   const std::vector<velmora::Rect>& Boxes() const { return boxes_; }
   // Pixels inside the boxes, those inside two boxes counted twice.
   double Area() const;
+  // Whether a pixel of `rect` lies in a box: false when nothing added reached it.
+  bool Meets(const velmora::Rect& rect) const;
 
  private:
   // Joins box `into` with every box it now wastes little to join, until none is left.

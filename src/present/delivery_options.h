@@ -1,6 +1,6 @@
 // How a display delivers its frames, fixed when its delivery is made: as the saver runs by
-// default; comparison runs and tests choose frames drawn whole, copies unpaced, or one route of
-// the windowed copy.
+// default; comparison runs and tests choose frames drawn whole, copies unpaced, one route of the
+// windowed copy, or text always written on the canvas.
 #pragma once
 
 namespace present {
@@ -19,6 +19,9 @@ struct DeliveryOptions {
   // Presents wait until the display is due to refresh; unpaced, they go as soon as they are made.
   bool paced = true;
   CopyRoute route = CopyRoute::Automatic;
+  // Text comes from stamps where they give the canvas's pixels; off, it is always written on the
+  // canvas.
+  bool text_stamps = true;
 };
 
 }  // namespace present

@@ -47,6 +47,7 @@ void FrameDelivery::Begin() {
       break;
   }
   clear_pending_ = false;
+  black_laid_ = false;
   shown_at_.reset();
   flips_.Restart();
   // A full-screen mode's own rate, which the system may not report for the display yet.
@@ -55,6 +56,7 @@ void FrameDelivery::Begin() {
 
 void FrameDelivery::Forget() {
   changed_.Forget();
+  black_laid_ = false;
   // Stamps made for the back surface before it was restored.
   text_stamps_.Forget();
   shown_at_.reset();
@@ -84,6 +86,7 @@ void FrameDelivery::End() {
   text_stamps_.Forget();
   shown_at_.reset();
   clear_pending_ = false;
+  black_laid_ = false;
   if (pacing_) pacing_->Forget();
 }
 
@@ -94,6 +97,8 @@ void FrameDelivery::Clear() {
 void FrameDelivery::LayPendingClear() {
   if (!clear_pending_) return;
   clear_pending_ = false;
+  black_laid_ = true;
+  drawn_on_black_.Clear();
   dxdraw::TDirectDrawSurface& back = device_.BackSurface();
   if (!TracksChanges()) {
     back.FillSurface(0);
@@ -108,6 +113,7 @@ void FrameDelivery::LayBackdrop(const FrameBase& base, bool opaque_everywhere,
   // Nothing of the black under an opaque backdrop could show: one pass over every pixel saved.
   if (opaque_everywhere) clear_pending_ = false;
   LayPendingClear();
+  black_laid_ = false;
   if (!TracksChanges() || !opaque_everywhere) {
     draw(nullptr);
     changed_.DrewEverywhere();
@@ -121,18 +127,28 @@ void FrameDelivery::WriteText(velmora::Point at, std::wstring_view text) {
   LayPendingClear();
   // Taking the canvas and writing through it costs more than a frame's blits; the canvas is
   // used only for text a stamp cannot give exactly.
-  const std::optional<velmora::Rect> stamped = text_stamps_.Write(at, text);
-  changed_.Drew(stamped ? *stamped : device_.BackSurface().WriteText(at, text));
+  BlackUnder black_under;
+  if (black_laid_)
+    black_under = [this](const velmora::Rect& area) { return !drawn_on_black_.Meets(area); };
+  const std::optional<velmora::Rect> stamped =
+      options_.text_stamps ? text_stamps_.Write(at, text, black_under) : std::nullopt;
+  const velmora::Rect area = stamped ? *stamped : device_.BackSurface().WriteText(at, text);
+  changed_.Drew(area);
+  drawn_on_black_.Add(area);
 }
 
 void FrameDelivery::Blit(velmora::Point at, dxdraw::TDirectDrawSurface& source) {
   LayPendingClear();
-  changed_.Drew(velmora::RectAt(at.x, at.y, source.PictureWidth(), source.PictureHeight()));
+  const velmora::Rect area =
+      velmora::RectAt(at.x, at.y, source.PictureWidth(), source.PictureHeight());
+  changed_.Drew(area);
+  drawn_on_black_.Add(area);
   device_.BackSurface().BlitSurface(at, source.PictureRect(), source, true);
 }
 
 void FrameDelivery::Present() {
   LayPendingClear();
+  black_laid_ = false;
   device_.BackSurface().ReleaseCanvas();
   if (device_.FullScreen) {
     // Flipped at once: the next frame waits for its refresh, and for this flip, before it draws.

@@ -67,7 +67,8 @@ class FrameDelivery {
   // needs it laid again only where the last frame drew over it.
   void LayBackdrop(const FrameBase& base, bool opaque_everywhere, const DrawBackdrop& draw);
   // Text in the back surface's canvas style with its top-left corner at `at`: from a stamp where
-  // one gives the canvas's pixels exactly, else written on the canvas.
+  // one gives the canvas's pixels exactly (smoothed text: where it lands on this frame's black,
+  // clear of what the frame drew since), else written on the canvas.
   void WriteText(velmora::Point at, std::wstring_view text);
   // The whole of `source` with its top-left corner at `at`, black left out.
   void Blit(velmora::Point at, dxdraw::TDirectDrawSurface& source);
@@ -111,6 +112,10 @@ class FrameDelivery {
   FlipSequence flips_;
   bool through_gdi_ = false;
   bool clear_pending_ = false;
+  // This frame's black has been laid, and only `drawn_on_black_` has been drawn over it since:
+  // everywhere else the back surface is black.
+  bool black_laid_ = false;
+  BoxCover drawn_on_black_;
   // Where the last windowed copy went on the screen, and the window's paint count then, while
   // the screen still shows it whole.
   std::optional<velmora::Rect> shown_at_;

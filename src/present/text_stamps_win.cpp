@@ -22,11 +22,24 @@ using dxdraw::ThrowIfFailed;
 
 namespace {
 
+enum class StampFit {
+  Exact,      // one colour: the canvas's pixels over anything
+  OverBlack,  // blended edges: the canvas's pixels where the text is written over black
+  Unfit,
+};
+
+struct StampCheck {
+  StampFit fit = StampFit::Unfit;
+  // The box around the text's pixels on the stamp: all a blit of it has to copy.
+  velmora::Rect ink;
+};
+
 // Reads the stamp's pixels. The top-left corner holds the text colour as the surface stores it;
-// it is cleared here. The stamp is exact when that colour is not the key (0) and every other
-// pixel is either 0 or that colour, with none of the text on the stamp's outer rows and columns
-// (where glyphs running further would have been cut).
-bool CheckStamp(TDirectDrawSurface& stamp) {
+// it is cleared here. The stamp is unfit when that colour is the key (0) or the text reaches the
+// stamp's outer rows and columns (where glyphs running further would have been cut); else exact
+// when every other pixel is either 0 or that colour, and exact over black when some are of other
+// colours: drawn on the blank (black) stamp, they are what the canvas blends over black.
+StampCheck CheckStamp(TDirectDrawSurface& stamp) {
   IDirectDrawSurface7* surface = stamp.Interface();
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
@@ -41,7 +54,7 @@ bool CheckStamp(TDirectDrawSurface& stamp) {
   const int bytes = static_cast<int>(format.dwRGBBitCount) / 8;
   if (bytes < 1 || bytes > 4) {
     surface->Unlock(nullptr);
-    return false;
+    return {};
   }
   // Bits outside the colour masks (a 32-bit format's unused byte) are no part of the colour.
   uint32_t mask = format.dwRBitMask | format.dwGBitMask | format.dwBBitMask;
@@ -55,17 +68,22 @@ bool CheckStamp(TDirectDrawSurface& stamp) {
   };
   const uint32_t ink = pixel(0, 0);
   std::memset(rows, 0, static_cast<size_t>(bytes));
-  bool exact = ink != 0;
-  for (int y = 0; exact && y < height; ++y) {
+  bool fit = ink != 0, one_colour = true;
+  velmora::Rect inked{};
+  for (int y = 0; fit && y < height; ++y) {
     const bool edge_row = y == 0 || y == height - 1;
-    for (int x = 0; exact && x < width; ++x) {
+    for (int x = 0; fit && x < width; ++x) {
       const uint32_t value = pixel(x, y);
       if (value == 0) continue;
-      exact = value == ink && !edge_row && x != 0 && x != width - 1;
+      fit = !edge_row && x != 0 && x != width - 1;
+      one_colour = one_colour && value == ink;
+      const velmora::Rect here = velmora::RectAt(x, y, 1, 1);
+      inked = velmora::IsEmpty(inked) ? here : velmora::Union(inked, here);
     }
   }
   surface->Unlock(nullptr);
-  return exact;
+  if (!fit) return {};
+  return {one_colour ? StampFit::Exact : StampFit::OverBlack, inked};
 }
 
 }  // namespace
@@ -78,6 +96,7 @@ void TextStamps::Forget() {
   stamps_.clear();
   measure_.reset();
   canvas_only_ = false;
+  smoothed_ = false;
 }
 
 void TextStamps::GiveUp() {
@@ -86,7 +105,8 @@ void TextStamps::GiveUp() {
   canvas_only_ = true;
 }
 
-std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_view text) {
+std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_view text,
+                                               const BlackUnder& black_under) {
   TDirectDrawSurface& back = display_.BackSurface();
   if (back.Empty()) return std::nullopt;
   if (!(back.Style() == style_)) {
@@ -95,6 +115,8 @@ std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_v
   }
   if (canvas_only_ || !style_.brush_clear || style_.font_colour == RGB(0, 0, 0))
     return std::nullopt;
+  // Nothing is black to write smoothed text on: no stamp made or used for it.
+  if (smoothed_ && !black_under) return std::nullopt;
   Stamp* stamp = Find(text);
   if (!stamp) {
     try {
@@ -106,10 +128,20 @@ std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_v
     }
   }
   if (!stamp) return std::nullopt;
-  stamp->last_use = ++uses_;
+  // Only the box around the text's pixels: the rest of the stamp is the key, and copies nothing.
   const velmora::Rect area = TextArea(at, stamp->extent.x, stamp->extent.y);
-  back.BlitSurface({area.left, area.top}, stamp->surface->PictureRect(), *stamp->surface, true);
-  return area;
+  const velmora::Rect inked =
+      velmora::RectAt(area.left + stamp->ink.left, area.top + stamp->ink.top, stamp->ink.Width(),
+                      stamp->ink.Height());
+  if (stamp->smoothed && !(black_under && black_under(inked))) {
+    // Kept for the frames that write it over black; made in vain where none will.
+    if (!black_under) stamps_.erase(stamps_.begin() + (stamp - stamps_.data()));
+    return std::nullopt;
+  }
+  stamp->last_use = ++uses_;
+  if (!velmora::IsEmpty(inked))
+    back.BlitSurface({inked.left, inked.top}, stamp->ink, *stamp->surface, true);
+  return inked;
 }
 
 TextStamps::Stamp* TextStamps::Find(std::wstring_view text) {
@@ -143,18 +175,25 @@ TextStamps::Stamp* TextStamps::Make(std::wstring_view text) {
   SetPixelV(surface->SurfaceCanvas(), 0, 0, style_.font_colour);
   surface->WriteText({-area.left, -area.top}, text);
   surface->ReleaseCanvas();
-  if (!CheckStamp(*surface)) {
-    // Smoothed text (or text too wide for its margin) would not come out the same: this style
-    // is written on the canvas until it changes.
+  const auto [fit, ink] = CheckStamp(*surface);
+  if (fit == StampFit::Unfit) {
+    // Text too wide for its margin would not come out the same: this style is written on the
+    // canvas until it changes.
     GiveUp();
     return nullptr;
   }
+  smoothed_ = smoothed_ || fit == StampFit::OverBlack;
   if (stamps_.size() >= kCapacity) {
     stamps_.erase(
         std::min_element(stamps_.begin(), stamps_.end(),
                          [](const Stamp& a, const Stamp& b) { return a.last_use < b.last_use; }));
   }
-  stamps_.push_back({std::wstring(text), std::move(surface), {extent.cx, extent.cy}, 0});
+  stamps_.push_back({std::wstring(text),
+                     std::move(surface),
+                     {extent.cx, extent.cy},
+                     ink,
+                     0,
+                     fit == StampFit::OverBlack});
   return &stamps_.back();
 }
 

@@ -1,9 +1,12 @@
 // Text drawn once into small surfaces ("stamps") and then blitted, transparently, wherever it is
 // written again: the same pixels as writing it on the back surface's canvas, without taking the
-// canvas every frame. For one display's back surface and its canvas style.
+// canvas every frame. For one display's back surface and its canvas style. Smoothed text (an
+// outline font at a scaled screen's size) is stamped too, and used only over black, where its
+// blended edges come out as the canvas would blend them.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +22,9 @@ class TDXDraw;
 
 namespace present {
 
+// Whether every pixel of the back surface inside an area is black now.
+using BlackUnder = std::function<bool(const velmora::Rect& area)>;
+
 class TextStamps {
  public:
   // Stamps kept at most; the least recently used goes first.
@@ -30,16 +36,18 @@ class TextStamps {
   TextStamps& operator=(const TextStamps&) = delete;
 
   // Blits `text` onto the back surface from its stamp (made now if needed), with the text's
-  // top-left corner at `at`, and gives the area it may have changed: the stamp's rectangle at its
-  // place, the same area as dxdraw::TDirectDrawSurface::WriteText gives, not clipped to the
-  // surface.
+  // top-left corner at `at`, and gives the area it changed: the box around the text's pixels,
+  // inside the area dxdraw::TDirectDrawSurface::WriteText gives (which leaves a margin for
+  // glyphs it cannot see), not clipped to the surface; empty for text without pixels.
   // Nothing is drawn and nothing given when a stamp would not be exact: text on an opaque box,
-  // black text (it would vanish under the colour key), or a canvas style whose text has more
-  // than one colour (smoothed fonts), or overruns the stamp; nor when a stamp cannot be made
-  // (its surface not created, drawn on or read). The caller then writes on the canvas, and a
-  // style that could not be stamped stays on the canvas until the stamps are forgotten. A change
-  // of the back surface's style forgets the stamps by itself.
-  std::optional<velmora::Rect> Write(velmora::Point at, std::wstring_view text);
+  // black text (it would vanish under the colour key), text that overruns the stamp, or text of
+  // more than one colour (a smoothed font, whose edges blend with what lies under them) where
+  // `black_under` does not say the area is black (null: nothing is known to be black); nor when a
+  // stamp cannot be made (its surface not created, drawn on or read). The caller then writes on
+  // the canvas, and a style that could not be stamped stays on the canvas until the stamps are
+  // forgotten. A change of the back surface's style forgets the stamps by itself.
+  std::optional<velmora::Rect> Write(velmora::Point at, std::wstring_view text,
+                                     const BlackUnder& black_under = {});
 
   // Frees every stamp: due when the back surface is made again or restored, and before the
   // display lets its DirectDraw object go.
@@ -54,7 +62,9 @@ class TextStamps {
     std::wstring text;
     std::unique_ptr<dxdraw::TDirectDrawSurface> surface;
     velmora::Point extent;  // the text's width and height
+    velmora::Rect ink;      // the box around the text's pixels on the stamp
     uint64_t last_use = 0;
+    bool smoothed = false;  // more than one colour: exact over black only
   };
 
   Stamp* Find(std::wstring_view text);
@@ -67,6 +77,7 @@ class TextStamps {
   dxdraw::TDXDraw& display_;
   dxdraw::CanvasStyle style_;  // the style the stamps were made in
   bool canvas_only_ = false;   // the style's text cannot be stamped
+  bool smoothed_ = false;      // the style's text has come out smoothed
   // A surface of one pixel in the style, for measuring text before its stamp is made.
   std::unique_ptr<dxdraw::TDirectDrawSurface> measure_;
   std::vector<Stamp> stamps_;

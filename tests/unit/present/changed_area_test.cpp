@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -73,12 +74,43 @@ TEST(BoxCover, ManyScatteredRectanglesStayWithinTheLimit) {
   EXPECT_EQ(far.Boxes().size(), 2u);
 }
 
+TEST(BoxCover, MeetsWhatItsBoxesReachAndNothingBeside) {
+  BoxCover cover;
+  cover.Add({10, 10, 20, 20});
+  cover.Add({24, 10, 30, 20});  // joined with the first across the gap
+  cover.Add({200, 200, 205, 205});
+  struct Case {
+    Rect rect;
+    bool meets;
+  };
+  const Case cases[] = {
+      {{19, 19, 21, 21}, true},       // one pixel in
+      {{20, 12, 24, 14}, true},       // the gap the joined box took in
+      {{30, 10, 40, 20}, false},      // touching the right edge only
+      {{10, 0, 30, 10}, false},       // touching the top edge only
+      {{0, 0, 300, 300}, true},       // over everything
+      {{100, 100, 150, 150}, false},  // between the boxes
+      {{15, 15, 15, 18}, false},      // empty, inside a box
+      {{204, 204, 206, 206}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cover.Meets(c.rect), c.meets)
+        << c.rect.left << "," << c.rect.top << " " << c.rect.right << "," << c.rect.bottom;
+  }
+  EXPECT_FALSE(BoxCover{}.Meets({0, 0, 100, 100}));
+}
+
 // A small back surface and the screen it is shown on, pixel by pixel: frames lay their base
 // where ChangedArea says, draw, and copy to the screen what it says changed. The surface must
 // equal a frame drawn whole over a whole base, and the screen the surface.
 class ChangedAreaFrames : public ::testing::Test {
  protected:
-  static constexpr int32_t kWidth = 64, kHeight = 48;
+  // A surface of another size, its pixels unknown.
+  void UseSize(int32_t new_width, int32_t new_height) {
+    width = new_width, height = new_height;
+    back.assign(static_cast<size_t>(width) * height, 77);
+    screen.assign(static_cast<size_t>(width) * height, 88);
+  }
 
   static uint32_t BasePixel(const FrameBase& base, int32_t x, int32_t y) {
     if (!base.background) return 0;
@@ -87,23 +119,23 @@ class ChangedAreaFrames : public ::testing::Test {
   }
 
   void Paint(std::vector<uint32_t>& pixels, const Rect& area, uint32_t value) {
-    for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, kHeight); ++y) {
-      for (int32_t x = std::max(area.left, 0); x < std::min(area.right, kWidth); ++x)
-        pixels[y * kWidth + x] = value;
+    for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, height); ++y) {
+      for (int32_t x = std::max(area.left, 0); x < std::min(area.right, width); ++x)
+        pixels[y * width + x] = value;
     }
   }
 
   void Frame(const FrameBase& base, const std::vector<Rect>& drawings) {
     for (const Rect& area : changed.LayBase(base)) {
-      for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, kHeight); ++y) {
-        for (int32_t x = std::max(area.left, 0); x < std::min(area.right, kWidth); ++x)
-          back[y * kWidth + x] = BasePixel(base, x, y);
+      for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, height); ++y) {
+        for (int32_t x = std::max(area.left, 0); x < std::min(area.right, width); ++x)
+          back[y * width + x] = BasePixel(base, x, y);
       }
     }
     ++frame;
     std::vector<uint32_t> expected(back.size());
-    for (int32_t y = 0; y < kHeight; ++y) {
-      for (int32_t x = 0; x < kWidth; ++x) expected[y * kWidth + x] = BasePixel(base, x, y);
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x) expected[y * width + x] = BasePixel(base, x, y);
     }
     for (size_t i = 0; i < drawings.size(); ++i) {
       const uint32_t value = static_cast<uint32_t>(frame * 100 + i + 1);
@@ -113,22 +145,23 @@ class ChangedAreaFrames : public ::testing::Test {
     }
     ASSERT_EQ(back, expected) << "frame " << frame;
     for (const Rect& area : changed.TakeChanged()) {
-      for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, kHeight); ++y) {
-        for (int32_t x = std::max(area.left, 0); x < std::min(area.right, kWidth); ++x)
-          screen[y * kWidth + x] = back[y * kWidth + x];
+      for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, height); ++y) {
+        for (int32_t x = std::max(area.left, 0); x < std::min(area.right, width); ++x)
+          screen[y * width + x] = back[y * width + x];
       }
     }
     ASSERT_EQ(screen, back) << "frame " << frame;
   }
 
+  int32_t width = 64, height = 48;
   ChangedArea changed;
-  std::vector<uint32_t> back = std::vector<uint32_t>(kWidth * kHeight, 77);
-  std::vector<uint32_t> screen = std::vector<uint32_t>(kWidth * kHeight, 88);
+  std::vector<uint32_t> back = std::vector<uint32_t>(width * height, 77);
+  std::vector<uint32_t> screen = std::vector<uint32_t>(width * height, 88);
   int frame = 0;
 };
 
 TEST_F(ChangedAreaFrames, SwayingDrawingsOverEachBaseShowExactly) {
-  changed.Reset(kWidth, kHeight);
+  changed.Reset(width, height);
   std::mt19937 random(11);
   const FrameBase bases[] = {{}, {true, 0, 0}, {true, -3, -2}};
   for (int run = 0; run < 300; ++run) {
@@ -148,14 +181,34 @@ TEST_F(ChangedAreaFrames, SwayingDrawingsOverEachBaseShowExactly) {
                                          1 + static_cast<int32_t>(random() % 4)));
     }
     if (run % 5 == 0) drawings.push_back({-5, -5, 9, 3});  // a read-out in the corner, cut
-    if (run % 61 == 0) changed.DrewEverywhere(), Paint(back, {0, 0, kWidth, kHeight}, 9);
+    if (run % 61 == 0) changed.DrewEverywhere(), Paint(back, {0, 0, width, height}, 9);
     ASSERT_NO_FATAL_FAILURE(Frame(base, drawings));
   }
 }
 
+// More parts than boxes, far enough apart that joining any two wastes more than a copy, moving
+// from frame to frame, as a scaled clock's parts lie: past the limit boxes are joined anyway,
+// and every frame still shows exactly.
+TEST_F(ChangedAreaFrames, PartsPastTheBoxLimitShowExactly) {
+  UseSize(1024, 768);
+  changed.Reset(width, height);
+  for (const size_t parts : {BoxCover::kMostBoxes - 1, BoxCover::kMostBoxes + 1, size_t{20}}) {
+    for (int32_t run = 0; run < 24; ++run) {
+      // A grid of 5 x 4 squares 200 pixels apart, the first `parts` of them.
+      std::vector<Rect> drawings;
+      for (size_t i = 0; i < parts; ++i) {
+        const int32_t column = static_cast<int32_t>(i % 5), row = static_cast<int32_t>(i / 5);
+        drawings.push_back(
+            velmora::RectAt(10 + 200 * column + 3 * run, 20 + 200 * row - 2 * run, 100, 100));
+      }
+      ASSERT_NO_FATAL_FAILURE(Frame({}, drawings)) << parts << " parts, run " << run;
+    }
+  }
+}
+
 TEST_F(ChangedAreaFrames, AResetSurfaceIsCoveredAndCopiedWhole) {
-  changed.Reset(kWidth, kHeight);
-  const Rect whole{0, 0, kWidth, kHeight};
+  changed.Reset(width, height);
+  const Rect whole{0, 0, width, height};
   EXPECT_EQ(changed.LayBase({}), std::vector<Rect>{whole});
   EXPECT_EQ(changed.TakeChanged(), std::vector<Rect>{whole});
   // Resting: the same base over the same drawing changes nothing worth a copy but the drawing.

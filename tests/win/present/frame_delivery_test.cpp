@@ -238,6 +238,66 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
   EXPECT_EQ(asked, (std::vector<Rect>{{20, 30, 25, 35}}));
 }
 
+// Smoothed text (its edges blended with what lies under them) comes from a stamp only where it
+// lands on the frame's black: over a part the frame drew first, or over a backdrop, it is
+// written on the canvas. Each frame's back surface must equal the same frame drawn straight on
+// it, text on the canvas.
+TEST_F(BackdropTest, SmoothedTextShowsAsTheCanvasWritesItOverWhatLiesUnder) {
+  dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+  dxdraw::CanvasStyle& style = back.Style();
+  style.brush_clear = true;
+  style.font_colour = RGB(255, 255, 255);
+  style.font_face = L"Tahoma";
+  style.font_points = 14;
+  style.font_quality = ANTIALIASED_QUALITY;
+  dxdraw::TDirectDrawSurface square(display_);
+  square.MakeBlank(40, 30, back);
+  square.FillSurface(kRed);
+  const auto read = [&] {
+    const test_support::Pixels pixels =
+        test_support::CaptureDC(back.SurfaceCanvas(), kWidth, kHeight);
+    back.ReleaseCanvas();
+    return pixels.colours;
+  };
+  struct Case {
+    const char* name;
+    bool square;    // a red square drawn under the text first
+    bool backdrop;  // a backdrop (blue) under everything
+  };
+  const Case cases[] = {
+      {"over black", false, false},           {"over a part drawn first", true, false},
+      {"over black again", false, false},     {"over a backdrop", false, true},
+      {"over black once more", false, false},
+  };
+  const velmora::Point text_at{32, 24};
+  for (const bool whole : {false, true}) {
+    Deliver({.draw_whole = whole, .paced = false, .route = CopyRoute::PrimarySurface});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (whole ? ", drawn whole" : ", tracked"));
+      delivery_->Clear();
+      if (c.backdrop) {
+        delivery_->LayBackdrop({true, 1, 2}, true,
+                               [&](const std::vector<Rect>*) { back.FillSurface(kBlue); });
+      }
+      if (c.square) delivery_->Blit({20, 20}, square);
+      delivery_->WriteText(text_at, L"VIII");
+      delivery_->Present();
+      const std::vector<COLORREF> delivered = read();
+      // The same frame straight on the back surface; the delivery is told it was drawn on.
+      back.FillSurface(c.backdrop ? kBlue : 0);
+      if (c.square) back.BlitSurface({20, 20}, square.PictureRect(), square, true);
+      back.WriteText(text_at, L"VIII");
+      back.ReleaseCanvas();
+      const std::vector<COLORREF> straight = read();
+      const auto differ = std::mismatch(delivered.begin(), delivered.end(), straight.begin());
+      EXPECT_TRUE(differ.first == delivered.end())
+          << "first at (" << (differ.first - delivered.begin()) % kWidth << ", "
+          << (differ.first - delivered.begin()) / kWidth << ")";
+      delivery_->Forget();
+    }
+  }
+}
+
 // Full screen, a flip the display never completes: before the next frame draws, each frame waits
 // for it a bounded time, sleeping in refresh waits between looks at it, and is dropped; once the
 // flip has been pending for a second the display is failing. The flip itself goes as soon as the

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap/image.h"
@@ -180,7 +181,10 @@ TEST_F(TextStampsTest, StampsGiveTheCanvasPixelsInsideAndCutByEveryEdge) {
       const auto stamped = ThroughStamp(place.at, text, &stamp_area);
       ASSERT_TRUE(stamped) << what;
       EXPECT_EQ(FirstDifference(*stamped, written), "") << what;
-      EXPECT_EQ(stamp_area, canvas_area) << what;
+      // Only the text's pixels: a box inside the margin the canvas leaves.
+      EXPECT_EQ(velmora::Union(stamp_area, canvas_area), canvas_area) << what;
+      EXPECT_LT(stamp_area.Width(), canvas_area.Width()) << what;
+      EXPECT_LT(stamp_area.Height(), canvas_area.Height()) << what;
       const Difference difference = Changes(written, canvas_area);
       EXPECT_GT(difference.changed, 0) << what;
       EXPECT_EQ(difference.outside, 0) << what;
@@ -228,6 +232,45 @@ TEST_F(TextStampsTest, CanvasWritesWhatAStampCannotGiveExactly) {
     style = saver;
     ExpectStampAsCanvas(L"VIII", c.name);
   }
+}
+
+// Smoothed text is stamped for black only: where the caller says the area is black, the stamp
+// gives the canvas's pixels over black and is kept; elsewhere nothing is drawn, and the stamp made
+// for black stays for the next time.
+TEST_F(TextStampsTest, SmoothedTextIsStampedOverBlackOnly) {
+  CanvasStyle& style = Back().Style();
+  style.font_face = L"Tahoma";
+  style.font_points = 14;
+  style.font_quality = ANTIALIASED_QUALITY;
+  const Point at{40, 30};
+  const auto over_black = [&](const present::BlackUnder& black_under) {
+    Back().FillSurface(0);
+    const std::optional<Rect> written = stamps_.Write(at, L"VIII", black_under);
+    return std::make_pair(written, Read());
+  };
+  Rect asked{};
+  const auto [stamped, pixels] = over_black([&](const Rect& area) {
+    asked = area;
+    return true;
+  });
+  ASSERT_TRUE(stamped);
+  EXPECT_EQ(asked, *stamped) << "asked about the area it draws in";
+  EXPECT_EQ(stamps_.Count(), 1u);
+  Back().FillSurface(0);
+  Back().WriteText(at, L"VIII");
+  const std::vector<COLORREF> canvas = Read();
+  EXPECT_EQ(FirstDifference(pixels, canvas), "");
+  std::set<COLORREF> colours(canvas.begin(), canvas.end());
+  EXPECT_GT(colours.size(), 2u) << "smoothed: more than black and white";
+  // Not black under it: nothing drawn, the stamp kept.
+  const auto [refused, untouched] = over_black([](const Rect&) { return false; });
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(untouched, std::vector<COLORREF>(untouched.size(), RGB(0, 0, 0)));
+  EXPECT_TRUE(stamps_.Holds(L"VIII"));
+  // Nothing known to be black: no stamp made in vain for new text either.
+  EXPECT_FALSE(ThroughStamp(at, L"XII"));
+  EXPECT_FALSE(stamps_.Holds(L"XII"));
+  EXPECT_TRUE(over_black([](const Rect&) { return true; }).first);
 }
 
 // A stamp that cannot be made, at any step, leaves the text to the canvas and draws nothing. The

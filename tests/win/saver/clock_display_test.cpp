@@ -14,10 +14,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dxdraw/dx_error_win.h"
 #include "saver/clock_pictures.h"
+#include "saver/display_scale.h"
 #include "saver/frame_composer.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
@@ -164,27 +166,37 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
 }
 
 // A windowed frame fills, lays its background and copies to the screen only what changed since
-// the last one. Frame by frame, over black, a resting and a drifting background, with the
-// read-out and text numerals on and off and a restore between, its back surface must equal one
-// drawn whole, and its window must show its back surface.
-// Run with both ways of copying to the window: through GDI and through the primary surface.
-class WindowedChangesTest : public ::testing::TestWithParam<bool> {
+// the last one, with its text from stamps where they are exact. Frame by frame, over black, a
+// resting and a drifting background, with the read-out and text numerals on and off and a
+// restore between, its back surface must equal one drawn whole with its text written on the
+// canvas, and its window must show its back surface.
+// Run with both ways of copying to the window (through GDI and through the primary surface), at
+// 96 dpi and at 192 dpi on a window twice the size, where the text is smoothed.
+class WindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int>> {
  protected:
   struct Clock {
-    Clock(int left, bool whole, bool gdi)
-        : host(kWidth, kHeight, {.left = left, .top = 0}),
+    Clock(int left, bool whole, bool gdi, const velmora::DisplayScale& scale)
+        : width(kWidth * scale.picture_multiple),
+          height(kHeight * scale.picture_multiple),
+          host(width, height, {.left = left, .top = 0}),
           display(std::make_unique<ClockDisplay>(
               host.Handle(), kNoFolder,
               present::DeliveryOptions{
                   .draw_whole = whole,
                   .paced = false,
-                  .route = gdi ? present::CopyRoute::Gdi : present::CopyRoute::PrimarySurface})) {
+                  // The whole frames' window may reach past the screen, where the primary
+                  // surface refuses a copy; their back surface is what is compared.
+                  .route =
+                      gdi || whole ? present::CopyRoute::Gdi : present::CopyRoute::PrimarySurface,
+                  .text_stamps = !whole})) {
+      display->SetScale(scale);
       display->SetUpBackground(Background());
       display->Open();
       StartFrame();
+      motion.Scale = scale;
       motion.Model.Lag = 0.8;
-      motion.Model.Amplitude = 50;
-      motion.Model.ResetClockModel(kWidth, kHeight);
+      motion.Model.Amplitude = velmora::ScaledAmplitude(50, scale);
+      motion.Model.ResetClockModel(width, height);
     }
     // A frame's start, as the saver's: the pictures made where missing, what could not be had
     // turned off.
@@ -205,11 +217,12 @@ class WindowedChangesTest : public ::testing::TestWithParam<bool> {
     test_support::Pixels Back() {
       dxdraw::TDirectDrawSurface& back = display->Device().BackSurface();
       const test_support::Pixels pixels =
-          test_support::CaptureDC(back.SurfaceCanvas(), kWidth, kHeight);
+          test_support::CaptureDC(back.SurfaceCanvas(), width, height);
       back.ReleaseCanvas();
       return pixels;
     }
 
+    const int width, height;
     test_support::HostWindow host;
     std::unique_ptr<ClockDisplay> display;
     velmora::SaverState state;
@@ -230,7 +243,9 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
   // The window's pixels are checked where they show the presents (the test "win_gdi_renderer").
   const bool window_shows_presents = test_support::PresentsReachWindowPixels();
   if (!window_shows_presents) std::puts("Wine's default renderer: the window is not read back");
-  Clock tracked(0, false, GetParam()), whole(kWidth + 20, true, GetParam());
+  const auto [gdi, dpi] = GetParam();
+  const velmora::DisplayScale scale = velmora::ScaleForDpi(dpi);
+  Clock tracked(0, false, gdi, scale), whole(tracked.width + 20, true, gdi, scale);
   int frame = 0;
   for (int phase = 0; phase < 6; ++phase) {
     for (Clock* clock : {&tracked, &whole}) {
@@ -244,7 +259,7 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
     ASSERT_FALSE(tracked.state.Settings.Pictures);  // numerals as text, whose extent is measured
     for (int i = 0; i < 25; ++i, ++frame) {
       for (Clock* clock : {&tracked, &whole}) {
-        if (frame % 8 == 0) clock->motion.Model.JumpTarget(kWidth, kHeight);
+        if (frame % 8 == 0) clock->motion.Model.JumpTarget(clock->width, clock->height);
         clock->StartFrame();
         const velmora::FrameResult result =
             velmora::ComposeFrame(*clock->display, clock->motion, clock->state, [] {
@@ -263,9 +278,12 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CopiedThrough, WindowedChangesTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "Gdi" : "PrimarySurface");
+INSTANTIATE_TEST_SUITE_P(CopiedThrough, WindowedChangesTest,
+                         ::testing::Combine(::testing::Values(true, false),
+                                            ::testing::Values(96, 192)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                           return std::string(std::get<0>(info.param) ? "Gdi" : "PrimarySurface") +
+                                  "At" + std::to_string(std::get<1>(info.param)) + "Dpi";
                          });
 
 }  // namespace
