@@ -8,10 +8,7 @@
 #include "support/message_pump_win.h"
 
 namespace monitors_e2e {
-namespace {
 
-// A clock's colours inside `area`: its white text numerals and its hands' red, yellow and green
-// dots.
 bool ShowsAClock(const RECT& area) {
   const e2e::Screenshot shot = e2e::CaptureArea(area);
   return shot.Count(shot.Area(), RGB(255, 255, 255)) >= 20 &&
@@ -19,6 +16,8 @@ bool ShowsAClock(const RECT& area) {
          shot.Count(shot.Area(), RGB(255, 255, 0)) > 0 &&
          shot.Count(shot.Area(), RGB(0, 255, 0)) > 0;
 }
+
+namespace {
 
 void SortLeftToRight(std::vector<HWND>& windows) {
   std::sort(windows.begin(), windows.end(),

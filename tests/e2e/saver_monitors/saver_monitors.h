@@ -28,6 +28,9 @@ RECT WindowArea(HWND window);
 // The screen's `area` as it shows now: wholly black, or with something lit.
 bool AllBlack(const RECT& area);
 bool AnyLit(const RECT& area);
+// A clock's colours inside `area`: its white text numerals and its hands' red, yellow and green
+// dots.
+bool ShowsAClock(const RECT& area);
 
 // The saver's windows other than the form's: its covers or its other monitors' clocks.
 std::vector<HWND> CoversOf(const e2e::Process& saver, HWND clock);

@@ -10,13 +10,16 @@
 #include "e2e/harness/harness.h"
 #include "e2e/harness/saver_fixtures.h"
 #include "e2e/saver_monitors/saver_monitors.h"
+#include "support/message_pump_win.h"
 
 namespace {
 
 using monitors_e2e::AllBlack;
 using monitors_e2e::kLeft;
+using monitors_e2e::kPrimary;
 using monitors_e2e::kRight;
 using monitors_e2e::MoveOnDesktopFromRest;
+using monitors_e2e::ShowsAClock;
 using monitors_e2e::WaitForWindows;
 
 using SaverMonitors = monitors_e2e::MonitorsDesk;
@@ -52,10 +55,27 @@ void CheckInputs(const std::vector<Input>& inputs, bool closes) {
     for (const Input& input : inputs) {
       SCOPED_TRACE(input.name + (all_monitors ? ", a clock on every monitor" : ", covers"));
       e2e::MoveMouseOnDesktop(input.rest.x, input.rest.y);
-      const MonitorsSaver saver(all_monitors);
-      ASSERT_EQ(WaitForWindows(saver.process).covers.size(), 2u);
-      input.give(input.rest);
-      saver_e2e::ExpectEndedByInput(saver.process, closes);
+      {
+        const MonitorsSaver saver(all_monitors);
+        ASSERT_EQ(WaitForWindows(saver.process).covers.size(), 2u);
+        // The input comes once the saver shows on every monitor: a start still opening its
+        // displays holds its messages, and pointer moves that wait meanwhile are joined into one,
+        // which small steps would add up in.
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+              return ShowsAClock(kPrimary) &&
+                     (all_monitors ? ShowsAClock(kLeft) && ShowsAClock(kRight)
+                                   : AllBlack(kLeft) && AllBlack(kRight));
+            },
+            40000));
+        input.give(input.rest);
+        saver_e2e::ExpectEndedByInput(saver.process, closes);
+      }
+      // The desk takes the activation back from the saver gone, and Wine (without a window
+      // manager on this desk) raises its X window as this thread handles that: here, not once
+      // the next saver shows, whose windows the raise would hide on the screen though not for
+      // Windows.
+      test_support::PumpFor(300);
     }
   }
 }
