@@ -74,20 +74,9 @@ const LoaderCalls& SystemLoader() {
 
 // A DLL that system code loads by its bare name is looked for beside the program first, where
 // the loader cannot be told otherwise; but a DLL of that name already loaded is taken before any
-// folder is searched (the loaded-module list). So these are loaded from the system folder before
-// anyone asks for them by name. Which ones, from the documentation and from what Wine's own
-// builtins load (objdump -p and their strings):
-//   uxtheme.dll   the common controls of version 6 draw through it and import it, and user32
-//                 loads it for themed windows (Wine's comctl32 and user32 name it);
-//   msimg32.dll   the theme library's blending, which Wine's uxtheme loads by name;
-//   dwmapi.dll    the compositor's library, which the theme library and DirectDraw may load to
-//                 talk to the compositor (the saver uses it too);
-//   d3dim700.dll, d3dim.dll   Direct3D's implementations for DirectDraw, which DirectDraw loads
-//                 by name only when asked for Direct3D (the saver never asks: cheap insurance).
-// DirectDraw's and the theme library's own imports need nothing here: loaded by full path with
-// the altered search path, a DLL's imports come from its own folder first. Wine's ddraw loads no
-// other DLL by name: it imports advapi32, gdi32, kernel32, ntdll, user32, the C runtime and Wine's
-// own wined3d.
+// folder is searched. So these are loaded from the system folder before anyone asks for them by
+// name: the theme library, its blending, the compositor's library and Direct3D's two for
+// DirectDraw (who loads each, and how that was found: docs/security.md).
 const std::vector<const wchar_t*>& DllsLoadedAhead() {
   static const std::vector<const wchar_t*> names = {L"dwmapi.dll", L"msimg32.dll", L"uxtheme.dll",
                                                     L"d3dim700.dll", L"d3dim.dll"};
