@@ -6,10 +6,11 @@
 // as their stamps report them: the box around the text's pixels, without the canvas's margin.
 #include <benchmark/benchmark.h>
 
-#include "present/changed_area.h"
-#include "saver/display_scale.h"
 #include "base/rounding.h"
-#include "saver/frame_composer.h"
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
+#include "present/changed_area.h"
+#include "saver/saver_state.h"
 
 namespace velmora {
 namespace {
@@ -74,7 +75,7 @@ void TrackFrames(benchmark::State& state, SaverSettings settings, int32_t dpi) {
   clock.Model.ResetClockModel(kWidth, kHeight);
   const TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
   // The first frames copy the whole surface; the figures are for the frames after them.
-  for (int i = 0; i < 50; ++i) ComposeFrame(target, clock, saver, time);
+  for (int i = 0; i < 50; ++i) ComposeFrame(target, clock, velmora::FrameFeaturesOf(saver), time);
   target.copied_pixels = 0;
   target.bounding_pixels = 0;
   target.copied_boxes = 0;
@@ -82,7 +83,7 @@ void TrackFrames(benchmark::State& state, SaverSettings settings, int32_t dpi) {
   for (auto _ : state) {
     // A new target every 12 frames, as at 60 frames a second with the target moving 5 times.
     if (++frames % 12 == 0) clock.Model.JumpTarget(kWidth, kHeight);
-    ComposeFrame(target, clock, saver, time);
+    ComposeFrame(target, clock, velmora::FrameFeaturesOf(saver), time);
   }
   state.counters["boxes_per_frame"] = static_cast<double>(target.copied_boxes) / frames;
   state.counters["copied_share"] = target.copied_pixels / frames / target.SurfacePixels();

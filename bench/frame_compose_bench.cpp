@@ -2,7 +2,8 @@
 // calls, into a target that only counts them, so the drawing platform's own cost is left out.
 #include <benchmark/benchmark.h>
 
-#include "saver/frame_composer.h"
+#include "clock/frame_composer.h"
+#include "saver/saver_state.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +35,7 @@ void ComposeFrames(benchmark::State& state, SaverSettings settings) {
   for (auto _ : state) {
     // Keep the face swaying as it does on screen: a new target every few frames.
     if (++frame % 8 == 0) clock.Model.JumpTarget(800, 600);
-    ComposeFrame(target, clock, saver, time);
+    ComposeFrame(target, clock, velmora::FrameFeaturesOf(saver), time);
   }
   benchmark::DoNotOptimize(target.calls);
   state.SetItemsProcessed(state.iterations());

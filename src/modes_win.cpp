@@ -2,7 +2,7 @@
 // in the order it gives (the last form made goes first), before the program's static objects go.
 #include "modes.h"
 
-#include "saver/monitor_scale_win.h"
+#include "monitors/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
 #include "setup/setup_form_win.h"
 #include "winui/application.h"

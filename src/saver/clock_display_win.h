@@ -15,14 +15,14 @@
 #include <optional>
 #include <string>
 
+#include "clock/clock_pictures.h"
+#include "clock/display_scale.h"
+#include "clock/frame_target.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/surface_win.h"
 #include "dxdraw/tiled_background_win.h"
 #include "present/delivery_options.h"
 #include "present/frame_delivery_win.h"
-#include "saver/clock_pictures.h"
-#include "saver/display_scale.h"
-#include "saver/frame_target.h"
 #include "saver/unavailable_features.h"
 #include "winui/display_window.h"
 

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "saver/monitor_scale_win.h"
+#include "monitors/monitor_scale_win.h"
 #include "winui/window_class.h"
 
 namespace velmora {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "monitors/monitor_cover_win.h"
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
-#include "saver/monitor_cover_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 

@@ -6,9 +6,9 @@
 #include "base/module_path.h"
 #include "base/time_of_day.h"
 #include "bitmap/picture_file_win.h"
-#include "saver/clock_layout.h"
-#include "saver/frame_composer.h"
-#include "saver/monitor_scale_win.h"
+#include "clock/frame_composer.h"
+#include "monitors/clock_layout.h"
+#include "monitors/monitor_scale_win.h"
 #include "saver/saver_input.h"
 #include "saver/saver_options.h"
 #include "saver/unavailable_features.h"
@@ -199,8 +199,8 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
       const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
       if (!ready) return;
       velmora::TurnOff(*ready, State.Settings);
-      const velmora::FrameResult frame =
-          velmora::ComposeFrame(display, clock, State, velmora::LocalTimeOfDay);
+      const velmora::FrameResult frame = velmora::ComposeFrame(
+          display, clock, velmora::FrameFeaturesOf(State), velmora::LocalTimeOfDay);
       presented = true;
       if (frame.numerals_failure) numerals_failure = frame.numerals_failure;
     });

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "monitors/monitor_covers_win.h"
+#include "monitors/monitor_list_win.h"
+#include "pause/pause_notifications_win.h"
+#include "pause/pause_reasons.h"
+#include "pause/pause_system_win.h"
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
 #include "saver/display_recovery.h"
 #include "saver/monitor_clock_win.h"
-#include "saver/monitor_covers_win.h"
-#include "saver/monitor_list_win.h"
-#include "saver/pause_notifications_win.h"
-#include "saver/pause_reasons.h"
-#include "saver/pause_system_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/idle_timer.h"

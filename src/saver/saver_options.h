@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "saver/display_scale.h"
+#include "clock/display_scale.h"
 #include "saver/saver_state.h"
 #include "settings/settings.h"
 

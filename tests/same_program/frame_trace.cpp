@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
 #include "preview/preview_face.h"
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
+#include "saver/saver_state.h"
 #include "support/recording_frame_target.h"
 
 namespace {
@@ -128,7 +129,7 @@ void TraceFrames(const Run& run) {
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    velmora::ComposeFrame(target, clock, state, [&] { return time; });
+    velmora::ComposeFrame(target, clock, velmora::FrameFeaturesOf(state), [&] { return time; });
     std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
     for (const Drawn& drawn : target.drawn) PrintDrawn(drawn);
     PrintModel(clock.Model);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/geometry.h"
-#include "saver/monitor_list.h"
+#include "monitors/monitor_list.h"
 
 namespace test_support {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "saver/frame_target.h"
+#include "clock/frame_target.h"
 
 namespace test_support {
 

@@ -11,8 +11,8 @@
 
 #include "bitmap/bitmap_file.h"
 #include "bitmap/picture_limit.h"
+#include "clock/builtin_pictures.h"
 #include "present/text_stamps_win.h"
-#include "saver/builtin_pictures.h"
 #include "saver_costs/background_picture.h"
 #include "saver_costs/frame_loop.h"
 #include "saver_costs/saver_reach.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/clock_pictures.h"
+#include "clock/clock_pictures.h"
 #include "setup/setup_texts.h"
 
 namespace velmora {

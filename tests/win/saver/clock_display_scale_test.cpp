@@ -11,8 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
+#include "saver/saver_state.h"
 #include "support/host_window_win.h"
 
 namespace {
@@ -39,7 +40,9 @@ void DrawClockAtThree(ClockDisplay& display, velmora::SaverState& saver) {
   velmora::ClockState clock;
   clock.Scale = display.Scale();
   clock.Model.ResetClockModel(kWidth, kHeight);
-  velmora::ComposeFrame(display, clock, saver, [] { return velmora::TimeOfDay{3, 0, 0}; });
+  velmora::ComposeFrame(display, clock, velmora::FrameFeaturesOf(saver), [] {
+    return velmora::TimeOfDay{3, 0, 0};
+  });
 }
 
 struct ScaledClock {

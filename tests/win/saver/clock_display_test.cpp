@@ -17,10 +17,11 @@
 #include <tuple>
 #include <vector>
 
+#include "clock/clock_pictures.h"
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
 #include "dxdraw/dx_error_win.h"
-#include "saver/clock_pictures.h"
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
+#include "saver/saver_state.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
@@ -46,7 +47,9 @@ void DrawClockAtThree(ClockDisplay& display, velmora::SaverState& state, int wid
   velmora::TurnOff(*ready, state.Settings);
   velmora::ClockState clock;
   clock.Model.ResetClockModel(width, height);
-  velmora::ComposeFrame(display, clock, state, [] { return velmora::TimeOfDay{3, 0, 0}; });
+  velmora::ComposeFrame(display, clock, velmora::FrameFeaturesOf(state), [] {
+    return velmora::TimeOfDay{3, 0, 0};
+  });
 }
 
 class ClockDisplayTest : public ::testing::Test {
@@ -261,8 +264,8 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
       for (Clock* clock : {&tracked, &whole}) {
         if (frame % 8 == 0) clock->motion.Model.JumpTarget(clock->width, clock->height);
         clock->StartFrame();
-        const velmora::FrameResult result =
-            velmora::ComposeFrame(*clock->display, clock->motion, clock->state, [] {
+        const velmora::FrameResult result = velmora::ComposeFrame(
+            *clock->display, clock->motion, velmora::FrameFeaturesOf(clock->state), [] {
               return velmora::TimeOfDay{10, 10, 30};
             });
         ASSERT_FALSE(result.numerals_failure);

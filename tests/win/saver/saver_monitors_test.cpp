@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
 #include "dxdraw/dx_error_win.h"
-#include "saver/clock_layout.h"
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
-#include "saver/monitor_scale_win.h"
+#include "monitors/clock_layout.h"
+#include "monitors/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
 #include "support/message_box_watcher_win.h"
 #include "support/message_pump_win.h"
