@@ -7,6 +7,8 @@
 #include "setup/setup_form_win.h"
 #include "winui/application.h"
 
+namespace velmora {
+
 namespace {
 
 constexpr char kTitle[] = "Velmora";
@@ -16,12 +18,12 @@ constexpr char kTitle[] = "Velmora";
 void RunSaverMode() {
   // Before the first window: each clock is drawn at its monitor's scale, sharp, not stretched by
   // the system. The setup dialog and the preview stay as they are.
-  velmora::BecomeDpiAware();
+  monitors::BecomeDpiAware();
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
-  application.CreateForm<SaverForm>();
-  application.CreateForm<SetupForm>();
+  application.CreateForm<saver::SaverForm>();
+  application.CreateForm<setup::SetupForm>();
   application.Run();
   application.Shutdown();
 }
@@ -30,7 +32,9 @@ void RunSetupMode() {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
-  application.CreateForm<SetupForm>();
+  application.CreateForm<setup::SetupForm>();
   application.Run();
   application.Shutdown();
 }
+
+}  // namespace velmora

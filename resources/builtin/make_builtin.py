@@ -75,7 +75,7 @@ def main():
         "\n"
         "#include <array>\n"
         "\n"
-        "namespace velmora {\n"
+        "namespace velmora::clock {\n"
         "namespace {\n"
         "\n"
         f"{arrays}\n"
@@ -89,7 +89,7 @@ def main():
         "  return kItems.at(static_cast<size_t>(item));\n"
         "}\n"
         "\n"
-        "}  // namespace velmora\n"
+        "}  // namespace velmora::clock\n"
     )
 
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace velmora {
+namespace velmora::clock {
 
 std::string_view BuiltinPictureName(BuiltinPicture item) {
   static constexpr std::array<std::string_view, kBuiltinPictureCount> kNames = {
@@ -11,4 +11,4 @@ std::string_view BuiltinPictureName(BuiltinPicture item) {
   return kNames.at(static_cast<size_t>(item));
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace velmora {
+namespace velmora::clock {
 
 // Named after what they show; their own names are "plupp.bmp", "plupp1.bmp" and "plupp0.bmp".
 enum class BuiltinPicture {
@@ -25,4 +25,4 @@ std::span<const uint8_t> BuiltinPictureBytes(BuiltinPicture item);
 // The item's own name: "plupp.bmp", "plupp1.bmp", "plupp0.bmp".
 std::string_view BuiltinPictureName(BuiltinPicture item);
 
-}  // namespace velmora
+}  // namespace velmora::clock

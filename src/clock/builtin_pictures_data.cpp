@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 constexpr std::array<uint8_t, 124> kPluppDib = {
@@ -51,4 +51,4 @@ std::span<const uint8_t> BuiltinPictureBytes(BuiltinPicture item) {
   return kItems.at(static_cast<size_t>(item));
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

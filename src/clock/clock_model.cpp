@@ -2,7 +2,7 @@
 // chains behind it.
 #include "clock/clock_model.h"
 
-namespace velmora {
+namespace velmora::clock {
 
 void ClockModel::ResetClockModel(int32_t width, int32_t height) {
   TargetX = width / 2;
@@ -65,4 +65,4 @@ double ClockModel::FollowStep(double leader, double follower, double factor) {
   return leader - factor * distance;
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

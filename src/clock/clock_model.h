@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::clock {
 
 struct ChainPoint {
   double X = 0;
@@ -47,4 +47,4 @@ struct ClockModel {
   static double FollowStep(double leader, double follower, double factor);
 };
 
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 void LoadHands(PictureLoader& loader, const std::wstring& folder) {
@@ -50,4 +50,4 @@ bool LoadClockPictures(PictureLoader& loader, const std::wstring& module_folder)
   return LoadNumerals(loader, module_folder);
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

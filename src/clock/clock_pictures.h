@@ -7,7 +7,7 @@
 
 #include "clock/builtin_pictures.h"
 
-namespace velmora {
+namespace velmora::clock {
 
 // A picture's role, which is also its index among the saver's picture surfaces: the centre and the
 // numerals share their index with FaceSurfaces (0 and 1 to 12), then come the three hands.
@@ -40,4 +40,4 @@ class PictureLoader {
 // ends this run, and the next one starts over.
 bool LoadClockPictures(PictureLoader& loader, const std::wstring& module_folder);
 
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -5,7 +5,7 @@
 
 #include "base/rounding.h"
 
-namespace velmora {
+namespace velmora::clock {
 
 DisplayScale ScaleForDpi(int32_t dpi) {
   const int32_t taken = dpi <= 0 ? kBaseDpi : std::min(dpi, kLargestDpi);
@@ -22,4 +22,4 @@ int32_t ScaledAmplitude(int32_t amplitude, const DisplayScale& scale) {
   return RoundHalfEven(amplitude * scale.factor);
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::clock {
 
 // The dots per inch at which a length is drawn as given: Windows' unit for programs that do not
 // scale themselves.
@@ -37,4 +37,4 @@ inline constexpr DisplayScale kUnscaled{};
 // kept as it is; a scaled one beyond the 32-bit range is cut to its largest value.
 int32_t ScaledAmplitude(int32_t amplitude, const DisplayScale& scale);
 
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -8,7 +8,7 @@
 
 #include "base/rounding.h"
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 using CosineTable = std::array<double, 256>;
@@ -64,4 +64,4 @@ std::string_view RomanNumeral(int i) {
   return kNumerals[static_cast<size_t>(i - 1)];
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

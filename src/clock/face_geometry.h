@@ -7,7 +7,7 @@
 
 #include "clock/clock_model.h"
 
-namespace velmora {
+namespace velmora::clock {
 
 // Cosine and sine of k/256 of a turn, read from one shared 256-entry table (k taken mod 256).
 double TableCos(int32_t k);
@@ -32,4 +32,4 @@ int32_t SecondAngle(int second);
 // "I" to "XII" for i from 1 to 12; throws std::out_of_range otherwise.
 std::string_view RomanNumeral(int i);
 
-}  // namespace velmora
+}  // namespace velmora::clock

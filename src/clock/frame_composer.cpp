@@ -8,7 +8,7 @@
 #include "base/rounding.h"
 #include "clock/face_geometry.h"
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 constexpr double kBackgroundDrift = 0.3;
@@ -116,4 +116,4 @@ FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const FrameFeat
   return result;
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -12,7 +12,7 @@
 #include "clock/display_scale.h"
 #include "clock/frame_target.h"
 
-namespace velmora {
+namespace velmora::clock {
 
 using TimeSource = std::function<TimeOfDay()>;
 
@@ -48,4 +48,4 @@ struct FrameResult {
 FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const FrameFeatures& features,
                          const TimeSource& local_time);
 
-}  // namespace velmora
+}  // namespace velmora::clock

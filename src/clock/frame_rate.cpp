@@ -3,7 +3,7 @@
 
 #include "base/rounding.h"
 
-namespace velmora {
+namespace velmora::clock {
 
 void FrameRateCounter::Start(uint32_t now_ms) {
   window_start_ms_ = now_ms;
@@ -25,4 +25,4 @@ void FrameRateCounter::Tick(uint32_t now_ms) {
   ticks_ = 0;
 }
 
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::clock {
 
 class FrameRateCounter {
  public:
@@ -22,4 +22,4 @@ class FrameRateCounter {
   int32_t frames_per_second_ = 0;
 };
 
-}  // namespace velmora
+}  // namespace velmora::clock

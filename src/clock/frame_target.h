@@ -9,7 +9,7 @@
 #include "base/geometry.h"
 #include "clock/clock_pictures.h"
 
-namespace velmora {
+namespace velmora::clock {
 
 class FrameTarget {
  public:
@@ -28,4 +28,4 @@ class FrameTarget {
   virtual void PresentFrame() = 0;
 };
 
-}  // namespace velmora
+}  // namespace velmora::clock

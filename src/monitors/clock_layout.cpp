@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::monitors {
 
 SaverLayout LayOutSaver(const std::vector<MonitorArea>& monitors, bool clock_on_every_monitor) {
   SaverLayout layout;
@@ -27,4 +27,4 @@ SaverLayout LayOutSaver(const std::vector<MonitorArea>& monitors, bool clock_on_
   return layout;
 }
 
-}  // namespace velmora
+}  // namespace velmora::monitors

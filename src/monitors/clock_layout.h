@@ -8,7 +8,7 @@
 #include "monitors/cover_layout.h"
 #include "monitors/monitor_list.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 struct SaverLayout {
   // The primary's area first (the saver's own window takes it, whatever its size), then one
@@ -26,4 +26,4 @@ struct SaverLayout {
 // the covers are CoverAreas'.
 SaverLayout LayOutSaver(const std::vector<MonitorArea>& monitors, bool clock_on_every_monitor);
 
-}  // namespace velmora
+}  // namespace velmora::monitors

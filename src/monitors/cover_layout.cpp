@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::monitors {
 
 std::vector<Rect> CoverAreas(const std::vector<MonitorArea>& monitors) {
   std::vector<Rect> covers;
@@ -22,4 +22,4 @@ std::vector<Rect> CoverAreas(const std::vector<MonitorArea>& monitors) {
   return covers;
 }
 
-}  // namespace velmora
+}  // namespace velmora::monitors

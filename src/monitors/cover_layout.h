@@ -8,7 +8,7 @@
 #include "base/geometry.h"
 #include "monitors/monitor_list.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 // More covers than any desk has monitors; a longer list is not a real desk, and the rest of it
 // stays uncovered rather than the saver running out of windows.
@@ -20,4 +20,4 @@ inline constexpr size_t kMaxCovers = 64;
 // monitor covered already.
 std::vector<Rect> CoverAreas(const std::vector<MonitorArea>& monitors);
 
-}  // namespace velmora
+}  // namespace velmora::monitors

@@ -6,7 +6,7 @@
 
 #include "winui/window_class.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 MonitorCover::MonitorCover(const Rect& area, const CoverInputHandlers& handlers)
     : area_(area), handlers_(handlers) {
@@ -65,4 +65,4 @@ LRESULT MonitorCover::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) 
   return DefaultHandling(message, wparam, lparam);
 }
 
-}  // namespace velmora
+}  // namespace velmora::monitors

@@ -11,7 +11,7 @@
 #include "base/geometry.h"
 #include "winui/form.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 struct CoverInputHandlers {
   std::function<void(char32_t character)> OnKeyPress;
@@ -48,4 +48,4 @@ class MonitorCover : public winui::Form {
   CoverInputHandlers handlers_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::monitors

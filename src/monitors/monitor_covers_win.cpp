@@ -3,7 +3,7 @@
 
 #include "monitors/cover_layout.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 MonitorCovers::MonitorCovers(const MonitorList& monitors, CoverInputHandlers handlers)
     : monitors_(monitors), covers_([handlers = std::move(handlers)](const Rect& area) {
@@ -22,4 +22,4 @@ bool MonitorCovers::Update(HWND clock, const std::vector<Rect>& areas) {
   return had_covers || !covers_.Empty();
 }
 
-}  // namespace velmora
+}  // namespace velmora::monitors

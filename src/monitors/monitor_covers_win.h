@@ -10,7 +10,7 @@
 #include "monitors/monitor_list.h"
 #include "monitors/monitor_windows_win.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 class MonitorCovers {
  public:
@@ -36,4 +36,4 @@ class MonitorCovers {
   MonitorWindows<MonitorCover> covers_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::monitors

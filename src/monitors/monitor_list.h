@@ -7,7 +7,7 @@
 
 #include "base/geometry.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 struct MonitorArea {
   Rect area;  // on the virtual screen, where the primary usually has its top-left corner at (0, 0)
@@ -22,4 +22,4 @@ class MonitorList {
   virtual std::optional<std::vector<MonitorArea>> Monitors() const = 0;
 };
 
-}  // namespace velmora
+}  // namespace velmora::monitors

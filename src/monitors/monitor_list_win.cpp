@@ -5,7 +5,7 @@
 
 #include "base/geometry_win.h"
 
-namespace velmora {
+namespace velmora::monitors {
 namespace {
 
 BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM context) {
@@ -28,4 +28,4 @@ std::optional<std::vector<MonitorArea>> SystemMonitorList::Monitors() const {
   return monitors;
 }
 
-}  // namespace velmora
+}  // namespace velmora::monitors

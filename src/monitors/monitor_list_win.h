@@ -3,11 +3,11 @@
 
 #include "monitors/monitor_list.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 class SystemMonitorList : public MonitorList {
  public:
   std::optional<std::vector<MonitorArea>> Monitors() const override;
 };
 
-}  // namespace velmora
+}  // namespace velmora::monitors

@@ -5,7 +5,7 @@
 
 #include "base/geometry_win.h"
 
-namespace velmora {
+namespace velmora::monitors {
 namespace {
 
 // The system's awareness contexts, by their documented values.
@@ -55,7 +55,7 @@ DpiAwareness ProcessDpiAwareness() {
 int32_t MonitorDpi(HMONITOR monitor, const winui::DpiCalls& calls) {
   switch (process_awareness) {
     case DpiAwareness::Unaware:
-      return kBaseDpi;
+      return clock::kBaseDpi;
     case DpiAwareness::PerMonitor: {
       UINT x = 0, y = 0;
       if (monitor && calls.GetDpiForMonitor &&
@@ -69,23 +69,23 @@ int32_t MonitorDpi(HMONITOR monitor, const winui::DpiCalls& calls) {
   return SystemDpi();
 }
 
-DisplayScale MonitorScale(HMONITOR monitor) {
-  return ScaleForDpi(MonitorDpi(monitor));
+clock::DisplayScale MonitorScale(HMONITOR monitor) {
+  return clock::ScaleForDpi(MonitorDpi(monitor));
 }
 
-DisplayScale PrimaryMonitorScale() {
+clock::DisplayScale PrimaryMonitorScale() {
   // The primary monitor is the one holding the screen's origin.
   return MonitorScale(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
-DisplayScale AreaMonitorScale(const Rect& area) {
+clock::DisplayScale AreaMonitorScale(const Rect& area) {
   const RECT rect = ToRECT(area);
   return MonitorScale(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
 }
 
-std::optional<DisplayScale> DpiChangeScale(WPARAM wparam) {
+std::optional<clock::DisplayScale> DpiChangeScale(WPARAM wparam) {
   if (process_awareness != DpiAwareness::PerMonitor) return std::nullopt;
-  return ScaleForDpi(LOWORD(wparam));
+  return clock::ScaleForDpi(LOWORD(wparam));
 }
 
-}  // namespace velmora
+}  // namespace velmora::monitors

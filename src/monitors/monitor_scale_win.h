@@ -12,7 +12,7 @@
 #include "clock/display_scale.h"
 #include "winui/system_library_win.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 enum class DpiAwareness {
   Unaware,     // the system draws the windows at 96 dpi and stretches them
@@ -31,11 +31,11 @@ DpiAwareness ProcessDpiAwareness();
 // the system's when system aware (or where the monitor cannot be asked), 96 when unaware. Taken as
 // the system says, which may be 0 or absurd (ScaleForDpi takes care of that).
 int32_t MonitorDpi(HMONITOR monitor, const winui::DpiCalls& calls = winui::DpiLibrary());
-DisplayScale MonitorScale(HMONITOR monitor);
+clock::DisplayScale MonitorScale(HMONITOR monitor);
 // The primary monitor's: where the saver's own window shows its clock.
-DisplayScale PrimaryMonitorScale();
+clock::DisplayScale PrimaryMonitorScale();
 // The scale of the monitor a clock's window covers: the one it shares the most of `area` with.
-DisplayScale AreaMonitorScale(const Rect& area);
+clock::DisplayScale AreaMonitorScale(const Rect& area);
 
 // The scale a window is to be drawn at from WM_DPICHANGED's `wparam` on: the new dots per inch the
 // message gives (its low word; the high word is the same), through ScaleForDpi as MonitorDpi's go.
@@ -48,6 +48,6 @@ DisplayScale AreaMonitorScale(const Rect& area);
 // scale (a per-monitor aware process sees them unscaled), so the window that covered it still
 // does; the suggestion would spill onto the monitors beside it or bare part of its own. Where a
 // monitor itself moves or changes size, the monitor list says so, and the windows follow that.
-std::optional<DisplayScale> DpiChangeScale(WPARAM wparam);
+std::optional<clock::DisplayScale> DpiChangeScale(WPARAM wparam);
 
-}  // namespace velmora
+}  // namespace velmora::monitors

@@ -14,7 +14,7 @@
 #include "base/geometry.h"
 #include "base/geometry_win.h"
 
-namespace velmora {
+namespace velmora::monitors {
 
 inline bool OverlapsWindow(const Rect& area, HWND window) {
   RECT window_area;
@@ -119,4 +119,4 @@ class MonitorWindows {
   std::vector<std::unique_ptr<Window>> closed_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::monitors

@@ -1,7 +1,7 @@
 // The display settings each system version reports.
 #include "pause/display_setting.h"
 
-namespace velmora {
+namespace velmora::pause {
 
 std::vector<DisplaySetting> ReportedDisplaySettings(WindowsVersion version) {
   constexpr WindowsVersion kVista{6, 0}, kWindows8{6, 2};
@@ -16,4 +16,4 @@ bool IsConsoleDisplay(DisplaySetting setting) {
   return setting != DisplaySetting::SessionDisplay;
 }
 
-}  // namespace velmora
+}  // namespace velmora::pause

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace velmora {
+namespace velmora::pause {
 
 // The system's version, as the system itself reports it (6.0 Vista, 6.1 Windows 7, 6.2 Windows 8).
 struct WindowsVersion {
@@ -28,4 +28,4 @@ std::vector<DisplaySetting> ReportedDisplaySettings(WindowsVersion version);
 // session is shown at the console.
 bool IsConsoleDisplay(DisplaySetting setting);
 
-}  // namespace velmora
+}  // namespace velmora::pause

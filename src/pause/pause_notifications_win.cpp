@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace velmora {
+namespace velmora::pause {
 
 PauseNotifications::PauseNotifications(HWND window, PauseSystem& system, PauseReasons& reasons)
     : window_(window), system_(system) {
@@ -40,4 +40,4 @@ bool PauseNotifications::Read(UINT message, WPARAM wparam, LPARAM lparam, PauseR
   return true;
 }
 
-}  // namespace velmora
+}  // namespace velmora::pause

@@ -9,7 +9,7 @@
 #include "pause/pause_reasons.h"
 #include "pause/pause_system_win.h"
 
-namespace velmora {
+namespace velmora::pause {
 
 class PauseNotifications {
  public:
@@ -31,4 +31,4 @@ class PauseNotifications {
   bool session_registered_ = false;
 };
 
-}  // namespace velmora
+}  // namespace velmora::pause

@@ -1,7 +1,7 @@
 // The pause rules: each reason is set and cleared by its own events only.
 #include "pause/pause_reasons.h"
 
-namespace velmora {
+namespace velmora::pause {
 
 void PauseReasons::Start(const SessionStart& start) {
   disconnected_ = start.disconnected;
@@ -44,4 +44,4 @@ void PauseReasons::Session(uint32_t code) {
   }
 }
 
-}  // namespace velmora
+}  // namespace velmora::pause

@@ -7,7 +7,7 @@
 #include "pause/display_setting.h"
 #include "pause/session_start.h"
 
-namespace velmora {
+namespace velmora::pause {
 
 // The display state the system reports: 0 off, 1 on, 2 dimmed (still lit, still drawn). Any
 // other value is taken for on: a saver that draws into a dark screen wastes power, one that
@@ -49,4 +49,4 @@ class PauseReasons {
   bool at_console_ = true;
 };
 
-}  // namespace velmora
+}  // namespace velmora::pause

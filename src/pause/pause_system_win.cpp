@@ -8,7 +8,7 @@
 
 #include "winui/system_library_win.h"
 
-namespace velmora {
+namespace velmora::pause {
 namespace {
 
 // The power settings' identifiers.
@@ -158,4 +158,4 @@ std::optional<DisplaySetting> DisplaySettingOf(const GUID& guid) {
   return std::nullopt;
 }
 
-}  // namespace velmora
+}  // namespace velmora::pause

@@ -11,7 +11,7 @@
 #include "pause/display_setting.h"
 #include "pause/session_start.h"
 
-namespace velmora {
+namespace velmora::pause {
 
 class PauseSystem {
  public:
@@ -33,4 +33,4 @@ PauseSystem& SystemPause();
 const GUID& DisplaySettingGuid(DisplaySetting setting);
 std::optional<DisplaySetting> DisplaySettingOf(const GUID& guid);
 
-}  // namespace velmora
+}  // namespace velmora::pause

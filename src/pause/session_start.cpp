@@ -1,7 +1,7 @@
 // Reading the session's state at start from the system's numbers.
 #include "pause/session_start.h"
 
-namespace velmora {
+namespace velmora::pause {
 namespace {
 
 constexpr uint32_t kDisconnected = 4;  // WTSDisconnected
@@ -21,4 +21,4 @@ SessionStart ReadSessionStart(WindowsVersion version, const SessionNumbers& numb
   return start;
 }
 
-}  // namespace velmora
+}  // namespace velmora::pause

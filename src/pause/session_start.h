@@ -7,7 +7,7 @@
 
 #include "pause/display_setting.h"
 
-namespace velmora {
+namespace velmora::pause {
 
 struct SessionStart {
   bool disconnected = false;
@@ -31,4 +31,4 @@ struct SessionNumbers {
 // Whatever cannot be told is taken for the state in which someone can see the saver.
 SessionStart ReadSessionStart(WindowsVersion version, const SessionNumbers& numbers);
 
-}  // namespace velmora
+}  // namespace velmora::pause

@@ -9,21 +9,21 @@
 #include "saver/saver_input.h"
 #include "settings/settings.h"
 
-namespace velmora {
+namespace velmora::saver {
 
 // What every clock of the saver shares.
 struct SaverState {
   // The settings as the file gave them. Frames read ShowFps, Pictures, Background and
   // BackgroundMove; the F key toggles ShowFps, and a picture or background that fails to load
   // turns Pictures or Background off.
-  SaverSettings Settings;
+  settings::SaverSettings Settings;
   // Frames counted as the frame timer fires them.
-  FrameRateCounter FrameRate;
+  clock::FrameRateCounter FrameRate;
   MouseMoveTracker Mouse;
 };
 
 // What a frame reads of the saver's shared state.
-inline FrameFeatures FrameFeaturesOf(const SaverState& saver) {
+inline clock::FrameFeatures FrameFeaturesOf(const SaverState& saver) {
   return {.ShowFps = saver.Settings.ShowFps,
           .Pictures = saver.Settings.Pictures,
           .Background = saver.Settings.Background,
@@ -31,4 +31,4 @@ inline FrameFeatures FrameFeaturesOf(const SaverState& saver) {
           .FramesPerSecond = saver.FrameRate.FramesPerSecond()};
 }
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -13,7 +13,7 @@
 #include "bitmap/bitmap_file.h"
 #include "bitmap/picture_limit.h"
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 struct Rgb {
@@ -131,8 +131,8 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
               {BuiltinPicture::RedDot, 0xff0000, 0xf00000, 0xca0000}};
   for (const auto& dot : dots) {
     SCOPED_TRACE(std::string(BuiltinPictureName(dot.item)));
-    const Image image =
-        DecodePackedBitmap(BuiltinPictureBytes(dot.item), kLargestBuiltinPicturePixels);
+    const bitmap::Image image = bitmap::DecodePackedBitmap(BuiltinPictureBytes(dot.item),
+                                                           bitmap::kLargestBuiltinPicturePixels);
     ASSERT_EQ(image.width, 5);
     ASSERT_EQ(image.height, 5);
     for (int32_t y = 0; y < 5; ++y) {
@@ -151,4 +151,4 @@ TEST(BuiltinPictures, ProgramDecoderReadsThemAsTheirColours) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

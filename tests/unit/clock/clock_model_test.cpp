@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 constexpr double kWorkedTolerance = 1e-6;
@@ -197,4 +197,4 @@ TEST(ClockModel, PointsOutsideTheChainsAreRefused) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

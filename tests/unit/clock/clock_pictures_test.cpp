@@ -12,7 +12,7 @@
 
 #include "saver/unavailable_features.h"
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 const std::wstring kFolder = L"C:\\Saver Folder\\\u00e9\u0436\\";
@@ -156,27 +156,27 @@ TEST(ClockPictures, NoPictureFolderGivesDotsAndText) {
 
 TEST(ClockPictures, NumeralsAreLoadedEvenWithTextChosenAndNeverTurnPicturesBackOn) {
   FakeLoader loader;
-  SaverSettings settings;
+  settings::SaverSettings settings;
   settings.Pictures = false;
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
+  saver::TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
   EXPECT_EQ(loader.loads.size(), 16u);
   EXPECT_FALSE(settings.Pictures);
 }
 
 TEST(ClockPictures, ANumeralLostBeforeARestoreSwitchesToTextForGood) {
   FakeLoader loader;
-  SaverSettings settings;
+  settings::SaverSettings settings;
   settings.Pictures = true;
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
+  saver::TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
   ASSERT_TRUE(settings.Pictures);
 
   loader.missing = {L"pict/7.bmp"};
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
+  saver::TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
   EXPECT_FALSE(settings.Pictures);
 
   loader.missing.clear();
   loader.loads.clear();
-  TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
+  saver::TurnOff({.numeral_pictures = !LoadClockPictures(loader, kFolder)}, settings);
   EXPECT_EQ(
       loader.loads,
       Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
@@ -207,4 +207,4 @@ TEST(ClockPictures, FailingFallBackLoadsPropagate) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 struct ScaleCase {
@@ -64,4 +64,4 @@ TEST(DisplayScale, AmplitudeIsScaledAndRoundedButNeverMadeALengthWhenItIsNone) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

@@ -9,7 +9,7 @@
 
 #include "base/rounding.h"
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 TEST(CosineTable, QuarterTurnsAndWrapping) {
@@ -82,4 +82,4 @@ TEST(RomanNumeral, OneToTwelve) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

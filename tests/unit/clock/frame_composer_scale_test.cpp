@@ -14,7 +14,7 @@
 #include "saver/saver_state.h"
 #include "support/recording_frame_target.h"
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 using test_support::Drawn;
@@ -91,7 +91,7 @@ uint64_t DigestOfRun(const ClockRun& run, std::optional<DisplayScale> scale = st
   GiveOddPictureSizes(target);
   ClockState clock;
   if (scale) clock.Scale = *scale;
-  SaverState state;
+  saver::SaverState state;
   clock.Model.Lag = run.lag;
   clock.Model.AutoLag = run.auto_lag;
   clock.Model.Amplitude = run.amplitude;
@@ -111,7 +111,7 @@ uint64_t DigestOfRun(const ClockRun& run, std::optional<DisplayScale> scale = st
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    ComposeFrame(target, clock, velmora::FrameFeaturesOf(state), [&] { return time; });
+    ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(state), [&] { return time; });
     for (const Drawn& drawn : target.drawn) digest.Add(drawn);
     digest.Add(clock.Model);
     digest.Add(clock.BackgroundOffset.x);
@@ -155,10 +155,12 @@ std::vector<Drawn> RestingFrame(int32_t dpi, bool pictures, bool drifting = fals
   clock.Scale = scale;
   clock.Model.Lag = 0.8;
   clock.Model.ResetClockModel(1600, 1200);
-  SaverState saver;
+  saver::SaverState saver;
   saver.Settings = {
       .ShowFps = true, .Pictures = pictures, .Background = drifting, .BackgroundMove = drifting};
-  ComposeFrame(target, clock, velmora::FrameFeaturesOf(saver), [] { return TimeOfDay{4, 40, 20}; });
+  ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), [] {
+    return TimeOfDay{4, 40, 20};
+  });
   return target.drawn;
 }
 
@@ -286,4 +288,4 @@ TEST(FrameComposerScale, TheBackgroundDriftsByTheScaledStepEachFrame) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

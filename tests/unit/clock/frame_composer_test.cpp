@@ -15,7 +15,7 @@
 
 #include "support/recording_frame_target.h"
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 using test_support::BackgroundAt;
@@ -41,13 +41,13 @@ ClockState RestingAt400x300() {
 }
 
 // What the clocks share, with these settings.
-SaverState Sharing(const SaverSettings& settings) {
-  SaverState saver;
+saver::SaverState Sharing(const settings::SaverSettings& settings) {
+  saver::SaverState saver;
   saver.Settings = settings;
   return saver;
 }
 
-SaverState WithPictures() {
+saver::SaverState WithPictures() {
   return Sharing({.Pictures = true});
 }
 
@@ -65,12 +65,12 @@ class FrameComposer : public ::testing::Test {
  protected:
   RecordingFrameTarget target;
   ClockState clock = RestingAt400x300();
-  SaverState saver = WithPictures();
+  saver::SaverState saver = WithPictures();
   ClockModel& model = clock.Model;
-  SaverSettings& settings = saver.Settings;
+  settings::SaverSettings& settings = saver.Settings;
 
   FrameResult Compose(const TimeSource& time = At(0, 0, 0)) {
-    return ComposeFrame(target, clock, velmora::FrameFeaturesOf(saver), time);
+    return ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
   }
 
   // A failing test leaves its last frame to look at, painted from the recording.
@@ -124,7 +124,7 @@ TEST_F(FrameComposer, OddPictureSizesUseTruncatedAndRealHalves) {
     odd.sizes[FacePicture(3)] = c.numeral_size;
     odd.sizes[ClockPicture::Centre] = c.centre_size;
     odd.sizes[ClockPicture::Second] = c.second_size;
-    ComposeFrame(odd, clock, velmora::FrameFeaturesOf(saver), At(0, 0, 0));
+    ComposeFrame(odd, clock, velmora::saver::FrameFeaturesOf(saver), At(0, 0, 0));
     EXPECT_EQ(odd.BlitsOf(FacePicture(3)).at(0), c.numeral_3);
     EXPECT_EQ(odd.BlitsOf(ClockPicture::Centre).at(0), c.centre);
   }
@@ -163,7 +163,7 @@ TEST_F(FrameComposer, HandDotsStepOutwardsAlongTheirAngles) {
   };
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    ComposeFrame(frame, clock, velmora::FrameFeaturesOf(saver), [&] { return c.time; });
+    ComposeFrame(frame, clock, velmora::saver::FrameFeaturesOf(saver), [&] { return c.time; });
     const std::vector<Drawn> dots = frame.BlitsOf(c.hand);
     ASSERT_EQ(dots.size(), 15u);
     EXPECT_EQ(dots[c.dot - 1], BlitAt(c.hand, c.x, c.y))
@@ -236,9 +236,10 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
     ClockState resting = RestingAt400x300();
-    const SaverState shared = Sharing({.Background = c.background, .BackgroundMove = c.bg_move});
+    const saver::SaverState shared =
+        Sharing({.Background = c.background, .BackgroundMove = c.bg_move});
     for (int i = 0; i < 3; ++i)
-      ComposeFrame(frame, resting, velmora::FrameFeaturesOf(shared), At(0, 0, 0));
+      ComposeFrame(frame, resting, velmora::saver::FrameFeaturesOf(shared), At(0, 0, 0));
     std::vector<Drawn> backgrounds;
     for (const Drawn& d : frame.drawn) {
       if (d.kind == Drawn::Background) backgrounds.push_back(d);
@@ -310,9 +311,9 @@ TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
         throw std::runtime_error("no font");
     };
     ClockState resting = RestingAt400x300();
-    const SaverState shared = Sharing({.ShowFps = c.fps, .Pictures = false});
+    const saver::SaverState shared = Sharing({.ShowFps = c.fps, .Pictures = false});
     const FrameResult result =
-        ComposeFrame(frame, resting, velmora::FrameFeaturesOf(shared), At(3, 0, 0));
+        ComposeFrame(frame, resting, velmora::saver::FrameFeaturesOf(shared), At(3, 0, 0));
     EXPECT_EQ(result.numerals_failure != nullptr, c.failing_text != nullptr);
     if (result.numerals_failure) {
       try {
@@ -346,12 +347,12 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
       if (c.fails(d)) throw std::runtime_error(c.name);
     };
     ClockState resting = RestingAt400x300();
-    const SaverState shared = Sharing({.Background = true});
-    EXPECT_THROW(ComposeFrame(frame, resting, velmora::FrameFeaturesOf(shared), At(0, 0, 0)),
+    const saver::SaverState shared = Sharing({.Background = true});
+    EXPECT_THROW(ComposeFrame(frame, resting, velmora::saver::FrameFeaturesOf(shared), At(0, 0, 0)),
                  std::runtime_error);
     for (const Drawn& d : frame.drawn) EXPECT_NE(d.kind, Drawn::Present);
   }
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

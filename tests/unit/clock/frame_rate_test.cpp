@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace velmora {
+namespace velmora::clock {
 namespace {
 
 TEST(FrameRate, ReadsZeroUntilTheFirstWindowEnds) {
@@ -72,4 +72,4 @@ TEST(FrameRate, ARestartAfterAGapKeepsTheLastRateUntilTheNewWindowEnds) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::clock

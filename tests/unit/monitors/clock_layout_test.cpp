@@ -10,7 +10,7 @@
 
 #include "support/monitor_areas.h"
 
-namespace velmora {
+namespace velmora::monitors {
 namespace {
 
 using test_support::Other;
@@ -135,4 +135,4 @@ TEST(ClockLayout, HundredsOfMonitorsGetAtMostTheCoversLimitBesidesThePrimary) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::monitors

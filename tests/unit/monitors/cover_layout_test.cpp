@@ -9,7 +9,7 @@
 
 #include "support/monitor_areas.h"
 
-namespace velmora {
+namespace velmora::monitors {
 namespace {
 
 using test_support::Other;
@@ -87,4 +87,4 @@ TEST(CoverLayout, HundredsOfMonitorsGetAtMostTheLimit) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::monitors

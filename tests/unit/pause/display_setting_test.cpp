@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace velmora {
+namespace velmora::pause {
 namespace {
 
 TEST(DisplaySetting, OnlyWhatTheVersionReportsBestFirst) {
@@ -32,4 +32,4 @@ TEST(DisplaySetting, OnlyWhatTheVersionReportsBestFirst) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::pause

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::pause {
 namespace {
 
 struct Event {
@@ -166,4 +166,4 @@ TEST(PauseReasons, AStartReadAfterTheFirstReportsKeepsOnlyWhatIsTheSessions) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::pause

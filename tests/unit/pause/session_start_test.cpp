@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::pause {
 namespace {
 
 constexpr WindowsVersion kVista{6, 0}, kWindows7{6, 1}, kWindows8{6, 2}, kWindows10{10, 0};
@@ -70,4 +70,4 @@ TEST(SessionStart, ReadsTheSessionAsTheSystemTellsIt) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::pause

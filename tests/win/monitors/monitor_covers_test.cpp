@@ -18,15 +18,17 @@
 
 namespace {
 
-using velmora::MonitorArea;
 using velmora::Point;
 using velmora::Rect;
 using velmora::RectAt;
+using velmora::monitors::MonitorArea;
 
-class FakeMonitorList : public velmora::MonitorList {
+class FakeMonitorList : public velmora::monitors::MonitorList {
  public:
-  std::optional<std::vector<MonitorArea>> Monitors() const override { return monitors; }
-  std::optional<std::vector<MonitorArea>> monitors;
+  std::optional<std::vector<velmora::monitors::MonitorArea>> Monitors() const override {
+    return monitors;
+  }
+  std::optional<std::vector<velmora::monitors::MonitorArea>> monitors;
 };
 
 using test_support::Other;
@@ -76,8 +78,8 @@ class MonitorCoversTest : public ::testing::Test {
     SetForegroundWindow(clock_.Handle());
   }
 
-  velmora::CoverInputHandlers Handlers() {
-    velmora::CoverInputHandlers handlers;
+  velmora::monitors::CoverInputHandlers Handlers() {
+    velmora::monitors::CoverInputHandlers handlers;
     handlers.OnKeyPress = [this](char32_t key) { keys_.push_back(key); };
     handlers.OnMouseDown = [this] {
       ++presses_;
@@ -89,7 +91,7 @@ class MonitorCoversTest : public ::testing::Test {
     return handlers;
   }
 
-  bool Update(std::optional<std::vector<MonitorArea>> monitors) {
+  bool Update(std::optional<std::vector<velmora::monitors::MonitorArea>> monitors) {
     list_.monitors = std::move(monitors);
     return covers_.Update(clock_.Handle());
   }
@@ -100,7 +102,7 @@ class MonitorCoversTest : public ::testing::Test {
   };
   test_support::HostWindow clock_;
   FakeMonitorList list_;
-  velmora::MonitorCovers covers_;
+  velmora::monitors::MonitorCovers covers_;
   std::vector<char32_t> keys_;
   int presses_ = 0;
   bool close_on_press_ = false;
@@ -110,7 +112,7 @@ class MonitorCoversTest : public ::testing::Test {
 TEST_F(MonitorCoversTest, CoverEveryOtherMonitorExactlyBelowTheClock) {
   struct Case {
     std::string name;
-    std::vector<MonitorArea> monitors;
+    std::vector<velmora::monitors::MonitorArea> monitors;
   };
   const std::vector<Case> cases = {
       {"side by side", {Primary(0, 0, 400, 300), Other(400, 0, 1280, 1024)}},
@@ -125,7 +127,7 @@ TEST_F(MonitorCoversTest, CoverEveryOtherMonitorExactlyBelowTheClock) {
     const size_t before = VisibleWindowsOfThisThread();
     EXPECT_TRUE(Update(c.monitors));
     const std::vector<HWND> windows = covers_.Windows();
-    EXPECT_EQ(Areas(windows), velmora::CoverAreas(c.monitors));
+    EXPECT_EQ(Areas(windows), velmora::monitors::CoverAreas(c.monitors));
     EXPECT_EQ(VisibleWindowsOfThisThread(), before + windows.size());
     for (HWND window : windows) {
       const LONG style = GetWindowLongW(window, GWL_STYLE);
@@ -144,11 +146,11 @@ TEST_F(MonitorCoversTest, CoverEveryOtherMonitorExactlyBelowTheClock) {
 
 TEST_F(MonitorCoversTest, OneMonitorGetsNoWindow) {
   const size_t before = VisibleWindowsOfThisThread();
-  for (const auto& monitors :
-       std::vector<std::vector<MonitorArea>>{{Primary(0, 0, 1024, 768)},
-                                             {Primary(0, 0, 1024, 768), Other(0, 0, 1024, 768)},
-                                             {Primary(0, 0, 1024, 768), Other(1024, 0, 0, 0)},
-                                             {}}) {
+  for (const auto& monitors : std::vector<std::vector<velmora::monitors::MonitorArea>>{
+           {Primary(0, 0, 1024, 768)},
+           {Primary(0, 0, 1024, 768), Other(0, 0, 1024, 768)},
+           {Primary(0, 0, 1024, 768), Other(1024, 0, 0, 0)},
+           {}}) {
     EXPECT_FALSE(Update(monitors));
     EXPECT_TRUE(covers_.Windows().empty());
   }
@@ -192,11 +194,11 @@ TEST_F(MonitorCoversTest, ListTheSystemCannotGiveChangesNothing) {
 }
 
 TEST_F(MonitorCoversTest, HundredsOfMonitorsGetTheLimitAndAllGo) {
-  std::vector<MonitorArea> monitors = {Primary(0, 0, 400, 300)};
+  std::vector<velmora::monitors::MonitorArea> monitors = {Primary(0, 0, 400, 300)};
   for (int32_t i = 1; i <= 300; ++i) monitors.push_back(Other(400 * i, 0, 400, 300));
   ASSERT_TRUE(Update(monitors));
   const std::vector<HWND> windows = covers_.Windows();
-  EXPECT_EQ(windows.size(), velmora::kMaxCovers);
+  EXPECT_EQ(windows.size(), velmora::monitors::kMaxCovers);
   covers_.Clear();
   for (HWND window : windows) EXPECT_FALSE(IsWindow(window));
 }

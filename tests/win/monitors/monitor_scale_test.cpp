@@ -12,7 +12,7 @@
 
 namespace {
 
-using velmora::DpiAwareness;
+using velmora::monitors::DpiAwareness;
 
 const HANDLE kV2 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4));
 const HANDLE kV1 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-3));
@@ -51,7 +51,7 @@ class MonitorScale : public ::testing::Test {
     monitor_result = S_OK;
   }
   // The rest of the test program runs unaware, as the setup dialog and the preview do.
-  void TearDown() override { velmora::BecomeDpiAware(winui::DpiCalls{}); }
+  void TearDown() override { velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}); }
 
   HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
 };
@@ -70,52 +70,57 @@ TEST_F(MonitorScale, PerMonitorAwareWhereTheSystemKnowsItVersion2First) {
     SCOPED_TRACE(c.system);
     contexts_asked.clear();
     version_2_known = c.version_2;
-    winui::DpiCalls calls;
+    velmora::winui::DpiCalls calls;
     if (c.process_call) calls.SetProcessDpiAwarenessContext = SetProcessContext;
     if (c.thread_call) calls.SetThreadDpiAwarenessContext = SetThreadContext;
     calls.SetProcessDPIAware = SetSystemAware;
     calls.GetDpiForMonitor = DpiForMonitor;
-    EXPECT_EQ(velmora::BecomeDpiAware(calls), DpiAwareness::PerMonitor);
+    EXPECT_EQ(velmora::monitors::BecomeDpiAware(calls),
+              velmora::monitors::DpiAwareness::PerMonitor);
     EXPECT_EQ(contexts_asked, c.asked);
-    EXPECT_EQ(velmora::ProcessDpiAwareness(), DpiAwareness::PerMonitor);
+    EXPECT_EQ(velmora::monitors::ProcessDpiAwareness(),
+              velmora::monitors::DpiAwareness::PerMonitor);
     monitor_dpi = 144;
-    EXPECT_EQ(velmora::MonitorDpi(primary, calls), 144);
+    EXPECT_EQ(velmora::monitors::MonitorDpi(primary, calls), 144);
   }
 }
 
 TEST_F(MonitorScale, EachMonitorsOwnDpiIsTakenAsTheSystemGivesIt) {
-  winui::DpiCalls calls;
+  velmora::winui::DpiCalls calls;
   calls.SetProcessDpiAwarenessContext = SetProcessContext;
   calls.GetDpiForMonitor = DpiForMonitor;
-  ASSERT_EQ(velmora::BecomeDpiAware(calls), DpiAwareness::PerMonitor);
+  ASSERT_EQ(velmora::monitors::BecomeDpiAware(calls), velmora::monitors::DpiAwareness::PerMonitor);
   for (const UINT dpi : {96u, 120u, 192u, 0u, 0x80000000u, 0xFFFFFFFFu}) {
     SCOPED_TRACE(dpi);
     monitor_dpi = dpi;
-    const int32_t given = velmora::MonitorDpi(primary, calls);
+    const int32_t given = velmora::monitors::MonitorDpi(primary, calls);
     EXPECT_GE(given, 0) << "no answer turns negative";
-    EXPECT_EQ(velmora::ScaleForDpi(given).dpi, dpi == 0 ? 96 : dpi > 480 ? 480 : int32_t(dpi));
+    EXPECT_EQ(velmora::clock::ScaleForDpi(given).dpi, dpi == 0    ? 96
+                                                      : dpi > 480 ? 480
+                                                                  : int32_t(dpi));
   }
   // A monitor the system cannot answer for, or a system without the call: the system's dots per
   // inch, which is never 0 for a screen.
   monitor_result = E_INVALIDARG;
-  EXPECT_GT(velmora::MonitorDpi(primary, calls), 0);
+  EXPECT_GT(velmora::monitors::MonitorDpi(primary, calls), 0);
   calls.GetDpiForMonitor = nullptr;
-  EXPECT_GT(velmora::MonitorDpi(primary, calls), 0);
+  EXPECT_GT(velmora::monitors::MonitorDpi(primary, calls), 0);
 }
 
 TEST_F(MonitorScale, OlderSystemsTakeTheSystemsScaleAndTheOldestNone) {
-  winui::DpiCalls vista;
+  velmora::winui::DpiCalls vista;
   vista.SetProcessDPIAware = SetSystemAware;
   vista.GetDpiForMonitor = DpiForMonitor;
   monitor_dpi = 300;
-  EXPECT_EQ(velmora::BecomeDpiAware(vista), DpiAwareness::System);
-  EXPECT_GT(velmora::MonitorDpi(primary, vista), 0);
-  EXPECT_NE(velmora::MonitorDpi(primary, vista), 300) << "one scale for every monitor";
+  EXPECT_EQ(velmora::monitors::BecomeDpiAware(vista), velmora::monitors::DpiAwareness::System);
+  EXPECT_GT(velmora::monitors::MonitorDpi(primary, vista), 0);
+  EXPECT_NE(velmora::monitors::MonitorDpi(primary, vista), 300) << "one scale for every monitor";
 
-  EXPECT_EQ(velmora::BecomeDpiAware(winui::DpiCalls{}), DpiAwareness::Unaware);
+  EXPECT_EQ(velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}),
+            velmora::monitors::DpiAwareness::Unaware);
   // Drawn at 96 dpi and stretched by the system: the clock is drawn as it always was.
-  EXPECT_EQ(velmora::MonitorDpi(primary, vista), 96);
-  EXPECT_EQ(velmora::MonitorScale(primary), velmora::kUnscaled);
+  EXPECT_EQ(velmora::monitors::MonitorDpi(primary, vista), 96);
+  EXPECT_EQ(velmora::monitors::MonitorScale(primary), velmora::clock::kUnscaled);
 }
 
 }  // namespace
