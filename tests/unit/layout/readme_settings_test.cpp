@@ -17,6 +17,8 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using settings::kSettingFields;
+using settings::SettingField;
 
 // How the README writes a setting's default and the dialog's range.
 std::string DefaultText(const SettingField& field) {
