@@ -43,9 +43,9 @@ COLORREF BackPixel(velmora::saver::ClockDisplay& display, int x, int y) {
 // what its start gave as not to be had is turned off in `state`.
 void DrawClockAtThree(velmora::saver::ClockDisplay& display, velmora::saver::SaverState& state,
                       int width, int height) {
-  const std::optional<velmora::saver::UnavailableFeatures> ready = display.NewFrame();
-  ASSERT_TRUE(ready.has_value()) << "the display has a surface";
-  velmora::saver::TurnOff(*ready, state.Settings);
+  const velmora::saver::FrameReadiness ready = display.NewFrame();
+  ASSERT_TRUE(ready.draw) << "the display has a surface";
+  velmora::saver::TurnOff(ready.off, state.Settings);
   velmora::clock::ClockState clock;
   clock.Model.ResetClockModel(width, height);
   velmora::clock::ComposeFrame(display, clock, velmora::saver::FrameFeaturesOf(state), [] {
@@ -101,20 +101,20 @@ TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
     ++tries;
     return DDERR_OUTOFMEMORY;
   });
-  std::optional<velmora::saver::UnavailableFeatures> unavailable;
-  EXPECT_NO_THROW(unavailable = display_->NewFrame());
-  ASSERT_TRUE(unavailable.has_value());
-  EXPECT_TRUE(unavailable->background);
-  EXPECT_TRUE(unavailable->numeral_pictures) << "no picture folder";
+  velmora::saver::FrameReadiness ready;
+  EXPECT_NO_THROW(ready = display_->NewFrame());
+  ASSERT_TRUE(ready.draw);
+  EXPECT_TRUE(ready.off.background);
+  EXPECT_TRUE(ready.off.numeral_pictures) << "no picture folder";
   EXPECT_EQ(tries, 1);
   EXPECT_EQ(display_->PictureRect(velmora::clock::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
   // The next display's pictures do not try again: the background is gone.
   display_->Close();
   display_->Open();
-  unavailable = display_->NewFrame();
+  ready = display_->NewFrame();
   velmora::dxdraw::SetResultFilter({});
-  ASSERT_TRUE(unavailable.has_value());
-  EXPECT_FALSE(unavailable->background);
+  ASSERT_TRUE(ready.draw);
+  EXPECT_FALSE(ready.off.background);
   EXPECT_EQ(tries, 1);
   // Nothing of the picture is drawn.
   display_->Device().BackSurface().FillSurface(0x123456);
@@ -156,7 +156,7 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
     expect_clock(1, "both open", true);
     displays[closes_first]->Close();
     EXPECT_FALSE(displays[closes_first]->IsOpen());
-    EXPECT_FALSE(displays[closes_first]->NewFrame().has_value()) << "no frame while closed";
+    EXPECT_FALSE(displays[closes_first]->NewFrame().draw) << "no frame while closed";
     expect_clock(other, "the other closed", false);
     displays[closes_first]->Open();
     expect_clock(closes_first, "opened again", true);
@@ -205,9 +205,9 @@ class WindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int
     // A frame's start, as the saver's: the pictures made where missing, what could not be had
     // turned off.
     void StartFrame() {
-      const std::optional<velmora::saver::UnavailableFeatures> ready = display->NewFrame();
-      ASSERT_TRUE(ready.has_value());
-      velmora::saver::TurnOff(*ready, state.Settings);
+      const velmora::saver::FrameReadiness ready = display->NewFrame();
+      ASSERT_TRUE(ready.draw);
+      velmora::saver::TurnOff(ready.off, state.Settings);
     }
     // The display's surfaces lost and restored, as the next frame's start finds them.
     void LoseSurfaces() {
