@@ -41,8 +41,11 @@ void ClockDisplay::SetScale(const clock::DisplayScale& scale) {
 
 void ClockDisplay::Open() {
   if (device_.Initialized()) return;
+  // Made first: an open device always has its presenter.
+  std::unique_ptr<present::Presenter> presenter =
+      present::MakePresenter(kind_, device_, window_, options_);
   device_.Initialize(kind_);
-  presenter_ = present::MakePresenter(kind_, device_, window_, options_);
+  presenter_ = std::move(presenter);
 }
 
 void ClockDisplay::Close() {
