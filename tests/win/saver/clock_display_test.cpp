@@ -2,7 +2,7 @@
 // frame at rest at 03:00:00 lands its text and dots on the pixels the face geometry gives; what
 // could not be had comes back from the frame start that makes the pictures; displays are objects
 // of their own, side by side, closed in any order and opened again; frames copied where they
-// changed show what whole frames show.
+// changed show what whole frames show, and full-screen frames are painted whole.
 #include "saver/clock_display_win.h"
 
 #include <windows.h>
@@ -167,6 +167,37 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
     displays[other]->Open();
     expect_clock(other, "opened again last", true);
   }
+}
+
+// A flip chain's back buffer holds an older frame after the flip: a display opened full screen
+// paints every frame whole, so that nothing of the frame before last shows under the next one.
+TEST(ClockDisplayFullScreen, EveryFrameIsPaintedWhole) {
+  test_support::HostWindow host(640, 480);
+  ClockDisplay display(host.Handle(), kNoFolder);
+  // Flips go only while the display's window is in front.
+  SetForegroundWindow(host.Handle());
+  display.SetFullScreen(true);
+  display.Open();
+  static int flips;
+  flips = 0;
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
+    if (call == "Flip") ++flips;
+    return result;
+  });
+  // The hour dot (red, 5 x 5) of each frame; the last two at one place.
+  const velmora::Point dots[] = {{100, 100}, {300, 200}, {300, 200}};
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    ASSERT_TRUE(display.NewFrame().draw);
+    display.FillSurface();
+    display.BlitPicture(velmora::clock::ClockPicture::Hour, dots[frame]);
+    EXPECT_EQ(BackPixel(display, 302, 202), frame == 0 ? RGB(0, 0, 0) : RGB(255, 0, 0));
+    EXPECT_EQ(BackPixel(display, 102, 102), frame == 0 ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    display.PresentFrame();
+  }
+  velmora::dxdraw::SetResultFilter({});
+  EXPECT_EQ(flips, 3) << "each frame flipped";
+  display.Close();
 }
 
 // A windowed frame fills, lays its background and copies to the screen only what changed since
