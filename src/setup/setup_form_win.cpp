@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/module_path.h"
 #include "base/unicode.h"
 #include "settings/settings.h"
+#include "settings/settings_place.h"
 #include "setup/setup_texts.h"
 #include "setup/spin_rules.h"
 #include "winui/application.h"
@@ -229,8 +229,8 @@ bool SetupForm::PreTranslateMessage(MSG& msg) {
   return IsDialogMessageW(Handle(), &msg) != FALSE;
 }
 
-// The help names the settings file as the profile functions reach it, and the picture folder as
-// the saver reads it.
+// The help names the settings file and the picture folder of this copy's place, by the rule the
+// saver and the save follow.
 void SetupForm::ShowHelp(bool russian) {
   if (help_ && help_->Handle()) {
     SetActiveWindow(help_->Handle());
@@ -241,9 +241,10 @@ void SetupForm::ShowHelp(bool russian) {
   // give it back when the help closes.
   HWND focus = GetFocus();
   if (focus && IsChild(Handle(), focus)) last_focus_ = focus;
+  const std::string folder = velmora::Narrow(velmora::CurrentSettingsPlace().folder);
   const std::string body =
-      velmora::HelpBody(russian, velmora::AnsiToUtf8(velmora::SettingsFilePath()),
-                        velmora::Narrow(velmora::ModuleFolder()) + "pict");
+      velmora::HelpBody(russian, folder + std::string(velmora::kSettingsFileName),
+                        folder + velmora::Narrow(velmora::kPictureFolderName));
   help_ = std::make_unique<HelpForm>(Handle(), font_, scale_,
                                      velmora::HelpTextsFor(russian).Caption, body);
   help_->Show();
