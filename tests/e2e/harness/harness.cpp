@@ -65,7 +65,7 @@ Sandbox::Sandbox(const std::wstring& name) {
   folder_ = name.empty() ? root_ : root_ + L"\\" + name;
   if (!name.empty()) CreateDirectoryW(folder_.c_str(), nullptr);
   if (!CopyFileW(BuiltScrPath().c_str(), ScrPath().c_str(), FALSE)) {
-    ADD_FAILURE() << "cannot copy Velmora.scr from the --scr= option: " << GetLastError();
+    ADD_FAILURE() << "cannot copy Velmora.scr from the --scr= option: error " << GetLastError();
   }
 }
 
