@@ -104,7 +104,8 @@ TEST_F(ScrResources, ManifestAsksForCommonControlsSixSystemDpiAndToRunAsItsCalle
   EXPECT_NE(privileges, std::string::npos);
   EXPECT_NE(level, std::string::npos);
   EXPECT_NE(end, std::string::npos);
-  EXPECT_EQ(manifest.find("requestedExecutionLevel", level + 1), std::string::npos);
+  // Declared once.
+  EXPECT_EQ(manifest.find("requestedExecutionLevel", level + 2), std::string::npos);
 }
 
 }  // namespace
