@@ -6,7 +6,7 @@
 #include "base/unicode.h"
 #include "settings/profile_functions_win.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 // Empty when the profile functions cannot take the path whole.
@@ -37,4 +37,4 @@ bool ProfileFunctions::WriteValue(const std::string& section, const std::string&
                                     AnsiToWide(value).c_str(), file.c_str()) != 0;
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -3,7 +3,7 @@
 
 #include "settings/profile_store.h"
 
-namespace velmora {
+namespace velmora::settings {
 
 // GetPrivateProfileStringW with a buffer of kProfileBufferSize characters, and
 // WritePrivateProfileStringW. The path is UTF-8 and reaches the system whole, whatever the ANSI
@@ -19,4 +19,4 @@ class ProfileFunctions final : public ProfileStore {
                   const std::string& path) override;
 };
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -1,7 +1,7 @@
 // The rule that puts a system-folder copy's files in the user's application data.
 #include "settings/settings_place.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 bool IsSeparator(wchar_t c) {
@@ -81,4 +81,4 @@ SettingsPlace PlaceOf(const PlaceFacts& facts) {
   return {folder + user_folder, true, true};
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora {
+namespace velmora::settings {
 
 inline constexpr std::wstring_view kUserFolderName = L"Velmora";
 
@@ -51,4 +51,4 @@ bool IsAbsoluteWindowsPath(std::wstring_view path);
 // The place of the running copy (Windows builds), found anew on every call.
 SettingsPlace CurrentSettingsPlace();
 
-}  // namespace velmora
+}  // namespace velmora::settings

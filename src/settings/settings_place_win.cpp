@@ -5,7 +5,7 @@
 #include "base/module_path.h"
 #include "settings/settings_place.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 // A system call that fills a buffer of `size` characters and returns the length it needs (its
@@ -56,4 +56,4 @@ SettingsPlace CurrentSettingsPlace() {
   return PlaceOf(facts);
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

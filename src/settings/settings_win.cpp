@@ -9,7 +9,7 @@
 #include "settings/settings.h"
 #include "settings/settings_place.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 std::string FileIn(const SettingsPlace& place) {
@@ -48,4 +48,4 @@ void SaveSettings(const SaverSettings& settings) {
   SaveSettingsTo(store, path, settings);
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

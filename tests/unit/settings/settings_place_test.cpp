@@ -9,7 +9,7 @@
 
 #include "settings/settings_place.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 // The system folders as each kind of process is told them: GetSystemWindowsDirectoryW,
@@ -144,4 +144,4 @@ TEST(SettingsPlace, APlaceWithoutAPathIsReadFromNowhere) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

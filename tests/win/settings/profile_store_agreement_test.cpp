@@ -18,7 +18,7 @@
 #include "support/fuzz_corpus.h"
 #include "support/unwritable_file.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 const char* const kKeys[] = {"fullscreen",   "fps",  "pictures", "russian",   "background",
@@ -353,4 +353,4 @@ TEST(SettingsFilePath, LiesBesideTheRunningModule) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -7,7 +7,7 @@
 #include "base/unicode.h"
 #include "settings/settings.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 // Leaves no settings file or folder behind, whatever the test did.
@@ -55,4 +55,4 @@ TEST_F(SettingsBesideModule, AFolderInItsPlaceFailsWithTheFullPath) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings
