@@ -85,17 +85,23 @@ class SystemFolderCopy {
     wchar_t folder[MAX_PATH] = {};
     GetSystemDirectoryW(folder, MAX_PATH);
     folder_ = folder;
+    GetSystemWow64DirectoryW(folder, MAX_PATH);
+    redirected_ = folder;
     EXPECT_TRUE(CopyFileW(e2e::BuiltScrPath().c_str(), Path().c_str(), FALSE));
   }
   ~SystemFolderCopy() {
     DeleteFileW(Path().c_str());
     DeleteFileW(Beside(L"Velmora.ini").c_str());
+    DeleteFileW(Redirected(L"Velmora.ini").c_str());
   }
   std::wstring Path() const { return Beside(L"Velmora.scr"); }
   std::wstring Beside(const std::wstring& name) const { return folder_ + L"\\" + name; }
+  // Where a 32-bit copy's look-ups beside itself are redirected to: SysWOW64.
+  std::wstring Redirected(const std::wstring& name) const { return redirected_ + L"\\" + name; }
 
  private:
   std::wstring folder_;
+  std::wstring redirected_;
 };
 
 // A folder removed now and when the scope ends.
@@ -218,10 +224,11 @@ void SystemFolderCopyKeepsEachUsersFilesInAppData() {
     EXPECT_TRUE(dialog.Ended()) << "the save failed";
   }
   const std::optional<std::string> saved = ReadFileAt(user_folder + L"\\Velmora.ini");
-  ASSERT_TRUE(saved.has_value()) << "no file in %APPDATA%\\Velmora";
+  EXPECT_TRUE(saved.has_value()) << "no file in %APPDATA%\\Velmora";
   EXPECT_EQ(ValueOf(saved, "pictures"), "0");
   EXPECT_EQ(ValueOf(saved, "all_monitors"), "1");
   EXPECT_FALSE(Exists(copy.Beside(L"Velmora.ini"))) << "saved beside the copy too";
+  EXPECT_FALSE(Exists(copy.Redirected(L"Velmora.ini"))) << "saved into SysWOW64 too";
 
   // The user's file is read by the rules of any settings file: names in any case, hex, junk.
   WriteFileAt(user_folder + L"\\Velmora.ini", "[settings]\r\nPICTURES=0x0\r\ndelay=abc\r\n");
@@ -288,6 +295,7 @@ void UnusableAppDataShowsTheErrorAndKeepsTheDialog() {
   EXPECT_FALSE(Exists(scratch.PathOf(L"missing"))) << "the missing APPDATA was made";
   EXPECT_EQ(ReadFileAt(holding_file + L"\\Velmora").value_or(""), "not a folder");
   EXPECT_FALSE(Exists(copy.Beside(L"Velmora.ini"))) << "saved beside the copy";
+  EXPECT_FALSE(Exists(copy.Redirected(L"Velmora.ini"))) << "saved into SysWOW64";
 }
 
 }  // namespace place_e2e
