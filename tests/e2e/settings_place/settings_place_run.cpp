@@ -262,6 +262,10 @@ void UnusableAppDataShowsTheErrorAndKeepsTheDialog() {
   const std::wstring holding_file = scratch.PathOf(L"Roaming");
   ASSERT_TRUE(CreateDirectoryW(holding_file.c_str(), nullptr));
   WriteFileAt(holding_file + L"\\Velmora", "not a folder");
+  const std::wstring blocked = scratch.PathOf(L"Blocked");
+  ASSERT_TRUE(CreateDirectoryW(blocked.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW((blocked + L"\\Velmora").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW((blocked + L"\\Velmora\\Velmora.ini").c_str(), nullptr));
   const struct {
     const char* title;
     const wchar_t* app_data;
@@ -270,6 +274,8 @@ void UnusableAppDataShowsTheErrorAndKeepsTheDialog() {
       {"missing", missing.c_str(), L"Unable to create the folder " + missing + L"\\Velmora."},
       {"a file named Velmora", holding_file.c_str(),
        L"Unable to create the folder " + holding_file + L"\\Velmora."},
+      {"the file's place taken by a folder", blocked.c_str(),
+       L"Unable to write to " + blocked + L"\\Velmora\\Velmora.ini."},
       {"unset", nullptr, L"Unable to write to %APPDATA%\\Velmora\\Velmora.ini."},
   };
   for (const auto& c : cases) {

@@ -16,8 +16,9 @@ void CyrillicFolderKeepsItsSettingsAndPictures();
 // pictures of %APPDATA%\Velmora\pict; the help names both places.
 void SystemFolderCopyKeepsEachUsersFilesInAppData();
 
-// A copy in System32 whose %APPDATA% is missing, holds a file named Velmora, or is unset: OK shows
-// the error box naming the path, and the dialog stays open with the user's entries.
+// A copy in System32 whose %APPDATA% is missing, holds a file named Velmora or a folder in the
+// settings file's place, or is unset: OK shows the error box naming the path, and the dialog stays
+// open with the user's entries.
 void UnusableAppDataShowsTheErrorAndKeepsTheDialog();
 
 }  // namespace place_e2e
