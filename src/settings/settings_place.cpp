@@ -22,16 +22,19 @@ wchar_t Upper(wchar_t c) {
 }
 
 // The path without a "\\?\" prefix ("\\?\UNC\" becomes "\\") and without closing separators.
-std::wstring_view Plain(std::wstring_view path) {
+std::wstring Plain(std::wstring_view path) {
   constexpr std::wstring_view kUncPrefix = L"\\\\?\\UNC\\";
   constexpr std::wstring_view kPrefix = L"\\\\?\\";
+  std::wstring plain;
   if (path.substr(0, kUncPrefix.size()) == kUncPrefix) {
-    path.remove_prefix(kUncPrefix.size() - 2);  // keep two separators, as "\\server"
+    plain = L"\\\\" + std::wstring(path.substr(kUncPrefix.size()));
   } else if (path.substr(0, kPrefix.size()) == kPrefix) {
-    path.remove_prefix(kPrefix.size());
+    plain = path.substr(kPrefix.size());
+  } else {
+    plain = path;
   }
-  while (!path.empty() && IsSeparator(path.back())) path.remove_suffix(1);
-  return path;
+  while (!plain.empty() && IsSeparator(plain.back())) plain.pop_back();
+  return plain;
 }
 
 }  // namespace
@@ -40,9 +43,9 @@ std::wstring ReadingFolder(const SettingsPlace& place) {
   return place.nameable ? place.folder : L"\\\\?\\no such place\\";
 }
 
-bool SameWindowsFolder(std::wstring_view a, std::wstring_view b) {
-  a = Plain(a);
-  b = Plain(b);
+bool SameWindowsFolder(std::wstring_view a_path, std::wstring_view b_path) {
+  const std::wstring a = Plain(a_path);
+  const std::wstring b = Plain(b_path);
   if (a.empty() || a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     const bool separators = IsSeparator(a[i]) && IsSeparator(b[i]);

@@ -133,6 +133,27 @@ TEST(SettingsPlace, SystemFolderCopiesUseTheUsersFolderAndOthersTheirOwn) {
   }
 }
 
+TEST(SettingsPlace, SameWindowsFolder) {
+  const struct {
+    const wchar_t* a;
+    const wchar_t* b;
+    bool same;
+  } cases[] = {
+      {L"C:\\Windows", L"c:\\WINDOWS\\", true},
+      {L"C:\\Windows\\System32", L"C:/Windows/System32/", true},
+      {L"\\\\?\\C:\\Windows", L"C:\\Windows", true},
+      {L"\\\\?\\UNC\\srv\\share\\Windows", L"\\\\SRV\\share\\windows", true},
+      {L"\\\\?\\UNC\\srv\\share", L"C\\srv\\share", false},
+      {L"C:\\Windows", L"C:\\Windowsx", false},
+      {L"C:\\Windows", L"C:\\Windows\\System32", false},
+      {L"D:\\\u0417\u0430\u0441", L"d:\\\u0437\u0410\u0421", true},  // Зас, зАС
+      {L"C:\\\u00c9t\u00e9", L"C:\\\u00e9T\u00c9", true},
+      {L"", L"", false},
+      {L"\\", L"/", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SameWindowsFolder(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 // A place that has no path reads from one that lies in no file system, never from the current
 // folder.
 TEST(SettingsPlace, APlaceWithoutAPathIsReadFromNowhere) {
