@@ -55,11 +55,12 @@ bool SameWindowsFolder(std::wstring_view a_path, std::wstring_view b_path) {
 }
 
 bool IsAbsoluteWindowsPath(std::wstring_view path) {
-  const bool drive = path.size() >= 3 && ((path[0] >= L'A' && path[0] <= L'Z') ||
-                                          (path[0] >= L'a' && path[0] <= L'z')) &&
-                     path[1] == L':' && IsSeparator(path[2]);
-  const bool unc = path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) &&
-                   !IsSeparator(path[2]);
+  const bool drive =
+      path.size() >= 3 &&
+      ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z')) &&
+      path[1] == L':' && IsSeparator(path[2]);
+  const bool unc =
+      path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
   return drive || unc;
 }
 

@@ -14,10 +14,10 @@ namespace velmora::settings {
 inline constexpr std::wstring_view kUserFolderName = L"Velmora";
 
 struct SettingsPlace {
-  std::wstring folder;     // holds Velmora.ini and pict, with its closing separator
-  bool per_user = false;   // under the user's application data: made by the first save
-  bool nameable = true;    // false when that place has no absolute path: reads give the defaults
-                           // and saves fail; `folder` then names it as the user knows it
+  std::wstring folder;    // holds Velmora.ini and pict, with its closing separator
+  bool per_user = false;  // under the user's application data: made by the first save
+  bool nameable = true;   // false when that place has no absolute path: reads give the defaults
+                          // and saves fail; `folder` then names it as the user knows it
   friend bool operator==(const SettingsPlace&, const SettingsPlace&) = default;
 };
 

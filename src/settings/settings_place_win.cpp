@@ -32,9 +32,8 @@ std::wstring LongPath(const std::wstring& path) {
 }
 
 std::wstring EnvironmentValue(const wchar_t* name) {
-  return GrowingText([&](wchar_t* buffer, UINT size) {
-    return GetEnvironmentVariableW(name, buffer, size);
-  });
+  return GrowingText(
+      [&](wchar_t* buffer, UINT size) { return GetEnvironmentVariableW(name, buffer, size); });
 }
 
 }  // namespace

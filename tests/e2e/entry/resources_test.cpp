@@ -99,7 +99,8 @@ TEST_F(ScrResources, ManifestAsksForCommonControlsSixSystemDpiAndToRunAsItsCalle
   const size_t privileges = manifest.find("<security>\n      <requestedPrivileges>", trust);
   const size_t level = manifest.find(
       "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>", privileges);
-  const size_t end = manifest.find("</requestedPrivileges>\n    </security>\n  </trustInfo>", level);
+  const size_t end =
+      manifest.find("</requestedPrivileges>\n    </security>\n  </trustInfo>", level);
   EXPECT_NE(trust, std::string::npos);
   EXPECT_NE(privileges, std::string::npos);
   EXPECT_NE(level, std::string::npos);

@@ -20,17 +20,16 @@ const std::vector<std::wstring> k64BitProcess = {L"C:\\Windows", L"C:\\Windows",
 // A 32-bit process on 64-bit Windows is told System32 too: only its file access is redirected.
 const std::vector<std::wstring> k32BitProcessOn64 = k64BitProcess;
 // 32-bit Windows has no SysWOW64: the call fails.
-const std::vector<std::wstring> k32BitWindows = {L"C:\\WINDOWS", L"C:\\WINDOWS",
-                                                 L"C:\\WINDOWS\\system32", L"",
-                                                 L"C:\\WINDOWS\\Sysnative"};
+const std::vector<std::wstring> k32BitWindows = {
+    L"C:\\WINDOWS", L"C:\\WINDOWS", L"C:\\WINDOWS\\system32", L"", L"C:\\WINDOWS\\Sysnative"};
 // Windows in a folder with a long name, told in its 8.3 form; and a terminal server's own
 // Windows folder for each user.
 const std::vector<std::wstring> kShortNamedWindows = {
     L"C:\\WINDOW~1", L"C:\\WINDOW~1", L"C:\\WINDOW~1\\system32", L"C:\\WINDOW~1\\SysWOW64",
     L"C:\\WINDOW~1\\Sysnative"};
 const std::vector<std::wstring> kTerminalServer = {
-    L"C:\\Windows", L"C:\\Users\\ann\\WINDOWS", L"C:\\Windows\\system32",
-    L"C:\\Windows\\SysWOW64", L"C:\\Windows\\Sysnative"};
+    L"C:\\Windows", L"C:\\Users\\ann\\WINDOWS", L"C:\\Windows\\system32", L"C:\\Windows\\SysWOW64",
+    L"C:\\Windows\\Sysnative"};
 const std::vector<std::wstring> kCyrillicWindows = {L"D:\\Окна", L"D:\\Окна", L"D:\\Окна\\system32",
                                                     L"", L""};
 
@@ -74,8 +73,7 @@ TEST(SettingsPlace, SystemFolderCopiesUseTheUsersFolderAndOthersTheirOwn) {
        kPerUser},
       {"Sysnative: the real System32 to a 32-bit process", L"C:\\Windows\\Sysnative\\",
        k32BitProcessOn64, kAppData, kPerUser},
-      {"System32 on 32-bit Windows", L"C:\\WINDOWS\\SYSTEM32\\", k32BitWindows, kAppData,
-       kPerUser},
+      {"System32 on 32-bit Windows", L"C:\\WINDOWS\\SYSTEM32\\", k32BitWindows, kAppData, kPerUser},
       {"the Windows folder itself", L"C:\\Windows\\", k64BitProcess, kAppData, kPerUser},
       {"other letter case", L"c:\\WINDOWS\\sYsWoW64\\", k64BitProcess, kAppData, kPerUser},
       {"no closing separator", L"C:\\Windows\\system32", k64BitProcess, kAppData, kPerUser},
@@ -113,16 +111,30 @@ TEST(SettingsPlace, SystemFolderCopiesUseTheUsersFolderAndOthersTheirOwn) {
       // The user's folder as APPDATA names it.
       {"APPDATA with a closing separator", L"C:\\Windows\\System32\\", k64BitProcess,
        L"C:\\Users\\ann\\AppData\\Roaming\\", kPerUser},
-      {"APPDATA on a share", L"C:\\Windows\\System32\\", k64BitProcess, L"\\\\srv\\home\\ann",
+      {"APPDATA on a share",
+       L"C:\\Windows\\System32\\",
+       k64BitProcess,
+       L"\\\\srv\\home\\ann",
        {L"\\\\srv\\home\\ann\\Velmora\\", true, true}},
-      {"APPDATA with Cyrillic letters", L"C:\\Windows\\System32\\", k64BitProcess,
-       L"C:\\Users\\Анна\\AppData\\Roaming", {L"C:\\Users\\Анна\\AppData\\Roaming\\Velmora\\", true,
-                                              true}},
-      {"APPDATA unset", L"C:\\Windows\\System32\\", k64BitProcess, L"",
+      {"APPDATA with Cyrillic letters",
+       L"C:\\Windows\\System32\\",
+       k64BitProcess,
+       L"C:\\Users\\Анна\\AppData\\Roaming",
+       {L"C:\\Users\\Анна\\AppData\\Roaming\\Velmora\\", true, true}},
+      {"APPDATA unset",
+       L"C:\\Windows\\System32\\",
+       k64BitProcess,
+       L"",
        {L"%APPDATA%\\Velmora\\", true, false}},
-      {"APPDATA relative", L"C:\\Windows\\System32\\", k64BitProcess, L"AppData\\Roaming",
+      {"APPDATA relative",
+       L"C:\\Windows\\System32\\",
+       k64BitProcess,
+       L"AppData\\Roaming",
        {L"%APPDATA%\\Velmora\\", true, false}},
-      {"APPDATA a drive without its root", L"C:\\Windows\\System32\\", k64BitProcess, L"C:",
+      {"APPDATA a drive without its root",
+       L"C:\\Windows\\System32\\",
+       k64BitProcess,
+       L"C:",
        {L"%APPDATA%\\Velmora\\", true, false}},
   };
   for (const Case& c : cases) {

@@ -223,7 +223,8 @@ TEST_F(ProfileStoreAgreement, APathOfMaxPathCharactersOrMoreIsNeitherReadNorWrit
     if (found.cFileName[0] != '.') names.push_back(found.cFileName);
   } while (FindNextFileA(search, &found));
   FindClose(search);
-  EXPECT_EQ(names, std::vector<std::string>{path_of_length(MAX_PATH - 1).substr(folder_.size() + 1)});
+  EXPECT_EQ(names,
+            std::vector<std::string>{path_of_length(MAX_PATH - 1).substr(folder_.size() + 1)});
 }
 
 TEST_F(ProfileStoreAgreement, WritingTheSameFiles) {
