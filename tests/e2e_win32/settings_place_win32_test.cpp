@@ -18,4 +18,8 @@ TEST(SettingsPlaceWin32, UnusableAppDataShowsTheErrorAndKeepsTheDialog) {
   place_e2e::UnusableAppDataShowsTheErrorAndKeepsTheDialog();
 }
 
+TEST(SettingsPlaceWin32, LongFolderGivesTheWriteError) {
+  place_e2e::LongFolderGivesTheWriteError();
+}
+
 }  // namespace

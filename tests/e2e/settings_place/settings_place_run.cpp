@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/harness/harness.h"
 #include "e2e/harness/harness_setup.h"
@@ -303,6 +304,43 @@ void UnusableAppDataShowsTheErrorAndKeepsTheDialog() {
   EXPECT_EQ(ReadFileAt(holding_file + L"\\Velmora").value_or(""), "not a folder");
   EXPECT_FALSE(Exists(copy.Beside(L"Velmora.ini"))) << "saved beside the copy";
   EXPECT_FALSE(Exists(copy.Redirected(L"Velmora.ini"))) << "saved into SysWOW64";
+}
+
+void LongFolderGivesTheWriteError() {
+  const e2e::Sandbox scratch;
+  // A copy named v.scr in a folder whose path has 252 characters: the program's path is within
+  // MAX_PATH (Windows starts no program beyond it), its settings file's is not.
+  const std::wstring root = scratch.PathOf(L"");
+  const std::wstring folder = root + std::wstring(252 - root.size(), L'a');
+  const std::wstring program = folder + L"\\v.scr";
+  const std::wstring settings_file = folder + L"\\Velmora.ini";
+  ASSERT_LT(program.size(), static_cast<size_t>(MAX_PATH));
+  ASSERT_GT(settings_file.size(), static_cast<size_t>(MAX_PATH));
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileW(e2e::BuiltScrPath().c_str(), program.c_str(), FALSE));
+  Dialog dialog(program);
+  ASSERT_NE(dialog.window, nullptr);
+  dialog.ClickBox(kShowFpsBox);
+  dialog.Click(kOkButton);
+  const HWND box = e2e::WaitForMessageBox(dialog.process, 5000);
+  ASSERT_NE(box, nullptr) << "no error box";
+  EXPECT_EQ(e2e::MessageBoxText(box), L"Unable to write to " + settings_file + L".");
+  e2e::PressKey(VK_RETURN);
+  EXPECT_TRUE(e2e::WaitUntil([&] { return !IsWindow(box); }, 5000));
+  EXPECT_TRUE(e2e::IsChecked(dialog.At(kShowFpsBox))) << "the entry was lost";
+  dialog.Click(kCancelButton);
+  EXPECT_TRUE(dialog.Ended());
+  // Nothing written anywhere: not beside the copy, nor cut to a shorter path.
+  EXPECT_FALSE(Exists(L"\\\\?\\" + settings_file));
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((L"\\\\?\\" + folder + L"\\*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  std::vector<std::wstring> names;
+  do {
+    if (found.cFileName[0] != L'.') names.push_back(found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_EQ(names, std::vector<std::wstring>{L"v.scr"});
 }
 
 }  // namespace place_e2e

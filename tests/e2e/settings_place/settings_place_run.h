@@ -21,4 +21,8 @@ void SystemFolderCopyKeepsEachUsersFilesInAppData();
 // open with the user's entries.
 void UnusableAppDataShowsTheErrorAndKeepsTheDialog();
 
+// A portable copy whose settings file's path is longer than MAX_PATH: OK shows the write error
+// naming that path, and nothing is written, neither there nor at a shorter path.
+void LongFolderGivesTheWriteError();
+
 }  // namespace place_e2e

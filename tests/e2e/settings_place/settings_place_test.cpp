@@ -17,4 +17,8 @@ TEST(SettingsPlace, UnusableAppDataShowsTheErrorAndKeepsTheDialog) {
   place_e2e::UnusableAppDataShowsTheErrorAndKeepsTheDialog();
 }
 
+TEST(SettingsPlace, LongFolderGivesTheWriteError) {
+  place_e2e::LongFolderGivesTheWriteError();
+}
+
 }  // namespace
