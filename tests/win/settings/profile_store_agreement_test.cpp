@@ -148,8 +148,11 @@ TEST_F(ProfileStoreAgreement, ReadingTheSameFiles) {
 // The Unicode function writes the ANSI code page, as the "A" one did, to a file that exists and
 // to one it makes: never UTF-16. A letter of the code page outside ASCII shows it (one byte).
 TEST_F(ProfileStoreAgreement, WritesTheAnsiCodePageToNewAndExistingFiles) {
-  const std::string letter = ToAnsi(L"\u00e9");
-  ASSERT_EQ(letter.size(), 1u) << "the ANSI code page has no e acute";
+  std::string letter;  // e acute in Western code pages, zhe in Cyrillic ones
+  for (const wchar_t* candidate : {L"\u00e9", L"\u0436", L"\u03b1"}) {
+    if (letter.empty() && AnsiToWide(ToAnsi(candidate)) == candidate) letter = ToAnsi(candidate);
+  }
+  if (letter.size() != 1) GTEST_SKIP() << "no letter of one byte in this ANSI code page";
   const std::string existing = "[SETTINGS]\r\nfps=" + letter + "\r\n";
   for (const std::string& bytes : {std::string(), existing}) {
     SCOPED_TRACE(bytes.empty() ? "new file" : "existing file");
@@ -176,7 +179,8 @@ TEST_F(ProfileStoreAgreement, WritesTheAnsiCodePageToNewAndExistingFiles) {
 // folder and not in one named with the code page's question marks.
 TEST_F(ProfileStoreAgreement, AFolderNameOutsideTheAnsiCodePage) {
   const std::wstring name = L"\u0417\u0430\u0441\u0442\u0430\u0432\u043a\u0430";  // Заставка
-  ASSERT_NE(AnsiToWide(ToAnsi(name)), name) << "the ANSI code page spells Cyrillic";
+  // Wine takes the code page from the locale it runs in (1252 for C.UTF-8, as the tests run).
+  if (AnsiToWide(ToAnsi(name)) == name) GTEST_SKIP() << "the ANSI code page spells Cyrillic";
   const std::wstring folder = Widen(folder_) + L"\\" + name;
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
   const std::string path = Narrow(folder) + "\\Velmora.ini";
