@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "settings/settings.h"
+#include "support/file_bytes.h"
 
 namespace velmora {
 namespace {
@@ -96,13 +96,6 @@ std::vector<std::string> SettingsTableProblems(const std::string& readme) {
   return problems;
 }
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 std::string Joined(const std::vector<std::string>& problems) {
   std::string text;
   for (const std::string& problem : problems) text += problem + "\n";
@@ -110,7 +103,8 @@ std::string Joined(const std::vector<std::string>& problems) {
 }
 
 TEST(ReadmeSettings, TheTableMatchesTheSettingsOwnTable) {
-  const std::string readme = ReadWhole(fs::path(VELMORA_SOURCE_DIR) / "README.md");
+  const std::string readme =
+      test_support::ReadFileBytes(fs::path(VELMORA_SOURCE_DIR) / "README.md");
   ASSERT_FALSE(readme.empty()) << "README.md not read";
   const std::vector<std::string> problems = SettingsTableProblems(readme);
   EXPECT_TRUE(problems.empty()) << Joined(problems);
