@@ -4,7 +4,7 @@
 namespace velmora::saver {
 
 void ApplySaverSettings(const settings::SaverSettings& settings, SaverState& state) {
-  state.Settings = settings;
+  state.settings = settings;
 }
 
 void ApplyMotionSettings(const settings::SaverSettings& settings, clock::ClockModel& model,

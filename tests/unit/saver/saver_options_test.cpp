@@ -19,7 +19,7 @@ TEST(SaverOptions, TheStateKeepsTheSettingsAndEachModelTakesItsFactors) {
   settings.LagPercent = 65;
   SaverState state;
   ApplySaverSettings(settings, state);
-  EXPECT_EQ(state.Settings, settings);
+  EXPECT_EQ(state.settings, settings);
 
   clock::ClockModel model;
   model.Smoothing = 0.5;
