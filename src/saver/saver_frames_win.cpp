@@ -2,7 +2,6 @@
 #include "saver/saver_form_win.h"
 
 #include <exception>
-#include <optional>
 
 #include "base/time_of_day.h"
 #include "clock/frame_composer.h"
@@ -19,9 +18,9 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
       ClockDisplay& display = clock->Display();
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
-      const std::optional<UnavailableFeatures> ready = display.NewFrame();
-      if (!ready) continue;
-      TurnOff(*ready, State.settings);
+      const FrameReadiness ready = display.NewFrame();
+      if (!ready.draw) continue;
+      TurnOff(ready.off, State.settings);
       const clock::FrameResult frame =
           clock::ComposeFrame(display, clock->Motion(), clock->Scale(), FrameFeaturesOf(State),
                               velmora::LocalTimeOfDay);
