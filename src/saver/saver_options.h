@@ -13,7 +13,8 @@ namespace velmora::saver {
 void ApplySaverSettings(const settings::SaverSettings& settings, SaverState& state);
 
 // Gives a clock's motion model its lag and amplitude, the amplitude (a setting in 96-dpi pixels) at
-// the clock's scale; its Smoothing is not touched.
+// the clock's scale; its Smoothing is not touched. The one place a clock's amplitude is set: its
+// SetScale calls it, at the clock's start and at each new scale.
 void ApplyMotionSettings(const settings::SaverSettings& settings, clock::ClockModel& model,
                          const clock::DisplayScale& scale = clock::kUnscaled);
 
