@@ -128,20 +128,14 @@ void SaverForm::FollowPause(bool was_paused) {
   // The target timer stops too: the motion model then takes up exactly where it stood, and
   // nothing wakes the process meanwhile. So does a retry of the display: making it may set a
   // display mode, which can wake a monitor that is off.
-  if (paused) {
-    Follow(RunEvent::PauseStarted);
-    return;
-  }
+  const RunState before = run_state_;
+  Follow(paused ? RunEvent::PauseStarted : RunEvent::PauseEnded);
   // Frames start with the display, or after its failure with the next display made.
-  if (run_state_ != RunState::Paused) {
-    Follow(RunEvent::PauseEnded);
-    return;
-  }
+  if (before != RunState::Paused || run_state_ != RunState::Running) return;
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
   // whole frame.
   State.frame_rate.Restart(GetTickCount());
   for (SaverClock* clock : Clocks()) clock->Display().Resume();
-  Follow(RunEvent::PauseEnded);
   // The notification may have been sent to the window inside the loop's wait, which then goes on
   // waiting for a posted message: this one, rather than the target timer's.
   PostMessageW(Handle(), kPauseEndedMessage, 0, 0);
