@@ -3,9 +3,8 @@
 // closes on input. The other monitors, if any, get a clock each in a window of its own, or black
 // covers (one setting chooses); their input counts as the form's own. One run state says whether
 // the clocks' displays are being made, running, paused or waiting to be made again, and the
-// timers follow it. Its work lies in one file a job: saver_form_win.cpp (making, showing, the run
-// state), saver_displays_win.cpp, saver_frames_win.cpp, saver_monitors_win.cpp and
-// saver_messages_win.cpp.
+// timers follow it. Its jobs lie in files of their own: saver_displays_win.cpp,
+// saver_frames_win.cpp, saver_monitors_win.cpp and saver_messages_win.cpp.
 #pragma once
 
 #include <memory>
