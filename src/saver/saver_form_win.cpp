@@ -1,16 +1,16 @@
 // SaverForm: its making, its settings, its first show, its clocks and its run state.
 #include "saver/saver_form_win.h"
 
-#include "base/module_path.h"
 #include "bitmap/picture_file_win.h"
 #include "monitors/monitor_scale_win.h"
 #include "saver/saver_options.h"
 #include "settings/settings.h"
+#include "settings/settings_place.h"
 
 namespace velmora::saver {
 
 SaverForm::SaverForm(pause::PauseSystem& pause_system)
-    : SaverForm({}, velmora::ModuleFolder(), pause_system) {}
+    : SaverForm({}, settings::ReadingFolder(settings::CurrentSettingsPlace()), pause_system) {}
 
 SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_folder,
                      pause::PauseSystem& pause_system)
