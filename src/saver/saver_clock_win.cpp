@@ -18,13 +18,8 @@ void SaverClock::Start(const ClockStart& start) {
   motion_.model.Smoothing = 0.97;
   motion_.model.RandomSeed = start.seed;
   motion_.model.ResetClockModel(display_.Width(), display_.Height());
-  SetScale(start.settings, start.scale);
-}
-
-void SaverClock::SetScale(const settings::SaverSettings& settings,
-                          const clock::DisplayScale& scale) {
-  display_.SetScale(scale);
-  ApplyMotionSettings(settings, motion_.model, scale);
+  display_.SetScale(start.scale);
+  ApplyMotionSettings(start.settings, motion_.model, start.scale);
 }
 
 void SaverClock::FollowScaleChange(const settings::SaverSettings& settings,
@@ -32,7 +27,8 @@ void SaverClock::FollowScaleChange(const settings::SaverSettings& settings,
   if (scale == Scale()) return;
   // Frames come from the timer, never inside this: the next one makes the pictures at the new
   // multiple before it draws at the new lengths.
-  SetScale(settings, scale);
+  display_.SetScale(scale);
+  ApplyAmplitude(settings, motion_.model, scale);
   motion_.model.ResetClockModel(display_.Width(), display_.Height());
   motion_.background_offset = {};
 }

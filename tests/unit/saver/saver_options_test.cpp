@@ -46,6 +46,21 @@ TEST(SaverOptions, AModelOnAScaledScreenTakesTheAmplitudeAtItsScaleAndTheRestAsS
   EXPECT_EQ(model.Amplitude, 96);  // 96.25
 }
 
+// A clock whose monitor changes scale keeps the lag its frame rate gave it: only its reach
+// follows the scale.
+TEST(SaverOptions, ANewScaleChangesTheAmplitudeAlone) {
+  settings::SaverSettings settings = settings::DefaultSettings();
+  settings.AmplitudePixels = 77;
+  settings.LagPercent = 65;
+  clock::ClockModel model;
+  ApplyMotionSettings(settings, model);
+  model.Lag = 0.78;  // as a measured rate sets it with AutoLag
+  ApplyAmplitude(settings, model, clock::ScaleForDpi(192));
+  EXPECT_EQ(model.Amplitude, 154);
+  EXPECT_DOUBLE_EQ(model.Lag, 0.78);
+  EXPECT_TRUE(model.AutoLag);
+}
+
 TEST(SaverOptions, TargetTimerIntervalOfDelaysThatNeverFire) {
   const struct {
     int32_t delay;
