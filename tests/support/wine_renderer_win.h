@@ -6,9 +6,9 @@
 // ignored.
 // In-process tests cannot switch: Wine reads the renderer once, as the process loads Direct3D.
 // Those that read presented frames back, or run full screen, belong to suites named Gdi*, which
-// the test "win_gdi_renderer" runs under the GDI renderer and the test "win" leaves out. They
-// fail where presents cannot reach the window's pixels rather than skip their checks, so that a
-// suite renamed out of that pattern fails in "win" instead of passing unchecked.
+// the test "win_gdi_renderer" runs under the GDI renderer and the tests "win_N_of_M" leave out.
+// They fail where presents cannot reach the window's pixels rather than skip their checks, so that
+// a suite renamed out of that pattern fails in those instead of passing unchecked.
 #pragma once
 
 namespace test_support {
