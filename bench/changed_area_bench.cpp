@@ -6,22 +6,23 @@
 // as their stamps report them: the box around the text's pixels, without the canvas's margin.
 #include <benchmark/benchmark.h>
 
-#include "present/changed_area.h"
-#include "saver/display_scale.h"
 #include "base/rounding.h"
-#include "saver/frame_composer.h"
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
+#include "present/changed_area.h"
+#include "saver/saver_state.h"
 
 namespace velmora {
 namespace {
 
-class ChangeTrackingTarget : public FrameTarget {
+class ChangeTrackingTarget : public clock::FrameTarget {
  public:
-  ChangeTrackingTarget(int32_t width, int32_t height, const DisplayScale& scale)
+  ChangeTrackingTarget(int32_t width, int32_t height, const clock::DisplayScale& scale)
       : width_(width), height_(height), scale_(scale) {
     changed.Reset(width, height);
   }
 
-  present::ChangedArea changed;
+  velmora::present::ChangedArea changed;
   double copied_pixels = 0;
   double bounding_pixels = 0;
   int64_t copied_boxes = 0;
@@ -33,14 +34,14 @@ class ChangeTrackingTarget : public FrameTarget {
     changed.Drew(RectAt(at.x, at.y, letter * static_cast<int32_t>(text.size()),
                         RoundHalfEven(13 * scale_.factor)));
   }
-  void BlitPicture(ClockPicture picture, Point at) override {
+  void BlitPicture(clock::ClockPicture picture, Point at) override {
     const Rect size = PictureRect(picture);
     changed.Drew(RectAt(at.x, at.y, size.right, size.bottom));
   }
-  Rect PictureRect(ClockPicture picture) override {
+  Rect PictureRect(clock::ClockPicture picture) override {
     const int32_t m = scale_.picture_multiple;
-    return picture == ClockPicture::Hour || picture == ClockPicture::Minute ||
-                   picture == ClockPicture::Second || picture == ClockPicture::Centre
+    return picture == clock::ClockPicture::Hour || picture == clock::ClockPicture::Minute ||
+                   picture == clock::ClockPicture::Second || picture == clock::ClockPicture::Centre
                ? Rect{0, 0, 5 * m, 5 * m}
                : Rect{0, 0, 9 * m, 8 * m};
   }
@@ -57,24 +58,25 @@ class ChangeTrackingTarget : public FrameTarget {
 
  private:
   int32_t width_, height_;
-  DisplayScale scale_;
+  clock::DisplayScale scale_;
 };
 
 // `dpi` on a screen of 1024 x 768 times its picture multiple.
-void TrackFrames(benchmark::State& state, SaverSettings settings, int32_t dpi) {
-  const DisplayScale scale = ScaleForDpi(dpi);
+void TrackFrames(benchmark::State& state, settings::SaverSettings settings, int32_t dpi) {
+  const clock::DisplayScale scale = clock::ScaleForDpi(dpi);
   const int32_t kWidth = 1024 * scale.picture_multiple, kHeight = 768 * scale.picture_multiple;
   ChangeTrackingTarget target(kWidth, kHeight, scale);
-  SaverState saver;
+  saver::SaverState saver;
   saver.Settings = settings;
-  ClockState clock;
+  clock::ClockState clock;
   clock.Scale = scale;
   clock.Model.Lag = 0.8;
-  clock.Model.Amplitude = ScaledAmplitude(50, scale);
+  clock.Model.Amplitude = clock::ScaledAmplitude(50, scale);
   clock.Model.ResetClockModel(kWidth, kHeight);
-  const TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
+  const clock::TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
   // The first frames copy the whole surface; the figures are for the frames after them.
-  for (int i = 0; i < 50; ++i) ComposeFrame(target, clock, saver, time);
+  for (int i = 0; i < 50; ++i)
+    clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
   target.copied_pixels = 0;
   target.bounding_pixels = 0;
   target.copied_boxes = 0;
@@ -82,7 +84,7 @@ void TrackFrames(benchmark::State& state, SaverSettings settings, int32_t dpi) {
   for (auto _ : state) {
     // A new target every 12 frames, as at 60 frames a second with the target moving 5 times.
     if (++frames % 12 == 0) clock.Model.JumpTarget(kWidth, kHeight);
-    ComposeFrame(target, clock, saver, time);
+    clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
   }
   state.counters["boxes_per_frame"] = static_cast<double>(target.copied_boxes) / frames;
   state.counters["copied_share"] = target.copied_pixels / frames / target.SurfacePixels();

@@ -2,12 +2,13 @@
 // calls, into a target that only counts them, so the drawing platform's own cost is left out.
 #include <benchmark/benchmark.h>
 
-#include "saver/frame_composer.h"
+#include "clock/frame_composer.h"
+#include "saver/saver_state.h"
 
 namespace velmora {
 namespace {
 
-class CountingTarget : public FrameTarget {
+class CountingTarget : public clock::FrameTarget {
  public:
   int64_t calls = 0;
 
@@ -16,25 +17,25 @@ class CountingTarget : public FrameTarget {
   void WriteText(Point at, std::string_view text) override {
     calls += at.x + at.y + static_cast<int64_t>(text.size());
   }
-  void BlitPicture(ClockPicture, Point at) override { calls += at.x + at.y; }
-  Rect PictureRect(ClockPicture) override { return {0, 0, 5, 5}; }
+  void BlitPicture(clock::ClockPicture, Point at) override { calls += at.x + at.y; }
+  Rect PictureRect(clock::ClockPicture) override { return {0, 0, 5, 5}; }
   void PresentFrame() override { ++calls; }
 };
 
-void ComposeFrames(benchmark::State& state, SaverSettings settings) {
+void ComposeFrames(benchmark::State& state, settings::SaverSettings settings) {
   CountingTarget target;
-  SaverState saver;
+  saver::SaverState saver;
   saver.Settings = settings;
-  ClockState clock;
+  clock::ClockState clock;
   clock.Model.Lag = 0.8;
   clock.Model.Amplitude = 50;
   clock.Model.ResetClockModel(800, 600);
-  const TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
+  const clock::TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
   int64_t frame = 0;
   for (auto _ : state) {
     // Keep the face swaying as it does on screen: a new target every few frames.
     if (++frame % 8 == 0) clock.Model.JumpTarget(800, 600);
-    ComposeFrame(target, clock, saver, time);
+    clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
   }
   benchmark::DoNotOptimize(target.calls);
   state.SetItemsProcessed(state.iterations());

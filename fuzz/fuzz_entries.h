@@ -21,27 +21,28 @@ inline bool CheckSettingInteger(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::optional<int32_t> parsed = ParseInteger(text);
   if (parsed && ParseInteger(std::to_string(*parsed)) != parsed) return false;
-  const int32_t value = SettingIntegerOr(text, 12345);
+  const int32_t value = settings::SettingIntegerOr(text, 12345);
   if (parsed && value != *parsed && !(text.size() > 2 && text[0] == '0')) return false;
-  return SettingIntegerOr(std::to_string(value), 0) == value;
+  return settings::SettingIntegerOr(std::to_string(value), 0) == value;
 }
 
 // Any bytes parse; a rewritten text reads back as it was read; a value once set is found, also
 // after the text has been written out and read again.
 inline bool CheckIniText(const uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  IniText text = ParseIniText(bytes);
-  const std::string written = FormatIniText(text);
-  if (FormatIniText(ParseIniText(written)) != written) return false;
+  settings::IniText text = settings::ParseIniText(bytes);
+  const std::string written = settings::FormatIniText(text);
+  if (FormatIniText(settings::ParseIniText(written)) != written) return false;
 
   for (const char* key : {"fullscreen", "delay", "lag"}) {
-    const std::optional<std::string> value = FindIniValue(text, "SETTINGS", key);
-    if (value && ProfileValueText(*value, 1024).size() > 1023) return false;
+    const std::optional<std::string> value = settings::FindIniValue(text, "SETTINGS", key);
+    if (value && settings::ProfileValueText(*value, 1024).size() > 1023) return false;
   }
-  SetIniValue(text, "SETTINGS", "delay", "-2147483648");
-  if (FindIniValue(text, "SETTINGS", "delay") != "-2147483648") return false;
+  settings::SetIniValue(text, "SETTINGS", "delay", "-2147483648");
+  if (settings::FindIniValue(text, "SETTINGS", "delay") != "-2147483648") return false;
   if (SetIniValue(text, "settings", "DELAY", "-2147483648")) return false;
-  return FindIniValue(ParseIniText(FormatIniText(text)), "SETTINGS", "delay") == "-2147483648";
+  return settings::FindIniValue(settings::ParseIniText(FormatIniText(text)), "SETTINGS", "delay") ==
+         "-2147483648";
 }
 
 // Any bytes give a picture or a refusal, never anything else: a picture has as many pixels as
@@ -49,9 +50,9 @@ inline bool CheckIniText(const uint8_t* data, std::size_t size) {
 inline bool CheckBitmapFile(const uint8_t* data, std::size_t size) {
   constexpr uint64_t kLimit = 1 << 16;
   const std::span<const uint8_t> file(data, size);
-  Image image;
+  bitmap::Image image;
   try {
-    image = DecodeBitmapFile(file, kLimit);
+    image = bitmap::DecodeBitmapFile(file, kLimit);
   } catch (const std::runtime_error&) {
     return true;
   }
@@ -61,9 +62,9 @@ inline bool CheckBitmapFile(const uint8_t* data, std::size_t size) {
   for (uint32_t pixel : image.pixels) {
     if (pixel > 0xFFFFFF) return false;
   }
-  if (DecodeBitmapFile(file, pixels).pixels != image.pixels) return false;
+  if (bitmap::DecodeBitmapFile(file, pixels).pixels != image.pixels) return false;
   try {
-    DecodeBitmapFile(file, pixels - 1);
+    bitmap::DecodeBitmapFile(file, pixels - 1);
     return false;
   } catch (const std::runtime_error&) {
     return true;

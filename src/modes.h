@@ -3,7 +3,11 @@
 // the preview, is RunPreview (preview/preview_window.h).
 #pragma once
 
+namespace velmora {
+
 // The full-screen saver (SaverForm as the main form, the setup dialog made hidden beside it).
 void RunSaverMode();
 // The setup dialog (SetupForm as the main form).
 void RunSetupMode();
+
+}  // namespace velmora

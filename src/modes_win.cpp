@@ -2,10 +2,12 @@
 // in the order it gives (the last form made goes first), before the program's static objects go.
 #include "modes.h"
 
-#include "saver/monitor_scale_win.h"
+#include "monitors/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
 #include "setup/setup_form_win.h"
 #include "winui/application.h"
+
+namespace velmora {
 
 namespace {
 
@@ -16,12 +18,12 @@ constexpr char kTitle[] = "Velmora";
 void RunSaverMode() {
   // Before the first window: each clock is drawn at its monitor's scale, sharp, not stretched by
   // the system. The setup dialog and the preview stay as they are.
-  velmora::BecomeDpiAware();
+  monitors::BecomeDpiAware();
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
-  application.CreateForm<SaverForm>();
-  application.CreateForm<SetupForm>();
+  application.CreateForm<saver::SaverForm>();
+  application.CreateForm<setup::SetupForm>();
   application.Run();
   application.Shutdown();
 }
@@ -30,7 +32,9 @@ void RunSetupMode() {
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
-  application.CreateForm<SetupForm>();
+  application.CreateForm<setup::SetupForm>();
   application.Run();
   application.Shutdown();
 }
+
+}  // namespace velmora

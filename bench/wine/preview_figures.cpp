@@ -148,8 +148,8 @@ void MeasureHosted() {
   TimingCanvas canvas(dc);
   const double cpu_at_start = CpuSeconds(GetCurrentProcess());
   const double start = CounterSeconds();
-  auto* worker =
-      winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, kWidth, kHeight});
+  auto* worker = velmora::winui::StartThread<velmora::preview::TSaverThread>(
+      true, &canvas, velmora::Rect{0, 0, kWidth, kHeight});
   RunLoopFor(host, 1000);
   // Start-up (the screen snapshot above all) is counted apart from the running.
   const double cpu_start_up = CpuSeconds(GetCurrentProcess()) - cpu_at_start;

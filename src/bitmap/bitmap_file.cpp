@@ -6,7 +6,7 @@
 
 #include "bitmap/bitmap_rle.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 // One colour channel of a packed pixel, widened or narrowed to 8 bits: a narrow channel's bits
@@ -94,4 +94,4 @@ Image DecodePackedBitmap(std::span<const uint8_t> bitmap, uint64_t max_pixels) {
   return DecodeBitmapFile(file, max_pixels);
 }
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -10,7 +10,7 @@
 #include "bitmap/bitmap_layout.h"
 #include "bitmap/image.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 
 // Decodes into 0x00RRGGBB pixels. Throws std::runtime_error on a bad file, and on a picture of
 // more than max_pixels pixels, which the caller chooses from what it can show.
@@ -20,4 +20,4 @@ Image DecodeBitmapFile(std::span<const uint8_t> file, uint64_t max_pixels);
 // straight after the colour table (or the bit-field masks).
 Image DecodePackedBitmap(std::span<const uint8_t> bitmap, uint64_t max_pixels);
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 constexpr uint64_t kFileHeaderSize = 14;
@@ -182,4 +182,4 @@ BitmapLayout ReadBitmapLayout(std::span<const uint8_t> file, uint64_t max_pixels
   return layout;
 }
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

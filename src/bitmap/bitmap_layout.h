@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace velmora {
+namespace velmora::bitmap {
 
 enum class BitmapCoding {
   kRgb,        // uncompressed; palette indices up to 8 bits, fixed colour layouts above
@@ -35,4 +35,4 @@ struct BitmapLayout {
 // max_pixels pixels. The file must start with its 14-byte file header ("BM").
 BitmapLayout ReadBitmapLayout(std::span<const uint8_t> file, uint64_t max_pixels);
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 // The pen of a compressed stream. Its position is kept in 64 bits: deltas only ever add, so it
@@ -89,4 +89,4 @@ void DecodeRle(std::span<const uint8_t> stream, bool four_bits, bool cut_short,
   if (!cut_short) pen.Unfinished();
 }
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -7,7 +7,7 @@
 
 #include "bitmap/image.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 
 // Colours of palette indices 0 to 255, 0x00RRGGBB; indices past the file's table are black.
 using IndexColours = std::array<uint32_t, 256>;
@@ -21,4 +21,4 @@ using IndexColours = std::array<uint32_t, 256>;
 void DecodeRle(std::span<const uint8_t> stream, bool four_bits, bool cut_short,
                const IndexColours& colours, Image& image);
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

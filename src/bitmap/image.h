@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace velmora {
+namespace velmora::bitmap {
 
 struct Image {
   int32_t width = 0;
@@ -17,4 +17,4 @@ struct Image {
   }
 };
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 constexpr uint64_t kLargestSide = std::numeric_limits<int32_t>::max();
@@ -68,4 +68,4 @@ Image EnlargedWithin(const Image& image, int32_t multiple, uint64_t max_pixels) 
   return EnlargedImage(image, FittingMultiple(image, multiple, max_pixels));
 }
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

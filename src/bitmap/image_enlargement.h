@@ -6,7 +6,7 @@
 
 #include "bitmap/image.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 
 // The largest multiple from 1 to `multiple` by which `image` can be enlarged and hold at most
 // `max_pixels` pixels (and stay within 32-bit sizes); 1 when even twice is too large, so a picture
@@ -21,4 +21,4 @@ Image EnlargedImage(const Image& image, int32_t multiple);
 // `image` enlarged by the largest multiple up to `multiple` that keeps it within `max_pixels`.
 Image EnlargedWithin(const Image& image, int32_t multiple, uint64_t max_pixels);
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -13,7 +13,7 @@
 #include "bitmap/picture_limit.h"
 #include "base/unicode.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 
 uint64_t LargestPicturePixelsOnScreen() {
   return LargestPicturePixels(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
@@ -40,4 +40,4 @@ Image ReadPictureFile(const std::wstring& path) {
   return ReadPictureFile(path, LargestPicturePixelsOnScreen());
 }
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -6,7 +6,7 @@
 
 #include "bitmap/image.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 
 // The largest picture the saver takes on the screen as it is now (see bitmap/picture_limit.h).
 uint64_t LargestPicturePixelsOnScreen();
@@ -18,4 +18,4 @@ Image ReadPictureFile(const std::wstring& path, uint64_t max_pixels);
 // The same, with the limit for the screen as it is now.
 Image ReadPictureFile(const std::wstring& path);
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

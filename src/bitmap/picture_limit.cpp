@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::bitmap {
 
 uint64_t LargestPicturePixels(int32_t screen_width, int32_t screen_height) {
   const uint64_t width = static_cast<uint64_t>(std::max(screen_width, kSmallestSaverWidth));
@@ -11,4 +11,4 @@ uint64_t LargestPicturePixels(int32_t screen_width, int32_t screen_height) {
   return kScreensOfPicture * width * height;
 }
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::bitmap {
 
 // The full-screen saver's display mode; the clock never draws on less.
 inline constexpr int32_t kSmallestSaverWidth = 800, kSmallestSaverHeight = 600;
@@ -21,4 +21,4 @@ uint64_t LargestPicturePixels(int32_t screen_width, int32_t screen_height);
 // The saver's built-in pictures are a few pixels each.
 inline constexpr uint64_t kLargestBuiltinPicturePixels = 64 * 64;
 
-}  // namespace velmora
+}  // namespace velmora::bitmap

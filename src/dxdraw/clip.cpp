@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 std::optional<BlitPlan> ClipBlit(int32_t dest_width, int32_t dest_height, velmora::Point dest,
                                  const velmora::Rect& source, int32_t src_width,
@@ -34,4 +34,4 @@ std::optional<BlitPlan> ClipBlit(int32_t dest_width, int32_t dest_height, velmor
                    static_cast<int32_t>(x->to), static_cast<int32_t>(y->to)}};
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -6,7 +6,7 @@
 
 #include "base/geometry.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 struct BlitPlan {
   velmora::Point dest;
@@ -20,4 +20,4 @@ std::optional<BlitPlan> ClipBlit(int32_t dest_width, int32_t dest_height, velmor
                                  const velmora::Rect& source, int32_t src_width,
                                  int32_t src_height);
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -3,7 +3,7 @@
 
 #include <tuple>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 std::optional<DisplayMode> ChooseFallbackMode(const std::vector<DisplayMode>& available,
                                               const DisplayMode& wanted) {
@@ -31,4 +31,4 @@ std::string DisplayModeError(const DisplayMode& wanted) {
          std::to_string(wanted.height) + " " + std::to_string(wanted.bit_count) + "bit)";
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

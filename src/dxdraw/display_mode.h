@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 struct DisplayMode {
   int32_t width = 0;
@@ -23,4 +23,4 @@ std::optional<DisplayMode> ChooseFallbackMode(const std::vector<DisplayMode>& av
 // "Display mode cannot be changed (800x600 16bit)"
 std::string DisplayModeError(const DisplayMode& wanted);
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -12,7 +12,7 @@
 #include "dxdraw/dx_error_win.h"
 #include "winui/system_library_win.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 namespace {
 
 HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
@@ -243,4 +243,4 @@ bool TDXDraw::StretchToScreen(const velmora::Rect& screen) {
   return true;
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

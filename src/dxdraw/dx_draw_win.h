@@ -19,7 +19,7 @@ struct IDirectDraw7;
 struct IDirectDrawSurface7;
 struct IDirectDrawClipper;
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 class TDXDraw {
  public:
@@ -98,4 +98,4 @@ class TDXDraw {
   bool hardware_3d_ = false;
 };
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

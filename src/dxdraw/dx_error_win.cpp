@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 namespace {
 
 ResultFilter& Filter() {
@@ -39,4 +39,4 @@ void SetResultFilter(ResultFilter filter) {
   Filter() = std::move(filter);
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 // "<call> failed (0x887601C2)".
 class DirectDrawError : public std::runtime_error {
@@ -30,4 +30,4 @@ void ThrowIfFailed(HRESULT result, std::string_view call);
 using ResultFilter = std::function<HRESULT(std::string_view call, HRESULT result)>;
 void SetResultFilter(ResultFilter filter);
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

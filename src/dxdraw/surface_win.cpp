@@ -17,9 +17,9 @@
 #include "bitmap/picture_file_win.h"
 #include "dxdraw/text_area.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
-using velmora::Image;
+using bitmap::Image;
 using velmora::Rect;
 
 TDirectDrawSurface::TDirectDrawSurface(TDXDraw& display) : display_(display) {}
@@ -70,10 +70,10 @@ void TDirectDrawSurface::MakeSurface(int32_t width, int32_t height, bool system_
 }
 
 void TDirectDrawSurface::LoadSurfaceFile(const std::wstring& path) {
-  LoadSurfaceImage(velmora::ReadPictureFile(path));
+  LoadSurfaceImage(bitmap::ReadPictureFile(path));
 }
 
-void TDirectDrawSurface::LoadSurfaceImage(const Image& picture) {
+void TDirectDrawSurface::LoadSurfaceImage(const bitmap::Image& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
     throw std::runtime_error("Bitmap image is not valid");
@@ -190,4 +190,4 @@ SIZE TDirectDrawSurface::TextExtent(std::wstring_view text) {
   return extent;
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -13,7 +13,7 @@
 
 struct IDirectDrawSurface7;
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 class TDXDraw;
 
@@ -42,7 +42,7 @@ class TDirectDrawSurface {
   // Reads a bitmap file, re-makes the surface at its size and draws it in, with colour key 0.
   // Throws on a missing or bad file, leaving the surface as it was.
   void LoadSurfaceFile(const std::wstring& path);
-  void LoadSurfaceImage(const velmora::Image& picture);
+  void LoadSurfaceImage(const bitmap::Image& picture);
 
   // An empty surface (black) of this size, in the same kind of memory as `like`, the surface it
   // is to be drawn onto, so that copies between the two stay in one place. Throws when it cannot
@@ -100,4 +100,4 @@ class TDirectDrawSurface {
   CanvasStyle style_;
 };
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -7,7 +7,7 @@
 
 #include "base/geometry.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 // Room left on every side of the text's extent: half its height, and at least one pixel.
 constexpr int32_t TextMargin(int32_t height) {
@@ -22,4 +22,4 @@ constexpr velmora::Rect TextArea(velmora::Point at, int32_t width, int32_t heigh
                               int64_t{at.x} + width + margin, int64_t{at.y} + height + margin);
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

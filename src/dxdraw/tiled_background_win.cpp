@@ -6,7 +6,7 @@
 #include "bitmap/image_enlargement.h"
 #include "bitmap/picture_file_win.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 void TiledBackground::MakeSurfaces() {
   block_surface_.reset();
@@ -15,7 +15,7 @@ void TiledBackground::MakeSurfaces() {
     if (multiple_ > 1) {
       // Enlarged only for as long as it takes to fill the surface.
       picture_surface_->LoadSurfaceImage(
-          velmora::EnlargedWithin(picture_, multiple_, velmora::LargestPicturePixelsOnScreen()));
+          bitmap::EnlargedWithin(picture_, multiple_, bitmap::LargestPicturePixelsOnScreen()));
     } else {
       picture_surface_->LoadSurfaceImage(picture_);
     }
@@ -88,4 +88,4 @@ void TiledBackground::Draw(TDirectDrawSurface& target, velmora::Offset offset,
   }
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -14,13 +14,13 @@
 #include "dxdraw/surface_win.h"
 #include "dxdraw/tiling.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 class TiledBackground {
  public:
   // Holds the picture; no surface is made yet. Its surface holds it enlarged `picture_multiple`
   // times, or as many times as the picture limit allows.
-  TiledBackground(TDXDraw& display, velmora::Image picture, int32_t picture_multiple = 1)
+  TiledBackground(TDXDraw& display, bitmap::Image picture, int32_t picture_multiple = 1)
       : display_(display), picture_(std::move(picture)), multiple_(picture_multiple) {}
   TiledBackground(const TiledBackground&) = delete;
   TiledBackground& operator=(const TiledBackground&) = delete;
@@ -56,11 +56,11 @@ class TiledBackground {
 
  private:
   TDXDraw& display_;
-  const velmora::Image picture_;
+  const bitmap::Image picture_;
   int32_t multiple_ = 1;
   std::unique_ptr<TDirectDrawSurface> picture_surface_;
   std::unique_ptr<TDirectDrawSurface> block_surface_;
   std::optional<TileLayout> layout_;  // for the last picture and target sizes drawn
 };
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

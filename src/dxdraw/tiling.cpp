@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 int32_t FirstTilePosition(double offset, int32_t tile) {
   if (tile <= 0 || !std::isfinite(offset)) return 0;
@@ -138,4 +138,4 @@ TileFrame TileLayout::Plan(velmora::Offset offset) {
   return frame;
 }
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

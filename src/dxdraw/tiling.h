@@ -10,7 +10,7 @@
 
 #include "base/geometry.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 
 // First tile position on one axis, in (-tile, 0]: the offset cut toward zero, then taken modulo
 // the tile size. tile must be 1 or more.
@@ -77,4 +77,4 @@ class TileLayout {
   bool block_ready_ = false;
 };
 
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace present {
+namespace velmora::present {
 namespace {
 
 using velmora::IsEmpty;
@@ -118,4 +118,4 @@ std::vector<Rect> ChangedArea::TakeChanged() {
   return changed;
 }
 
-}  // namespace present
+}  // namespace velmora::present

@@ -13,7 +13,7 @@
 
 #include "base/geometry.h"
 
-namespace present {
+namespace velmora::present {
 
 // At most kMostBoxes rectangles that together cover every rectangle added. A rectangle joins the
 // box that would waste the fewest pixels in growing to take it in (pixels of the grown box in
@@ -88,4 +88,4 @@ class ChangedArea {
   BoxCover changed_;
 };
 
-}  // namespace present
+}  // namespace velmora::present

@@ -3,7 +3,7 @@
 // windowed copy, or text always written on the canvas.
 #pragma once
 
-namespace present {
+namespace velmora::present {
 
 // The way a windowed frame reaches the window.
 enum class CopyRoute {
@@ -24,4 +24,4 @@ struct DeliveryOptions {
   bool text_stamps = true;
 };
 
-}  // namespace present
+}  // namespace velmora::present

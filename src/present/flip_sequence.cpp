@@ -1,7 +1,7 @@
 // A full-screen frame's waits before it draws and its flip after.
 #include "present/flip_sequence.h"
 
-namespace present {
+namespace velmora::present {
 
 FlipSequence::Ready FlipSequence::BeforeDrawing(FlipChain& chain) {
   for (int poll = 0; poll < kFlipStatusPolls; ++poll) {
@@ -38,4 +38,4 @@ bool FlipSequence::Present(FlipChain& chain) {
   return false;
 }
 
-}  // namespace present
+}  // namespace velmora::present

@@ -8,7 +8,7 @@
 
 #include "present/present_pacing.h"
 
-namespace present {
+namespace velmora::present {
 
 // What the sequence asks of a flip chain: the program's display, or a simulated one in tests.
 class FlipChain {
@@ -64,4 +64,4 @@ class FlipSequence {
   int refusals_ = 0;
 };
 
-}  // namespace present
+}  // namespace velmora::present

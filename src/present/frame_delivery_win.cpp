@@ -7,7 +7,7 @@
 #include "present/present_pacing.h"
 #include "present/window_copy_win.h"
 
-namespace present {
+namespace velmora::present {
 
 // The flip sequence's calls on this delivery's device and pacing.
 class FrameDelivery::DeviceFlips final : public FlipChain {
@@ -207,4 +207,4 @@ RefreshWaitKind FrameDelivery::WaitKind() const {
   return pacing_ ? pacing_->Kind() : RefreshWaitKind::NotYet;
 }
 
-}  // namespace present
+}  // namespace velmora::present

@@ -20,7 +20,7 @@
 #include "present/present_pacing_win.h"
 #include "present/text_stamps_win.h"
 
-namespace present {
+namespace velmora::present {
 
 // Draws a frame's backdrop onto the back surface: everywhere when `within` is null, else only
 // inside those rectangles.
@@ -122,4 +122,4 @@ class FrameDelivery {
   uint64_t shown_paints_ = 0;
 };
 
-}  // namespace present
+}  // namespace velmora::present

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace present {
+namespace velmora::present {
 
 Nanoseconds RefreshPeriod(int32_t hertz) {
   if (hertz <= 1) hertz = 60;
@@ -62,4 +62,4 @@ void BlockingWaitJudge::Record(Nanoseconds start, Nanoseconds end) {
   last_end_ = end;
 }
 
-}  // namespace present
+}  // namespace velmora::present

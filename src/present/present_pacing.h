@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace present {
+namespace velmora::present {
 
 using Nanoseconds = std::chrono::nanoseconds;
 
@@ -78,4 +78,4 @@ class BlockingWaitJudge {
   bool trusted_ = true;
 };
 
-}  // namespace present
+}  // namespace velmora::present

@@ -10,7 +10,7 @@
 #include "present/refresh_waiter.h"
 #include "winui/system_library_win.h"
 
-namespace present {
+namespace velmora::present {
 namespace {
 
 // The kernel's display calls, as the driver kit documents them; they return an NTSTATUS.
@@ -221,4 +221,4 @@ RefreshWaitKind PresentPacing::Kind() const {
   return display_ ? display_->Kind() : RefreshWaitKind::NotYet;
 }
 
-}  // namespace present
+}  // namespace velmora::present

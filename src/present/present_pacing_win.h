@@ -13,7 +13,7 @@
 
 #include "present/present_pacing.h"
 
-namespace present {
+namespace velmora::present {
 
 // The clock the waits go by: the performance counter, in nanoseconds.
 Nanoseconds PacingClock();
@@ -52,4 +52,4 @@ class PresentPacing {
   int32_t mode_hertz_ = 0;
 };
 
-}  // namespace present
+}  // namespace velmora::present

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-namespace present {
+namespace velmora::present {
 
 struct RefreshWaiter::Shared {
   explicit Shared(Nanoseconds period) : judge(period) {}
@@ -131,4 +131,4 @@ bool RefreshWaiter::Trusted() const {
   return shared_->trusted;
 }
 
-}  // namespace present
+}  // namespace velmora::present

@@ -10,7 +10,7 @@
 
 #include "present/present_pacing.h"
 
-namespace present {
+namespace velmora::present {
 
 class RefreshWaiter {
  public:
@@ -64,4 +64,4 @@ class RefreshWaiter {
   std::thread thread_;
 };
 
-}  // namespace present
+}  // namespace velmora::present

@@ -11,7 +11,7 @@
 #include "dxdraw/dx_error_win.h"
 #include "dxdraw/text_area.h"
 
-namespace present {
+namespace velmora::present {
 
 using dxdraw::CallResult;
 using dxdraw::CheckDD;
@@ -197,4 +197,4 @@ TextStamps::Stamp* TextStamps::Make(std::wstring_view text) {
   return &stamps_.back();
 }
 
-}  // namespace present
+}  // namespace velmora::present

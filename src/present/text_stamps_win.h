@@ -16,11 +16,11 @@
 #include "base/geometry.h"
 #include "dxdraw/surface_win.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 class TDXDraw;
 }
 
-namespace present {
+namespace velmora::present {
 
 // Whether every pixel of the back surface inside an area is black now.
 using BlackUnder = std::function<bool(const velmora::Rect& area)>;
@@ -84,4 +84,4 @@ class TextStamps {
   uint64_t uses_ = 0;
 };
 
-}  // namespace present
+}  // namespace velmora::present

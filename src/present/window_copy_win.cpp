@@ -6,7 +6,7 @@
 
 #include "dxdraw/dx_error_win.h"
 
-namespace present {
+namespace velmora::present {
 
 using dxdraw::CallResult;
 using dxdraw::ThrowIfFailed;
@@ -92,4 +92,4 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
   return result;
 }
 
-}  // namespace present
+}  // namespace velmora::present

@@ -13,7 +13,7 @@
 
 struct IDirectDrawSurface7;
 
-namespace present {
+namespace velmora::present {
 
 // Copies each of `parts` (rectangles of `surface`, cut to it here) to the same place in the
 // client area of `window`, clipped as the window's device context is. Gives DD_OK when copied,
@@ -26,4 +26,4 @@ namespace present {
 HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
                      const std::vector<velmora::Rect>& parts);
 
-}  // namespace present
+}  // namespace velmora::present

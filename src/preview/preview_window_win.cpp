@@ -99,18 +99,18 @@ void RunPreviewOn(HWND host) {
   KillTimer(nullptr, host_check);
 }
 
-}  // namespace velmora::preview
-
 void RunPreview() {
   const std::int32_t handle =
-      velmora::preview::ParsePreviewHandle(velmora::CommandLineArgument(GetCommandLineA(), 2));
+      ParsePreviewHandle(velmora::CommandLineArgument(GetCommandLineA(), 2));
   // Window handles keep their meaning in 32 bits and widen with their sign.
   const HWND host = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
   // No window to cover (0 among them): end at once, without drawing on the whole screen.
   if (!IsWindow(host)) return;
   // Nothing is reported in a preview: one that cannot be set up ends quietly.
   try {
-    velmora::preview::RunPreviewOn(host);
+    RunPreviewOn(host);
   } catch (...) {
   }
 }
+
+}  // namespace velmora::preview

@@ -10,8 +10,7 @@
 #include "base/time_of_day.h"
 #include "preview/preview_face.h"
 
-using velmora::Rect;
-using velmora::preview::GdiBitmap;
+namespace velmora::preview {
 
 namespace {
 
@@ -34,8 +33,7 @@ std::unique_ptr<GdiBitmap> TakeScreenSnapshot(int width, int height) {
 
 }  // namespace
 
-TSaverThread::TSaverThread(velmora::preview::PreviewCanvas* canvas, Rect rect)
-    : DirtyRect(rect), DrawCanvas(canvas) {
+TSaverThread::TSaverThread(PreviewCanvas* canvas, Rect rect) : DirtyRect(rect), DrawCanvas(canvas) {
   AreaLeft = rect.left;
   AreaTop = rect.top;
   AreaWidth = rect.Width();
@@ -68,6 +66,7 @@ void TSaverThread::Execute() {
 }
 
 void TSaverThread::DrawStep() {
-  velmora::preview::DrawPreviewFace(*DrawCanvas, AreaLeft, AreaTop, AreaWidth, AreaHeight,
-                                    velmora::LocalTimeOfDay());
+  DrawPreviewFace(*DrawCanvas, AreaLeft, AreaTop, AreaWidth, AreaHeight, velmora::LocalTimeOfDay());
 }
+
+}  // namespace velmora::preview

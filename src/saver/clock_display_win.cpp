@@ -9,7 +9,7 @@
 #include "bitmap/picture_file_win.h"
 #include "bitmap/picture_limit.h"
 
-namespace velmora {
+namespace velmora::saver {
 
 ClockDisplay::ClockDisplay(HWND parent, std::wstring module_folder,
                            present::DeliveryOptions options)
@@ -26,12 +26,12 @@ ClockDisplay::~ClockDisplay() {
   }
 }
 
-void ClockDisplay::SetUpBackground(Image picture) {
+void ClockDisplay::SetUpBackground(bitmap::Image picture) {
   InvalidateDeviceObjects();
   background_.emplace(device_, std::move(picture), scale_.picture_multiple);
 }
 
-void ClockDisplay::SetScale(const DisplayScale& scale) {
+void ClockDisplay::SetScale(const clock::DisplayScale& scale) {
   if (scale == scale_) return;
   InvalidateDeviceObjects();
   scale_ = scale;
@@ -65,11 +65,11 @@ UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   canvas.font_dpi = scale_.dpi;
   // MS Sans Serif is a bitmap font, whose largest sizes stop short of a scaled screen's: there,
   // its outline twin takes its place.
-  canvas.font_face = scale_.dpi == kBaseDpi ? L"MS Sans Serif" : L"Microsoft Sans Serif";
+  canvas.font_face = scale_.dpi == clock::kBaseDpi ? L"MS Sans Serif" : L"Microsoft Sans Serif";
   UnavailableFeatures unavailable;
   unavailable.background = !MakeBackground();
   for (auto& surface : surfaces_) surface = std::make_unique<dxdraw::TDirectDrawSurface>(device_);
-  unavailable.numeral_pictures = !LoadClockPictures(*this, module_folder_);
+  unavailable.numeral_pictures = !clock::LoadClockPictures(*this, module_folder_);
   created_ = true;
   return unavailable;
 }
@@ -103,7 +103,7 @@ std::optional<UnavailableFeatures> ClockDisplay::NewFrame() {
   return UnavailableFeatures{};
 }
 
-dxdraw::TDirectDrawSurface& ClockDisplay::Surface(ClockPicture picture) {
+dxdraw::TDirectDrawSurface& ClockDisplay::Surface(clock::ClockPicture picture) {
   const auto& surface = surfaces_.at(static_cast<size_t>(picture));
   if (!surface) throw std::runtime_error("The clock's surfaces are not made yet");
   return *surface;
@@ -132,11 +132,11 @@ void ClockDisplay::WriteText(Point at, std::string_view text) {
   delivery_.WriteText(at, Widen(text));
 }
 
-void ClockDisplay::BlitPicture(ClockPicture picture, Point at) {
+void ClockDisplay::BlitPicture(clock::ClockPicture picture, Point at) {
   delivery_.Blit(at, Surface(picture));
 }
 
-Rect ClockDisplay::PictureRect(ClockPicture picture) {
+Rect ClockDisplay::PictureRect(clock::ClockPicture picture) {
   return Surface(picture).PictureRect();
 }
 
@@ -144,18 +144,18 @@ void ClockDisplay::PresentFrame() {
   delivery_.Present();
 }
 
-Image ClockDisplay::AtScale(Image picture) const {
+bitmap::Image ClockDisplay::AtScale(bitmap::Image picture) const {
   if (scale_.picture_multiple == 1) return picture;
-  return EnlargedWithin(picture, scale_.picture_multiple, LargestPicturePixelsOnScreen());
+  return EnlargedWithin(picture, scale_.picture_multiple, bitmap::LargestPicturePixelsOnScreen());
 }
 
-void ClockDisplay::LoadSurfaceFile(ClockPicture picture, const std::wstring& path) {
-  Surface(picture).LoadSurfaceImage(AtScale(ReadPictureFile(path)));
+void ClockDisplay::LoadSurfaceFile(clock::ClockPicture picture, const std::wstring& path) {
+  Surface(picture).LoadSurfaceImage(AtScale(bitmap::ReadPictureFile(path)));
 }
 
-void ClockDisplay::LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) {
-  Surface(picture).LoadSurfaceImage(
-      AtScale(DecodePackedBitmap(BuiltinPictureBytes(item), kLargestBuiltinPicturePixels)));
+void ClockDisplay::LoadSurfaceImage(clock::ClockPicture picture, clock::BuiltinPicture item) {
+  Surface(picture).LoadSurfaceImage(AtScale(
+      bitmap::DecodePackedBitmap(BuiltinPictureBytes(item), bitmap::kLargestBuiltinPicturePixels)));
 }
 
-}  // namespace velmora
+}  // namespace velmora::saver

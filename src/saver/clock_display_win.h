@@ -15,20 +15,20 @@
 #include <optional>
 #include <string>
 
+#include "clock/clock_pictures.h"
+#include "clock/display_scale.h"
+#include "clock/frame_target.h"
 #include "dxdraw/dx_draw_win.h"
 #include "dxdraw/surface_win.h"
 #include "dxdraw/tiled_background_win.h"
 #include "present/delivery_options.h"
 #include "present/frame_delivery_win.h"
-#include "saver/clock_pictures.h"
-#include "saver/display_scale.h"
-#include "saver/frame_target.h"
 #include "saver/unavailable_features.h"
 #include "winui/display_window.h"
 
-namespace velmora {
+namespace velmora::saver {
 
-class ClockDisplay final : public FrameTarget, private PictureLoader {
+class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoader {
  public:
   // A display in a new child window of `parent`, covering its client area. `module_folder`
   // (ending with its separator) holds the "pict" folder of the clock's pictures. Nothing is made
@@ -47,12 +47,12 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   void SetFullScreen(bool full_screen) { device_.FullScreen = full_screen; }
   // The picture the background is made from; the display's objects are made again with it at
   // the next frame's start.
-  void SetUpBackground(Image picture);
+  void SetUpBackground(bitmap::Image picture);
   // The scale the clock is drawn at on this display's monitor: its pictures (background included)
   // are made enlarged by the scale's whole multiple, and its text in the font at the scale's dots
   // per inch. A new scale makes the objects again at the next frame's start. 96 dpi until set.
-  void SetScale(const DisplayScale& scale);
-  const DisplayScale& Scale() const { return scale_; }
+  void SetScale(const clock::DisplayScale& scale);
+  const clock::DisplayScale& Scale() const { return scale_; }
 
   // Makes the device, windowed or full screen. Throws on failure, leaving the display closed.
   void Open();
@@ -87,32 +87,32 @@ class ClockDisplay final : public FrameTarget, private PictureLoader {
   void FillSurface() override;
   void DrawBackground(Offset offset) override;
   void WriteText(Point at, std::string_view text) override;
-  void BlitPicture(ClockPicture picture, Point at) override;
-  Rect PictureRect(ClockPicture picture) override;
+  void BlitPicture(clock::ClockPicture picture, Point at) override;
+  Rect PictureRect(clock::ClockPicture picture) override;
   void PresentFrame() override;
 
  private:
   UnavailableFeatures CreateDeviceObjects();
   void InvalidateDeviceObjects();
   // The surface of a picture's role; throws while the surfaces are not made.
-  dxdraw::TDirectDrawSurface& Surface(ClockPicture picture);
+  dxdraw::TDirectDrawSurface& Surface(clock::ClockPicture picture);
   // PictureLoader
-  void LoadSurfaceFile(ClockPicture picture, const std::wstring& path) override;
-  void LoadSurfaceImage(ClockPicture picture, BuiltinPicture item) override;
+  void LoadSurfaceFile(clock::ClockPicture picture, const std::wstring& path) override;
+  void LoadSurfaceImage(clock::ClockPicture picture, clock::BuiltinPicture item) override;
   // False when the background picture cannot become a surface.
   bool MakeBackground();
   // A picture as its surface holds it: enlarged by the scale's multiple, within the picture limit.
-  Image AtScale(Image picture) const;
+  bitmap::Image AtScale(bitmap::Image picture) const;
 
   winui::DisplayWindow window_;
   dxdraw::TDXDraw device_;
   const std::wstring module_folder_;
-  DisplayScale scale_;
+  clock::DisplayScale scale_;
   // Set up from the picture file, or absent.
   std::optional<dxdraw::TiledBackground> background_;
-  std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, kClockPictureCount> surfaces_;
+  std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, clock::kClockPictureCount> surfaces_;
   bool created_ = false;
   present::FrameDelivery delivery_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -1,7 +1,7 @@
 // Counting display failures.
 #include "saver/display_recovery.h"
 
-namespace velmora {
+namespace velmora::saver {
 
 bool DisplayRecovery::Failed() {
   ++failures_;
@@ -25,4 +25,4 @@ bool DisplayRecovery::Presented(bool numerals_failed) {
   return true;
 }
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::saver {
 
 // Attempts to make the display again before a failure is shown.
 inline constexpr int kSilentRetries = 3;
@@ -43,4 +43,4 @@ class DisplayRecovery {
   bool shown_ = false;
 };
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -4,12 +4,12 @@
 
 #include <exception>
 
-#include "saver/monitor_scale_win.h"
+#include "monitors/monitor_scale_win.h"
 #include "winui/window_class.h"
 
-namespace velmora {
+namespace velmora::saver {
 
-MonitorClock::MonitorClock(const Rect& area, const CoverInputHandlers& handlers,
+MonitorClock::MonitorClock(const Rect& area, const monitors::CoverInputHandlers& handlers,
                            const std::wstring& module_folder, present::DeliveryOptions delivery)
     : area_(area), handlers_(handlers) {
   winui::FormStyle style;
@@ -29,7 +29,7 @@ MonitorClock::MonitorClock(const Rect& area, const CoverInputHandlers& handlers,
     if (handlers_.OnMouseDown) handlers_.OnMouseDown();
   };
   display_->Window().OnMouseMove = [this](int x, int y) {
-    HandOnPointerMove(Handle(), handlers_, {x, y});
+    monitors::HandOnPointerMove(Handle(), handlers_, {x, y});
   };
 }
 
@@ -55,13 +55,14 @@ void MonitorClock::Place(const Rect& area, HWND above) {
 
 LRESULT MonitorClock::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (const std::optional<LRESULT> handled =
-          HandOnMonitorInput(Handle(), handlers_, message, wparam, lparam))
+          monitors::HandOnMonitorInput(Handle(), handlers_, message, wparam, lparam))
     return *handled;
   switch (message) {
     case WM_DPICHANGED:
       // Also sent while Place moves the window onto a monitor of another scale; its owner sets
       // the scale again after a move all the same.
-      if (const std::optional<DisplayScale> scale = DpiChangeScale(wparam); scale && OnScaleChanged)
+      if (const std::optional<clock::DisplayScale> scale = monitors::DpiChangeScale(wparam);
+          scale && OnScaleChanged)
         OnScaleChanged(*scale);
       return 0;
     case WM_DESTROY:
@@ -76,4 +77,4 @@ LRESULT MonitorClock::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) 
   return DefaultHandling(message, wparam, lparam);
 }
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -11,19 +11,19 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "monitors/monitor_cover_win.h"
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
-#include "saver/monitor_cover_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 
-namespace velmora {
+namespace velmora::saver {
 
 class MonitorClock : public winui::Form {
  public:
   // The window is made hidden, with its display closed; Place shows it. `module_folder` holds the
   // clock's "pict" folder.
-  MonitorClock(const Rect& area, const CoverInputHandlers& handlers,
+  MonitorClock(const Rect& area, const monitors::CoverInputHandlers& handlers,
                const std::wstring& module_folder, present::DeliveryOptions delivery);
   ~MonitorClock() override;
 
@@ -34,18 +34,18 @@ class MonitorClock : public winui::Form {
   const Rect& Area() const { return area_; }
   ClockDisplay& Display() { return *display_; }
   // Its own motion, as the saver's clock has.
-  ClockState State;
+  clock::ClockState State;
   // The system's word that its monitor is now at `scale` (see DpiChangeScale); its owner draws the
   // clock at it. The window stays where it is.
-  std::function<void(const DisplayScale& scale)> OnScaleChanged;
+  std::function<void(const clock::DisplayScale& scale)> OnScaleChanged;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   Rect area_;
-  CoverInputHandlers handlers_;
+  monitors::CoverInputHandlers handlers_;
   std::unique_ptr<ClockDisplay> display_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -6,15 +6,17 @@
 #include "base/module_path.h"
 #include "base/time_of_day.h"
 #include "bitmap/picture_file_win.h"
-#include "saver/clock_layout.h"
-#include "saver/frame_composer.h"
-#include "saver/monitor_scale_win.h"
+#include "clock/frame_composer.h"
+#include "monitors/clock_layout.h"
+#include "monitors/monitor_scale_win.h"
 #include "saver/saver_input.h"
 #include "saver/saver_options.h"
 #include "saver/unavailable_features.h"
 #include "settings/settings.h"
 #include "winui/application.h"
 #include "winui/window_class.h"
+
+namespace velmora::saver {
 
 namespace {
 
@@ -28,11 +30,11 @@ constexpr uint32_t kSeedStep = 2654435761u;
 
 }  // namespace
 
-SaverForm::SaverForm(velmora::PauseSystem& pause_system)
+SaverForm::SaverForm(pause::PauseSystem& pause_system)
     : SaverForm({}, velmora::ModuleFolder(), pause_system) {}
 
 SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_folder,
-                     velmora::PauseSystem& pause_system)
+                     pause::PauseSystem& pause_system)
     : module_folder_(std::move(module_folder)), delivery_(delivery) {
   winui::FormStyle style;
   style.style = WS_POPUP | WS_CLIPCHILDREN;
@@ -45,35 +47,34 @@ SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_fold
   CreateFormWindow(style);
 
   auto& display = Clocks.emplace_back().Display =
-      std::make_unique<velmora::ClockDisplay>(Handle(), module_folder_, delivery);
+      std::make_unique<ClockDisplay>(Handle(), module_folder_, delivery);
   // The display's window covers the form: its mouse input is the form's.
   display->Window().OnMouseDown = [this](int x, int y) { FormMouseDown(x, y); };
   display->Window().OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
   FrameTimer.ActiveOnly = true;
   FrameTimer.OnTimer = [this](int lag) { FrameTimerTimer(lag); };
   TargetTimer.OnTimer = [this] { TargetTimerTimer(); };
-  TargetTimer.SetInterval(static_cast<uint32_t>(velmora::DefaultSettings().DelayMs));
-  velmora::CoverInputHandlers cover_input;
+  TargetTimer.SetInterval(static_cast<uint32_t>(settings::DefaultSettings().DelayMs));
+  monitors::CoverInputHandlers cover_input;
   cover_input.OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
   cover_input.OnMouseDown = [this] { FormMouseDown(0, 0); };
   cover_input.OnMouseMove = [this](velmora::Point origin, velmora::Point client) {
     PointerMove(origin, client);
   };
-  MonitorClocks = std::make_unique<velmora::MonitorWindows<velmora::MonitorClock>>(
+  MonitorClocks = std::make_unique<monitors::MonitorWindows<MonitorClock>>(
       [this, cover_input](const velmora::Rect& area) {
-        auto clock =
-            std::make_unique<velmora::MonitorClock>(area, cover_input, module_folder_, delivery_);
-        clock->OnScaleChanged = [this, made = clock.get()](const velmora::DisplayScale& scale) {
+        auto clock = std::make_unique<MonitorClock>(area, cover_input, module_folder_, delivery_);
+        clock->OnScaleChanged = [this, made = clock.get()](const clock::DisplayScale& scale) {
           FollowScaleChange(made->Display(), made->State, scale);
         };
         return clock;
       });
-  Covers = std::make_unique<velmora::MonitorCovers>(SystemMonitors, std::move(cover_input));
+  Covers = std::make_unique<monitors::MonitorCovers>(SystemMonitors, std::move(cover_input));
   DisplayRetryTimer.SetEnabled(false);
   DisplayRetryTimer.OnTimer = [this] { DisplayRetryTimerTimer(); };
   // Last: its first notifications may come as soon as it is registered. The session may start
   // locked or disconnected.
-  PauseWatch = std::make_unique<velmora::PauseNotifications>(Handle(), pause_system, Pause);
+  PauseWatch = std::make_unique<pause::PauseNotifications>(Handle(), pause_system, Pause);
   FollowPause(false);
 }
 
@@ -87,40 +88,40 @@ SaverForm::~SaverForm() {
 
 void SaverForm::FormCreate() {
   State.Mouse.FirstMouseMove = true;
-  velmora::ApplySaverSettings(velmora::LoadSettings(), State);
-  TargetTimer.SetInterval(velmora::TargetTimerInterval(State.Settings.DelayMs));
+  ApplySaverSettings(settings::LoadSettings(), State);
+  TargetTimer.SetInterval(TargetTimerInterval(State.Settings.DelayMs));
   if (State.Settings.Background) {
     try {
-      background_ = velmora::ReadPictureFile(module_folder_ + L"pict\\bg.bmp");
+      background_ = bitmap::ReadPictureFile(module_folder_ + L"pict\\bg.bmp");
     } catch (const std::exception&) {
       State.Settings.Background = false;
     }
   }
   for (SaverClock& clock : Clocks) {
-    velmora::ClockDisplay& display = *clock.Display;
+    ClockDisplay& display = *clock.Display;
     display.Window().HidePointer = true;
     display.SetFullScreen(State.Settings.FullScreen);
     if (background_) display.SetUpBackground(*background_);
-    velmora::ClockModel& model = clock.State.Model;
+    clock::ClockModel& model = clock.State.Model;
     model.Smoothing = 0.97;
-    velmora::ApplyMotionSettings(State.Settings, model);
+    ApplyMotionSettings(State.Settings, model);
     // Not opened yet: the display still reports its window's design size.
     model.ResetClockModel(display.Width(), display.Height());
   }
   // The full-screen display mode (800 x 600) is drawn as it always was, whatever the monitor.
   SetClockScale(*Clocks.front().Display, Clocks.front().State,
-                State.Settings.FullScreen ? velmora::kUnscaled : velmora::PrimaryMonitorScale());
+                State.Settings.FullScreen ? clock::kUnscaled : monitors::PrimaryMonitorScale());
 }
 
-void SaverForm::SetClockScale(velmora::ClockDisplay& display, velmora::ClockState& clock,
-                              const velmora::DisplayScale& scale) {
+void SaverForm::SetClockScale(ClockDisplay& display, clock::ClockState& clock,
+                              const clock::DisplayScale& scale) {
   display.SetScale(scale);
   clock.Scale = scale;
-  clock.Model.Amplitude = velmora::ScaledAmplitude(State.Settings.AmplitudePixels, scale);
+  clock.Model.Amplitude = clock::ScaledAmplitude(State.Settings.AmplitudePixels, scale);
 }
 
-void SaverForm::FollowScaleChange(velmora::ClockDisplay& display, velmora::ClockState& clock,
-                                  const velmora::DisplayScale& scale) {
+void SaverForm::FollowScaleChange(ClockDisplay& display, clock::ClockState& clock,
+                                  const clock::DisplayScale& scale) {
   if (State.Settings.FullScreen || scale == clock.Scale) return;
   // Frames come from the timer, never inside this: the next one makes the pictures at the new
   // multiple before it draws at the new lengths.
@@ -141,7 +142,7 @@ void SaverForm::Show() {
 
 void SaverForm::MakeDisplay() {
   try {
-    ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState&) { display.Open(); });
+    ForEachClock([](ClockDisplay& display, clock::ClockState&) { display.Open(); });
   } catch (const std::exception& error) {
     DisplayFailed(error);
     return;
@@ -154,7 +155,7 @@ void SaverForm::MakeDisplay() {
 
 void SaverForm::CloseDisplays() {
   FrameTimer.SetEnabled(false);
-  ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState&) { display.Close(); });
+  ForEachClock([](ClockDisplay& display, clock::ClockState&) { display.Close(); });
 }
 
 void SaverForm::DisplayFailed(const std::exception& error) {
@@ -193,14 +194,14 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
   try {
     bool presented = false;
     std::exception_ptr numerals_failure;
-    ForEachClock([&](velmora::ClockDisplay& display, velmora::ClockState& clock) {
+    ForEachClock([&](ClockDisplay& display, clock::ClockState& clock) {
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
-      const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
+      const std::optional<UnavailableFeatures> ready = display.NewFrame();
       if (!ready) return;
-      velmora::TurnOff(*ready, State.Settings);
-      const velmora::FrameResult frame =
-          velmora::ComposeFrame(display, clock, State, velmora::LocalTimeOfDay);
+      TurnOff(*ready, State.Settings);
+      const clock::FrameResult frame =
+          clock::ComposeFrame(display, clock, FrameFeaturesOf(State), velmora::LocalTimeOfDay);
       presented = true;
       if (frame.numerals_failure) numerals_failure = frame.numerals_failure;
     });
@@ -214,7 +215,7 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
 }
 
 void SaverForm::TargetTimerTimer() {
-  ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState& clock) {
+  ForEachClock([](ClockDisplay& display, clock::ClockState& clock) {
     clock.Model.JumpTarget(display.Width(), display.Height());
   });
 }
@@ -236,7 +237,7 @@ void SaverForm::FollowPause(bool was_paused) {
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
   // whole frame.
   State.FrameRate.Restart(GetTickCount());
-  ForEachClock([](velmora::ClockDisplay& display, velmora::ClockState&) { display.Resume(); });
+  ForEachClock([](ClockDisplay& display, clock::ClockState&) { display.Resume(); });
   FrameTimer.SetEnabled(true);
   // The notification may have been sent to the window inside the loop's wait, which then goes on
   // waiting for a posted message: this one, rather than the target timer's.
@@ -244,14 +245,14 @@ void SaverForm::FollowPause(bool was_paused) {
 }
 
 void SaverForm::FormKeyPress(char32_t key) {
-  switch (velmora::ActionForCharacter(key)) {
-    case velmora::SaverInputAction::ToggleFps:
+  switch (ActionForCharacter(key)) {
+    case SaverInputAction::ToggleFps:
       State.Settings.ShowFps = !State.Settings.ShowFps;
       break;
-    case velmora::SaverInputAction::Close:
+    case SaverInputAction::Close:
       Close();
       break;
-    case velmora::SaverInputAction::None:
+    case SaverInputAction::None:
       break;
   }
 }
@@ -267,9 +268,7 @@ void SaverForm::FormMouseMove(int x, int y) {
 }
 
 void SaverForm::PointerMove(velmora::Point client_origin, velmora::Point client) {
-  if (velmora::ActionForMouseMove(State.Mouse, client_origin, client) ==
-      velmora::SaverInputAction::Close)
-    Close();
+  if (ActionForMouseMove(State.Mouse, client_origin, client) == SaverInputAction::Close) Close();
 }
 
 template <class Visit>
@@ -281,11 +280,11 @@ void SaverForm::ForEachClock(Visit visit) {
 bool SaverForm::FitMonitors() {
   const bool had_others = !MonitorClocks->Empty() || !Covers->Windows().empty();
   // A list the system cannot give leaves everything as it is.
-  const std::optional<std::vector<velmora::MonitorArea>> monitors = Monitors->Monitors();
+  const std::optional<std::vector<monitors::MonitorArea>> monitors = Monitors->Monitors();
   if (!monitors) return had_others;
   // Full screen, the primary's display mode changes and the other monitors stay black.
   const bool clock_on_every_monitor = State.Settings.AllMonitors && !State.Settings.FullScreen;
-  const velmora::SaverLayout layout = velmora::LayOutSaver(*monitors, clock_on_every_monitor);
+  const monitors::SaverLayout layout = monitors::LayOutSaver(*monitors, clock_on_every_monitor);
   const std::vector<velmora::Rect> others(
       layout.clocks.empty() ? layout.clocks.end() : layout.clocks.begin() + 1, layout.clocks.end());
   const bool has_covers = Covers->Update(Handle(), layout.covers);
@@ -296,30 +295,29 @@ bool SaverForm::FitMonitors() {
   // makes them all.
   const bool open = Clocks.front().Display->IsOpen() && !display_retry_due_;
   LetDisplaysGo();
-  for (velmora::MonitorClock* clock : MonitorClocks->Update(Handle(), others))
-    StartMonitorClock(*clock);
+  for (MonitorClock* clock : MonitorClocks->Update(Handle(), others)) StartMonitorClock(*clock);
   if (open) MakeDisplay();
   return had_others || has_covers || !MonitorClocks->Empty();
 }
 
-void SaverForm::StartMonitorClock(velmora::MonitorClock& clock) {
-  velmora::ClockDisplay& display = clock.Display();
+void SaverForm::StartMonitorClock(MonitorClock& clock) {
+  ClockDisplay& display = clock.Display();
   display.SetFullScreen(false);
   if (background_) display.SetUpBackground(*background_);
-  velmora::ClockModel& model = clock.State.Model;
+  clock::ClockModel& model = clock.State.Model;
   model = {};
   model.Smoothing = 0.97;
-  velmora::ApplyMotionSettings(State.Settings, model);
+  ApplyMotionSettings(State.Settings, model);
   model.RandomSeed = kSeedStep * ++clocks_started_;
   model.ResetClockModel(display.Width(), display.Height());
   clock.State.BackgroundOffset = {};
   // Each monitor at its own scale, where the system tells it.
-  SetClockScale(display, clock.State, velmora::AreaMonitorScale(clock.Area()));
+  SetClockScale(display, clock.State, monitors::AreaMonitorScale(clock.Area()));
 }
 
 LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const bool was_paused = Pause.Paused();
-  if (velmora::PauseNotifications::Read(message, wparam, lparam, Pause)) {
+  if (pause::PauseNotifications::Read(message, wparam, lparam, Pause)) {
     FollowPause(was_paused);
     return message == WM_POWERBROADCAST ? TRUE : 0;
   }
@@ -338,7 +336,7 @@ LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 1;
     case WM_DPICHANGED:
       // The primary's scale changed; the window stays over it (see DpiChangeScale).
-      if (const std::optional<velmora::DisplayScale> scale = velmora::DpiChangeScale(wparam))
+      if (const std::optional<clock::DisplayScale> scale = monitors::DpiChangeScale(wparam))
         FollowScaleChange(*Clocks.front().Display, Clocks.front().State, *scale);
       return 0;
     case WM_SIZE:
@@ -376,3 +374,5 @@ LRESULT SaverForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return DefaultHandling(message, wparam, lparam);
 }
+
+}  // namespace velmora::saver

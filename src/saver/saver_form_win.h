@@ -11,34 +11,36 @@
 #include <string>
 #include <vector>
 
+#include "monitors/monitor_covers_win.h"
+#include "monitors/monitor_list_win.h"
+#include "pause/pause_notifications_win.h"
+#include "pause/pause_reasons.h"
+#include "pause/pause_system_win.h"
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
 #include "saver/display_recovery.h"
 #include "saver/monitor_clock_win.h"
-#include "saver/monitor_covers_win.h"
-#include "saver/monitor_list_win.h"
-#include "saver/pause_notifications_win.h"
-#include "saver/pause_reasons.h"
-#include "saver/pause_system_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/idle_timer.h"
 #include "winui/timer.h"
 
+namespace velmora::saver {
+
 // One clock of the saver: its display, and its own motion on it (with the scale it is drawn at).
 struct SaverClock {
-  std::unique_ptr<velmora::ClockDisplay> Display;
-  velmora::ClockState State;
+  std::unique_ptr<ClockDisplay> Display;
+  clock::ClockState State;
 };
 
 class SaverForm : public winui::Form {
  public:
   // `pause_system` tells whether anyone can see the saver: the running system's, or a test's.
-  explicit SaverForm(velmora::PauseSystem& pause_system = velmora::SystemPause());
+  explicit SaverForm(pause::PauseSystem& pause_system = pause::SystemPause());
   // For measured runs: the displays deliver their frames as `delivery` says, and read the clock's
   // pictures from the "pict" folder of `module_folder` (ending with its separator).
   SaverForm(present::DeliveryOptions delivery, std::wstring module_folder,
-            velmora::PauseSystem& pause_system = velmora::SystemPause());
+            pause::PauseSystem& pause_system = pause::SystemPause());
   ~SaverForm() override;
   void Show() override;
 
@@ -47,28 +49,28 @@ class SaverForm : public winui::Form {
   std::vector<SaverClock> Clocks;
   winui::IdleTimer FrameTimer;
   winui::Timer TargetTimer;
-  velmora::SystemMonitorList SystemMonitors;
+  monitors::SystemMonitorList SystemMonitors;
   // The monitors the clocks and covers are laid over: the system's, or a test's given before the
   // form is shown.
-  const velmora::MonitorList* Monitors = &SystemMonitors;
-  std::unique_ptr<velmora::MonitorCovers> Covers;
+  const monitors::MonitorList* Monitors = &SystemMonitors;
+  std::unique_ptr<monitors::MonitorCovers> Covers;
   // The other monitors' clocks, with a clock on every monitor.
-  std::unique_ptr<velmora::MonitorWindows<velmora::MonitorClock>> MonitorClocks;
+  std::unique_ptr<monitors::MonitorWindows<MonitorClock>> MonitorClocks;
 
-  velmora::SaverState State;
+  SaverState State;
   // Making the display again after it failed, and showing a failure that persists, once.
-  velmora::DisplayRecovery Recovery;
+  DisplayRecovery Recovery;
   winui::Timer DisplayRetryTimer;
   // Why nobody can see the saver now, if anybody can't: while any reason holds, no timer runs
   // and the loop sleeps until a message comes.
-  velmora::PauseReasons Pause;
-  std::unique_ptr<velmora::PauseNotifications> PauseWatch;
+  pause::PauseReasons Pause;
+  std::unique_ptr<pause::PauseNotifications> PauseWatch;
 
   // Draws `clock` at `scale` from its next frame on: its monitor's (scale 1 in full screen). Its
   // display makes its pictures and font at that scale, and its motion takes its lengths and its
   // target's amplitude from it. FormCreate sets the form's own clock to the primary monitor's.
-  void SetClockScale(velmora::ClockDisplay& display, velmora::ClockState& clock,
-                     const velmora::DisplayScale& scale);
+  void SetClockScale(ClockDisplay& display, clock::ClockState& clock,
+                     const clock::DisplayScale& scale);
 
   // Event handlers.
   void FormCreate() override;
@@ -89,13 +91,13 @@ class SaverForm : public winui::Form {
   bool FitMonitors();
   // Sets up a monitor's clock just made or moved, as the primary's is, with its own motion reset
   // to its size and a seed of its own; its display is left closed.
-  void StartMonitorClock(velmora::MonitorClock& clock);
+  void StartMonitorClock(MonitorClock& clock);
   // The system's word that `clock`'s monitor is now at `scale`: from the next frame on the clock
   // is drawn at it, its pictures made again at its multiple and its motion started again from the
   // middle, as at a start. Nothing when the scale is the clock's already, and nothing in full
   // screen, whose display mode is drawn at scale 1 whatever the monitor.
-  void FollowScaleChange(velmora::ClockDisplay& display, velmora::ClockState& clock,
-                         const velmora::DisplayScale& scale);
+  void FollowScaleChange(ClockDisplay& display, clock::ClockState& clock,
+                         const clock::DisplayScale& scale);
   // Visits every clock, the primary's first, as (display, state).
   template <class Visit>
   void ForEachClock(Visit visit);
@@ -111,10 +113,12 @@ class SaverForm : public winui::Form {
   const std::wstring module_folder_;
   const present::DeliveryOptions delivery_;
   // The background's picture, for clocks made later.
-  std::optional<velmora::Image> background_;
+  std::optional<bitmap::Image> background_;
   // Monitors' clocks started so far: each gets a seed of its own from it.
   uint32_t clocks_started_ = 0;
   bool shown_ = false;
   // The display is to be made again once the retry timer fires; the timer waits out a pause.
   bool display_retry_due_ = false;
 };
+
+}  // namespace velmora::saver

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace velmora {
+namespace velmora::saver {
 
 SaverInputAction ActionForCharacter(char32_t character) {
   if (character == U'f' || character == U'F') return SaverInputAction::ToggleFps;
@@ -43,4 +43,4 @@ SaverInputAction ActionForMouseMove(MouseMoveTracker& mouse, Point client_origin
   return closes ? SaverInputAction::Close : SaverInputAction::None;
 }
 
-}  // namespace velmora
+}  // namespace velmora::saver

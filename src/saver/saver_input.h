@@ -6,7 +6,7 @@
 
 #include "base/geometry.h"
 
-namespace velmora {
+namespace velmora::saver {
 
 enum class SaverInputAction { None, ToggleFps, Close };
 
@@ -33,4 +33,4 @@ struct MouseMoveTracker {
 // screen, so that passing from one window onto the next is no jump.
 SaverInputAction ActionForMouseMove(MouseMoveTracker& mouse, Point client_origin, Point client);
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -1,16 +1,16 @@
 // Settings to the saver's state and motion factors.
 #include "saver/saver_options.h"
 
-namespace velmora {
+namespace velmora::saver {
 
-void ApplySaverSettings(const SaverSettings& settings, SaverState& state) {
+void ApplySaverSettings(const settings::SaverSettings& settings, SaverState& state) {
   state.Settings = settings;
 }
 
-void ApplyMotionSettings(const SaverSettings& settings, ClockModel& model,
-                         const DisplayScale& scale) {
+void ApplyMotionSettings(const settings::SaverSettings& settings, clock::ClockModel& model,
+                         const clock::DisplayScale& scale) {
   model.AutoLag = settings.Auto;
-  model.Amplitude = ScaledAmplitude(settings.AmplitudePixels, scale);
+  model.Amplitude = clock::ScaledAmplitude(settings.AmplitudePixels, scale);
   model.Lag = settings.LagPercent * 0.01;
 }
 
@@ -18,4 +18,4 @@ uint32_t TargetTimerInterval(int32_t DelayMs) {
   return DelayMs > 0 ? static_cast<uint32_t>(DelayMs) : 0;
 }
 
-}  // namespace velmora
+}  // namespace velmora::saver

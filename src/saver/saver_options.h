@@ -3,22 +3,22 @@
 
 #include <cstdint>
 
-#include "saver/display_scale.h"
+#include "clock/display_scale.h"
 #include "saver/saver_state.h"
 #include "settings/settings.h"
 
-namespace velmora {
+namespace velmora::saver {
 
 // Keeps the settings in the state.
-void ApplySaverSettings(const SaverSettings& settings, SaverState& state);
+void ApplySaverSettings(const settings::SaverSettings& settings, SaverState& state);
 
 // Gives a clock's motion model its lag and amplitude, the amplitude (a setting in 96-dpi pixels) at
 // the clock's scale; its Smoothing is not touched.
-void ApplyMotionSettings(const SaverSettings& settings, ClockModel& model,
-                         const DisplayScale& scale = kUnscaled);
+void ApplyMotionSettings(const settings::SaverSettings& settings, clock::ClockModel& model,
+                         const clock::DisplayScale& scale = clock::kUnscaled);
 
 // The target timer's interval for `DelayMs`: a negative delay counts as 0, a timer that never
 // fires.
 uint32_t TargetTimerInterval(int32_t DelayMs);
 
-}  // namespace velmora
+}  // namespace velmora::saver

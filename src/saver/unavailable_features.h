@@ -4,7 +4,7 @@
 
 #include "saver/saver_state.h"
 
-namespace velmora {
+namespace velmora::saver {
 
 struct UnavailableFeatures {
   // The background picture could not become a surface.
@@ -16,9 +16,9 @@ struct UnavailableFeatures {
 
 // Turns the saver's features off for what could not be had; never turns one on, so numerals that
 // once fell back to text stay text until the saver closes.
-inline void TurnOff(const UnavailableFeatures& unavailable, SaverSettings& settings) {
+inline void TurnOff(const UnavailableFeatures& unavailable, settings::SaverSettings& settings) {
   if (unavailable.background) settings.Background = false;
   if (unavailable.numeral_pictures) settings.Pictures = false;
 }
 
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -8,7 +8,7 @@
 
 #include "settings/ini_text.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 using FileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
@@ -63,4 +63,4 @@ bool IniFile::WriteValue(const std::string& section, const std::string& key,
   return WriteFileBytes(path, FormatIniText(text));
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -3,7 +3,7 @@
 
 #include "settings/profile_store.h"
 
-namespace velmora {
+namespace velmora::settings {
 
 // Reads the whole file for every value and writes it back whole for every change; the file is
 // never held open.
@@ -15,4 +15,4 @@ class IniFile final : public ProfileStore {
                   const std::string& path) override;
 };
 
-}  // namespace velmora
+}  // namespace velmora::settings

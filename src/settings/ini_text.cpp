@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
@@ -164,4 +164,4 @@ std::string ProfileValueText(std::string_view stored, std::size_t buffer_size) {
   return result;
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

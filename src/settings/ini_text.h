@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora {
+namespace velmora::settings {
 
 struct IniEntry {
   std::string name;
@@ -42,4 +42,4 @@ bool SetIniValue(IniText& text, std::string_view section, std::string_view key,
 // enclosing quotes removed, cut to fit with its terminating zero.
 std::string ProfileValueText(std::string_view stored, std::size_t buffer_size);
 
-}  // namespace velmora
+}  // namespace velmora::settings

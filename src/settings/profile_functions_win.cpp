@@ -5,7 +5,7 @@
 
 #include "settings/profile_functions_win.h"
 
-namespace velmora {
+namespace velmora::settings {
 
 std::string ProfileFunctions::ReadValue(const std::string& section, const std::string& key,
                                         const std::string& path) const {
@@ -20,4 +20,4 @@ bool ProfileFunctions::WriteValue(const std::string& section, const std::string&
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path.c_str()) != 0;
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -3,7 +3,7 @@
 
 #include "settings/profile_store.h"
 
-namespace velmora {
+namespace velmora::settings {
 
 // GetPrivateProfileStringA with a buffer of kProfileBufferSize characters, and
 // WritePrivateProfileStringA; paths and texts in the ANSI code page.
@@ -15,4 +15,4 @@ class ProfileFunctions final : public ProfileStore {
                   const std::string& path) override;
 };
 
-}  // namespace velmora
+}  // namespace velmora::settings

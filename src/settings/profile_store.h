@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace velmora {
+namespace velmora::settings {
 
 // Size of the buffer a value is read into, its terminating zero included.
 inline constexpr std::size_t kProfileBufferSize = 1024;
@@ -25,4 +25,4 @@ class ProfileStore {
                           const std::string& value, const std::string& path) = 0;
 };
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -3,7 +3,7 @@
 
 #include "base/integer_text.h"
 
-namespace velmora {
+namespace velmora::settings {
 
 int32_t SettingIntegerOr(std::string_view text, int32_t fallback) {
   // "0x" before more characters reads as "$", which leaves nothing for a "$" text but its
@@ -14,4 +14,4 @@ int32_t SettingIntegerOr(std::string_view text, int32_t fallback) {
   return ParseInteger(text).value_or(fallback);
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

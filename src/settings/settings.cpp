@@ -7,7 +7,7 @@
 #include "settings/profile_store.h"
 #include "settings/setting_integer.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 constexpr const char* kSection = "SETTINGS";
@@ -42,4 +42,4 @@ std::string SettingsPathBeside(std::string_view module_path, std::string_view se
   return FolderOf(module_path, separators) + kFileName;
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

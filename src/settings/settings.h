@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmora {
+namespace velmora::settings {
 
 struct SaverSettings {
   bool FullScreen = false;
@@ -97,4 +97,4 @@ void SaveSettingsTo(ProfileStore& store, const std::string& path, const SaverSet
 // `separators`); just the file name when there is none.
 std::string SettingsPathBeside(std::string_view module_path, std::string_view separators);
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -8,7 +8,7 @@
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 
-namespace velmora {
+namespace velmora::settings {
 
 std::string SettingsFilePath() {
   char module_path[PATH_MAX] = {};
@@ -26,6 +26,6 @@ void SaveSettings(const SaverSettings& settings) {
   SaveSettingsTo(store, SettingsFilePath(), settings);
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings
 
 #endif

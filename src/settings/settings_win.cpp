@@ -4,7 +4,7 @@
 #include "settings/profile_functions_win.h"
 #include "settings/settings.h"
 
-namespace velmora {
+namespace velmora::settings {
 
 // In the ANSI code page, as the profile functions take it.
 std::string SettingsFilePath() {
@@ -22,4 +22,4 @@ void SaveSettings(const SaverSettings& settings) {
   SaveSettingsTo(store, path, settings, AnsiToUtf8(path));
 }
 
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -5,6 +5,8 @@
 
 #include "setup/setup_texts.h"
 
+namespace velmora::setup {
+
 namespace {
 
 enum ControlId : int {
@@ -14,21 +16,20 @@ enum ControlId : int {
 
 }  // namespace
 
-HelpForm::HelpForm(HWND owner, HFONT font, const velmora::LayoutScale& scale,
-                   std::string_view caption, std::string_view body)
+HelpForm::HelpForm(HWND owner, HFONT font, const LayoutScale& scale, std::string_view caption,
+                   std::string_view body)
     : owner_(owner) {
   winui::FormStyle style;
   style.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   style.ex_style = WS_EX_DLGMODALFRAME;
-  style.client_width = scale.Apply(velmora::kHelpClientWidth);
-  style.client_height = scale.Apply(velmora::kHelpClientHeight);
+  style.client_width = scale.Apply(kHelpClientWidth);
+  style.client_height = scale.Apply(kHelpClientHeight);
   style.caption = std::string(caption);
   style.centred = true;
   style.owner = owner;
   CreateFormWindow(style);
-  HelpText.Create(Handle(), kHelpTextId, scale.Apply(velmora::help_layout::HelpText), body);
-  OkButton.Create(Handle(), kOkButtonId, scale.Apply(velmora::help_layout::OkButton),
-                  velmora::kOkCaption, true);
+  HelpText.Create(Handle(), kHelpTextId, scale.Apply(help_layout::HelpText), body);
+  OkButton.Create(Handle(), kOkButtonId, scale.Apply(help_layout::OkButton), kOkCaption, true);
   HelpText.SetFont(font);
   OkButton.SetFont(font);
   OkButton.SetOnClick([this] { Dismiss(); });
@@ -90,3 +91,5 @@ LRESULT HelpForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return Form::HandleMessage(message, wparam, lparam);
 }
+
+}  // namespace velmora::setup

@@ -9,10 +9,12 @@
 #include "winui/controls/text_box.h"
 #include "winui/form.h"
 
+namespace velmora::setup {
+
 class HelpForm : public winui::Form {
  public:
   // Made hidden, over `owner`, in the owner's font and scale.
-  HelpForm(HWND owner, HFONT font, const velmora::LayoutScale& scale, std::string_view caption,
+  HelpForm(HWND owner, HFONT font, const LayoutScale& scale, std::string_view caption,
            std::string_view body);
   ~HelpForm() override;
 
@@ -34,3 +36,5 @@ class HelpForm : public winui::Form {
 
   HWND owner_;
 };
+
+}  // namespace velmora::setup

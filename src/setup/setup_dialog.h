@@ -16,7 +16,7 @@
 #include "setup/setup_texts.h"
 #include "setup/spin_rules.h"
 
-namespace velmora {
+namespace velmora::setup {
 
 // Which control shows which setting, in the order the settings table lists them. A flag bound to
 // a number field or to anything but a check box does not compile, nor does a setting left
@@ -26,35 +26,35 @@ struct SetupBindings {
   using CheckBox = decltype(Controls::FullScreenBox);
   using SpinEdit = decltype(Controls::DelayField);
   struct Flag {
-    bool SaverSettings::*setting;
+    bool settings::SaverSettings::*setting;
     CheckBox Controls::*control;
   };
   struct Number {
-    int32_t SaverSettings::*setting;
+    int32_t settings::SaverSettings::*setting;
     SpinEdit Controls::*control;
   };
 
   static constexpr std::array<Flag, 8> kFlags = {{
-      {&SaverSettings::FullScreen, &Controls::FullScreenBox},
-      {&SaverSettings::ShowFps, &Controls::ShowFpsBox},
-      {&SaverSettings::Pictures, &Controls::PicturesBox},
-      {&SaverSettings::Russian, &Controls::LanguageBox},
-      {&SaverSettings::Background, &Controls::BackgroundBox},
-      {&SaverSettings::BackgroundMove, &Controls::BackgroundMoveBox},
-      {&SaverSettings::Auto, &Controls::AutoBox},
-      {&SaverSettings::AllMonitors, &Controls::AllMonitorsBox},
+      {&settings::SaverSettings::FullScreen, &Controls::FullScreenBox},
+      {&settings::SaverSettings::ShowFps, &Controls::ShowFpsBox},
+      {&settings::SaverSettings::Pictures, &Controls::PicturesBox},
+      {&settings::SaverSettings::Russian, &Controls::LanguageBox},
+      {&settings::SaverSettings::Background, &Controls::BackgroundBox},
+      {&settings::SaverSettings::BackgroundMove, &Controls::BackgroundMoveBox},
+      {&settings::SaverSettings::Auto, &Controls::AutoBox},
+      {&settings::SaverSettings::AllMonitors, &Controls::AllMonitorsBox},
   }};
   static constexpr std::array<Number, 3> kNumbers = {{
-      {&SaverSettings::DelayMs, &Controls::DelayField},
-      {&SaverSettings::AmplitudePixels, &Controls::AmplitudeField},
-      {&SaverSettings::LagPercent, &Controls::LagField},
+      {&settings::SaverSettings::DelayMs, &Controls::DelayField},
+      {&settings::SaverSettings::AmplitudePixels, &Controls::AmplitudeField},
+      {&settings::SaverSettings::LagPercent, &Controls::LagField},
   }};
 
   // Every row of the settings table has exactly one control, and in the table's order, which is
   // the order the dialog fills and reads them.
   static constexpr bool BindsEverySettingInOrder() {
     std::size_t flag = 0, number = 0;
-    for (const SettingField& field : kSettingFields) {
+    for (const settings::SettingField& field : settings::kSettingFields) {
       if (field.flag) {
         if (flag == kFlags.size() || kFlags[flag++].setting != field.flag) return false;
       } else {
@@ -65,7 +65,7 @@ struct SetupBindings {
   }
 
   // The setting a number field shows; a field bound to none does not compile.
-  static consteval int32_t SaverSettings::*SettingOf(SpinEdit Controls::*control) {
+  static consteval int32_t settings::SaverSettings::*SettingOf(SpinEdit Controls::*control) {
     for (const Number& binding : kNumbers) {
       if (binding.control == control) return binding.setting;
     }
@@ -74,8 +74,9 @@ struct SetupBindings {
 };
 
 struct SetupServices {
-  std::function<SaverSettings()> Load;
-  std::function<void(const SaverSettings&)> Save;  // throws when the file cannot be written
+  std::function<settings::SaverSettings()> Load;
+  std::function<void(const settings::SaverSettings&)>
+      Save;  // throws when the file cannot be written
   std::function<void()> Close;
   // Shows the help in the given language (Russian when true); may be left empty.
   std::function<void(bool russian)> ShowHelp;
@@ -96,13 +97,15 @@ class SetupDialog {
   }
 
   void FormCreate() {
-    const SaverSettings settings = services_.Load();
+    const settings::SaverSettings settings = services_.Load();
     // A check box set to a new state runs its click handler, as a user's click would; a number
     // field shows its value clamped to its range.
-    ForEachControl([&](auto& box, bool SaverSettings::*flag) { box.SetChecked(settings.*flag); },
-                   [&](auto& number, int32_t SaverSettings::*value, const DialogRange& range) {
-                     number.SetText(ValueText(ClampToRange(settings.*value, range)));
-                   });
+    ForEachControl(
+        [&](auto& box, bool settings::SaverSettings::*flag) { box.SetChecked(settings.*flag); },
+        [&](auto& number, int32_t settings::SaverSettings::*value,
+            const settings::DialogRange& range) {
+          number.SetText(ValueText(ClampToRange(settings.*value, range)));
+        });
     // Applied again whatever the clicks did, so the result depends on the settings alone.
     SetLanguage(c_.LanguageBox.Checked());
     SetAutoMode(c_.AutoBox.Checked());
@@ -149,11 +152,13 @@ class SetupDialog {
   // Reads every control, disabled ones too. A field whose text is no number saves its
   // MinValue; the read does not clamp. A failed save leaves the dialog open.
   void OkButtonClick() {
-    SaverSettings settings;
-    ForEachControl([&](auto& box, bool SaverSettings::*flag) { settings.*flag = box.Checked(); },
-                   [&](auto& number, int32_t SaverSettings::*value, const DialogRange& range) {
-                     settings.*value = ReadSpinValue(number.Text(), range);
-                   });
+    settings::SaverSettings settings;
+    ForEachControl(
+        [&](auto& box, bool settings::SaverSettings::*flag) { settings.*flag = box.Checked(); },
+        [&](auto& number, int32_t settings::SaverSettings::*value,
+            const settings::DialogRange& range) {
+          settings.*value = ReadSpinValue(number.Text(), range);
+        });
     services_.Save(settings);
     services_.Close();
   }
@@ -174,7 +179,7 @@ class SetupDialog {
   void ForEachControl(FlagVisit on_flag, NumberVisit on_number) {
     for (const auto& binding : Bindings::kFlags) on_flag(c_.*binding.control, binding.setting);
     for (const auto& binding : Bindings::kNumbers) {
-      on_number(c_.*binding.control, binding.setting, RangeOf(binding.setting));
+      on_number(c_.*binding.control, binding.setting, settings::RangeOf(binding.setting));
     }
   }
 
@@ -182,4 +187,4 @@ class SetupDialog {
   SetupServices services_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::setup

@@ -12,6 +12,8 @@
 #include "winui/application.h"
 #include "winui/win32_error.h"
 
+namespace velmora::setup {
+
 namespace {
 
 // Control ids. None is IDOK or IDCANCEL: Escape must not press Cancel.
@@ -43,7 +45,7 @@ constexpr int kArrowWidth = 15;
 
 HFONT CreateFontOfFace(std::string_view face_name, int dpi) {
   LOGFONTW description = {};
-  description.lfHeight = velmora::SetupFontHeight(dpi);
+  description.lfHeight = SetupFontHeight(dpi);
   description.lfWeight = FW_NORMAL;
   description.lfCharSet = DEFAULT_CHARSET;
   const std::wstring face = velmora::Widen(face_name);
@@ -55,7 +57,7 @@ HFONT CreateFontOfFace(std::string_view face_name, int dpi) {
 
 // Whether the font selected into `dc` has a glyph for every character of every dialog text.
 bool HasEveryLetter(HDC dc) {
-  for (std::string_view text : velmora::EveryDialogText()) {
+  for (std::string_view text : EveryDialogText()) {
     const std::wstring wide = velmora::Widen(text);
     std::vector<WORD> glyphs(wide.size());
     if (GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
@@ -69,12 +71,12 @@ bool HasEveryLetter(HDC dc) {
 }
 
 // The dialog font at the screen's dpi, and how the layout scales with its text height.
-HFONT CreateDialogFont(velmora::LayoutScale& scale) {
+HFONT CreateDialogFont(LayoutScale& scale) {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  HFONT font = CreateFontOfFace(velmora::kSetupFontName, dpi);
+  HFONT font = CreateFontOfFace(kSetupFontName, dpi);
   HGDIOBJ old = SelectObject(screen, font);
-  for (std::string_view fallback : velmora::kSetupFallbackFontNames) {
+  for (std::string_view fallback : kSetupFallbackFontNames) {
     if (HasEveryLetter(screen)) break;
     HFONT candidate = CreateFontOfFace(fallback, dpi);
     SelectObject(screen, candidate);
@@ -90,22 +92,22 @@ HFONT CreateDialogFont(velmora::LayoutScale& scale) {
   GetTextMetricsW(screen, &metrics);
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
-  scale = velmora::ScaleFor(dpi, metrics.tmHeight);
+  scale = ScaleFor(dpi, metrics.tmHeight);
   return font;
 }
 
 // A number field of `setting` follows the dialog's number rules within the setting's range.
-winui::NumberFieldRules NumberRulesOf(int32_t velmora::SaverSettings::*setting) {
-  const velmora::DialogRange range = velmora::RangeOf(setting);
+winui::NumberFieldRules NumberRulesOf(int32_t settings::SaverSettings::*setting) {
+  const settings::DialogRange range = settings::RangeOf(setting);
   winui::NumberFieldRules rules;
   rules.max_length = range.MaxLength;
-  rules.accepts = &velmora::SpinAcceptsCharacter;
+  rules.accepts = &SpinAcceptsCharacter;
   rules.stepped = [range](const std::string& text, bool up) {
-    return velmora::ValueText(velmora::SteppedValue(text, range, up));
+    return ValueText(SteppedValue(text, range, up));
   };
   rules.after_focus_loss = [range](const std::string& text) -> std::optional<std::string> {
-    if (const auto value = velmora::ValueAfterFocusLoss(text, range)) {
-      return velmora::ValueText(*value);
+    if (const auto value = ValueAfterFocusLoss(text, range)) {
+      return ValueText(*value);
     }
     return std::nullopt;
   };
@@ -116,18 +118,18 @@ winui::NumberFieldRules NumberRulesOf(int32_t velmora::SaverSettings::*setting) 
 
 SetupForm::SetupForm()
     : rules_(*this,
-             velmora::SetupServices{
-                 [] { return velmora::LoadSettings(); },
-                 [](const velmora::SaverSettings& settings) { velmora::SaveSettings(settings); },
+             SetupServices{
+                 [] { return settings::LoadSettings(); },
+                 [](const settings::SaverSettings& settings) { settings::SaveSettings(settings); },
                  [this] { Close(); }, [this](bool russian) { ShowHelp(russian); }}) {
   font_ = CreateDialogFont(scale_);
   winui::FormStyle style;
   // A fixed dialog frame with a close box, and neither minimise nor maximise box.
   style.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   style.ex_style = WS_EX_DLGMODALFRAME;
-  style.client_width = scale_.Apply(velmora::kSetupClientWidth);
-  style.client_height = scale_.Apply(velmora::kSetupClientHeight);
-  style.caption = std::string(velmora::TextsFor(false).FormCaption);
+  style.client_width = scale_.Apply(kSetupClientWidth);
+  style.client_height = scale_.Apply(kSetupClientHeight);
+  style.caption = std::string(TextsFor(false).FormCaption);
   style.centred = true;
   CreateFormWindow(style);
   CreateControls();
@@ -147,32 +149,31 @@ velmora::Rect SetupForm::Place(const velmora::Rect& design) const {
 // default as its design value.
 template <winui::SpinEdit SetupForm::*field>
 void SetupForm::CreateNumberField(int id, const velmora::Rect& design) {
-  constexpr auto setting = velmora::SetupBindings<SetupForm>::SettingOf(field);
+  constexpr auto setting = SetupBindings<SetupForm>::SettingOf(field);
   (this->*field)
       .Create(Handle(), id, Place(design), NumberRulesOf(setting), scale_.Apply(kArrowWidth));
-  (this->*field).SetText(velmora::ValueText(velmora::DefaultSettings().*setting));
+  (this->*field).SetText(ValueText(settings::DefaultSettings().*setting));
 }
 
 void SetupForm::CreateControls() {
-  namespace layout = velmora::layout;
+  namespace layout = velmora::setup::layout;
   const HWND form = Handle();
-  const velmora::SetupTexts& english = velmora::TextsFor(false);
+  const SetupTexts& english = TextsFor(false);
   // Created in tab order, which is the order the Tab key visits them.
-  OkButton.Create(form, kOkButtonId, Place(layout::OkButton), velmora::kOkCaption, true);
+  OkButton.Create(form, kOkButtonId, Place(layout::OkButton), kOkCaption, true);
   CancelButton.Create(form, kCancelButtonId, Place(layout::CancelButton), english.CancelButton,
                       false);
   BackgroundMoveBox.Create(form, kBackgroundMoveBoxId, Place(layout::BackgroundMoveBox),
                            english.BackgroundMoveBox, true);
   FullScreenBox.Create(form, kFullScreenBoxId, Place(layout::FullScreenBox),
-                       velmora::kFullScreenDesignCaption, false);
+                       kFullScreenDesignCaption, false);
   CreditPanel.Create(form, kCreditPanelId, Place(layout::CreditPanel), english.CreditPanel);
   CreateNumberField<&SetupForm::DelayField>(kDelayFieldId, layout::DelayField);
   CreateNumberField<&SetupForm::AmplitudeField>(kAmplitudeFieldId, layout::AmplitudeField);
   ShowFpsBox.Create(form, kShowFpsBoxId, Place(layout::ShowFpsBox), english.ShowFpsBox, true);
   PicturesBox.Create(form, kPicturesBoxId, Place(layout::PicturesBox), english.PicturesBox, true);
   CreateNumberField<&SetupForm::LagField>(kLagFieldId, layout::LagField);
-  LanguageBox.Create(form, kLanguageBoxId, Place(layout::LanguageBox), velmora::kLanguageCaption,
-                     false);
+  LanguageBox.Create(form, kLanguageBoxId, Place(layout::LanguageBox), kLanguageCaption, false);
   HelpButton.Create(form, kHelpButtonId, Place(layout::HelpButton), english.HelpButton, false);
   BackgroundBox.Create(form, kBackgroundBoxId, Place(layout::BackgroundBox), english.BackgroundBox,
                        false);
@@ -185,10 +186,9 @@ void SetupForm::CreateControls() {
   AmplitudeLabel.Create(form, kAmplitudeLabelId, Place(layout::AmplitudeLabel),
                         english.AmplitudeLabel, true);
   AmplitudeUnitLabel.Create(form, kAmplitudeUnitLabelId, Place(layout::AmplitudeUnitLabel),
-                            velmora::kPixelsCaption, false);
+                            kPixelsCaption, false);
   LagLabel.Create(form, kLagLabelId, Place(layout::LagLabel), english.LagLabel, true);
-  LagUnitLabel.Create(form, kLagUnitLabelId, Place(layout::LagUnitLabel), velmora::kPercentCaption,
-                      false);
+  LagUnitLabel.Create(form, kLagUnitLabelId, Place(layout::LagUnitLabel), kPercentCaption, false);
 
   for (winui::PushButton* button : {&OkButton, &CancelButton, &HelpButton}) button->SetFont(font_);
   for (winui::CheckBox* box : {&FullScreenBox, &ShowFpsBox, &PicturesBox, &LanguageBox,
@@ -241,11 +241,9 @@ void SetupForm::ShowHelp(bool russian) {
   // give it back when the help closes.
   HWND focus = GetFocus();
   if (focus && IsChild(Handle(), focus)) last_focus_ = focus;
-  const std::string body =
-      velmora::HelpBody(russian, velmora::AnsiToUtf8(velmora::SettingsFilePath()),
-                        velmora::Narrow(velmora::ModuleFolder()) + "pict");
-  help_ = std::make_unique<HelpForm>(Handle(), font_, scale_,
-                                     velmora::HelpTextsFor(russian).Caption, body);
+  const std::string body = HelpBody(russian, velmora::AnsiToUtf8(settings::SettingsFilePath()),
+                                    velmora::Narrow(velmora::ModuleFolder()) + "pict");
+  help_ = std::make_unique<HelpForm>(Handle(), font_, scale_, HelpTextsFor(russian).Caption, body);
   help_->Show();
 }
 
@@ -284,3 +282,5 @@ LRESULT SetupForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return Form::HandleMessage(message, wparam, lparam);
 }
+
+}  // namespace velmora::setup

@@ -15,6 +15,8 @@
 #include "winui/controls/spin_edit.h"
 #include "winui/form.h"
 
+namespace velmora::setup {
+
 class SetupForm : public winui::Form {
  public:
   SetupForm();
@@ -27,7 +29,7 @@ class SetupForm : public winui::Form {
  private:
   // Declared before the controls so that it outlives them.
   HFONT font_ = nullptr;
-  velmora::LayoutScale scale_;
+  LayoutScale scale_;
   HWND last_focus_ = nullptr;
 
  public:
@@ -65,7 +67,9 @@ class SetupForm : public winui::Form {
   void ShowHelp(bool russian);
   velmora::Rect Place(const velmora::Rect& design) const;
 
-  velmora::SetupDialog<SetupForm> rules_;
+  SetupDialog<SetupForm> rules_;
   // Made anew each time the help opens; its window goes with the dialog's.
   std::unique_ptr<HelpForm> help_;
 };
+
+}  // namespace velmora::setup

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::setup {
 namespace {
 
 // Rounded like the platform's MulDiv, halves away from zero.
@@ -34,4 +34,4 @@ int SetupFontHeight(int dpi) {
   return -MultiplyDivide(kSetupFontPoints, dpi, 72);
 }
 
-}  // namespace velmora
+}  // namespace velmora::setup

@@ -6,7 +6,7 @@
 
 #include "base/geometry.h"
 
-namespace velmora {
+namespace velmora::setup {
 
 inline constexpr int kSetupClientWidth = 449;
 inline constexpr int kSetupClientHeight = 157;
@@ -68,4 +68,4 @@ LayoutScale ScaleFor(int dpi, int text_height);
 // Character height of the dialog font (negative, as for a LOGFONT) at `dpi`.
 int SetupFontHeight(int dpi);
 
-}  // namespace velmora
+}  // namespace velmora::setup

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::setup {
 namespace {
 
 constexpr SetupTexts kEnglish = {
@@ -159,4 +159,4 @@ std::vector<std::string_view> EveryDialogText() {
   return texts;
 }
 
-}  // namespace velmora
+}  // namespace velmora::setup

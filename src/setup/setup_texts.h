@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora {
+namespace velmora::setup {
 
 // The texts that switch with the language, in the order they are set.
 struct SetupTexts {
@@ -52,4 +52,4 @@ inline constexpr std::string_view kPercentCaption = "%";
 // Shown only until the dialog is filled from the settings.
 inline constexpr std::string_view kFullScreenDesignCaption = "Full Screen (800x600x16bit)";
 
-}  // namespace velmora
+}  // namespace velmora::setup

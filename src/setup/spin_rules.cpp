@@ -5,18 +5,18 @@
 
 #include "base/integer_text.h"
 
-namespace velmora {
+namespace velmora::setup {
 
-int32_t ReadSpinValue(std::string_view text, const DialogRange& range) {
+int32_t ReadSpinValue(std::string_view text, const settings::DialogRange& range) {
   return ParseInteger(text).value_or(range.MinValue);
 }
 
-int32_t ClampToRange(int64_t value, const DialogRange& range) {
+int32_t ClampToRange(int64_t value, const settings::DialogRange& range) {
   return static_cast<int32_t>(
       std::clamp<int64_t>(value, range.MinValue, std::max(range.MinValue, range.MaxValue)));
 }
 
-int32_t SteppedValue(std::string_view text, const DialogRange& range, bool up) {
+int32_t SteppedValue(std::string_view text, const settings::DialogRange& range, bool up) {
   const int64_t current = ReadSpinValue(text, range);
   return ClampToRange(up ? current + range.Increment : current - range.Increment, range);
 }
@@ -27,7 +27,8 @@ bool SpinAcceptsCharacter(char32_t character, char32_t decimal_separator) {
          character == decimal_separator;
 }
 
-std::optional<int32_t> ValueAfterFocusLoss(std::string_view text, const DialogRange& range) {
+std::optional<int32_t> ValueAfterFocusLoss(std::string_view text,
+                                           const settings::DialogRange& range) {
   const auto value = ParseInteger(text);
   if (!value) return std::nullopt;
   const int32_t clamped = ClampToRange(*value, range);
@@ -39,4 +40,4 @@ std::string ValueText(int32_t value) {
   return std::to_string(value);
 }
 
-}  // namespace velmora
+}  // namespace velmora::setup

@@ -7,7 +7,7 @@
 #include "base/unicode.h"
 #include "winui/form.h"
 
-namespace winui {
+namespace velmora::winui {
 
 Application& Application::Instance() {
   static Application application;
@@ -131,4 +131,4 @@ void Application::ShowErrorMessage(const std::string& message_utf8) {
               MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

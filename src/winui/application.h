@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace winui {
+namespace velmora::winui {
 
 class Form;
 
@@ -96,4 +96,4 @@ class Application {
   bool terminated_ = false;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

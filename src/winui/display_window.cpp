@@ -7,7 +7,7 @@
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 // The class name other programs see is the one the saver has always had.
@@ -78,4 +78,4 @@ LRESULT DisplayWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam)
   return DefWindowProcW(Handle(), message, wparam, lparam);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

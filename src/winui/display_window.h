@@ -11,7 +11,7 @@
 #include "base/geometry.h"
 #include "winui/window_object.h"
 
-namespace winui {
+namespace velmora::winui {
 
 class DisplayWindow : public WindowObject {
  public:
@@ -42,4 +42,4 @@ class DisplayWindow : public WindowObject {
   uint64_t paints_ = 0;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -6,7 +6,7 @@
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 constexpr wchar_t kFormClassName[] = L"VelmoraForm";
@@ -86,4 +86,4 @@ void Form::WindowDestroyed() {
   Application::Instance().FormWindowDestroyed(this);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

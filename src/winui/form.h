@@ -9,7 +9,7 @@
 
 #include "winui/window_object.h"
 
-namespace winui {
+namespace velmora::winui {
 
 struct FormStyle {
   DWORD style = WS_OVERLAPPEDWINDOW;
@@ -56,4 +56,4 @@ class Form : public WindowObject {
   FormStyle style_;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

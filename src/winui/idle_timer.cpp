@@ -3,7 +3,7 @@
 
 #include "winui/application.h"
 
-namespace winui {
+namespace velmora::winui {
 
 IdleTimer::~IdleTimer() {
   SetEnabled(false);
@@ -27,4 +27,4 @@ bool IdleTimer::Tick() {
   return Enabled();
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace winui {
+namespace velmora::winui {
 
 class IdleTimer {
  public:
@@ -25,4 +25,4 @@ class IdleTimer {
   int idle_id_ = 0;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

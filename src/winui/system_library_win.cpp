@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 // The tables' types must match the system's declarations, or a call would go through the wrong
@@ -216,4 +216,4 @@ const CommonControlsCalls& CommonControlsLibrary() {
   return calls;
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace winui {
+namespace velmora::winui {
 
 // The loader's calls that decide where a DLL comes from. The system's by default; a test gives
 // its own to see the calls made, or to play an older loader.
@@ -106,4 +106,4 @@ const DpiCalls& DpiLibrary();                // user32.dll and shcore.dll
 // comctl32.dll; throws when any of its calls is missing, as the dialog cannot work without them.
 const CommonControlsCalls& CommonControlsLibrary();
 
-}  // namespace winui
+}  // namespace velmora::winui

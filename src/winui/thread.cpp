@@ -11,7 +11,7 @@
 #include "winui/window_class.h"
 #include "winui/window_object.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 constexpr UINT kRunStepMessage = WM_APP + 1;
@@ -119,4 +119,4 @@ void Thread::Synchronize(const std::function<void()>& step) {
   if (pending.error) std::rethrow_exception(pending.error);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

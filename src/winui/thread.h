@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-namespace winui {
+namespace velmora::winui {
 
 class Thread {
  public:
@@ -69,4 +69,4 @@ T* StartThread(bool free_on_terminate, Args&&... args) {
   return thread.release();
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

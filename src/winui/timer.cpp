@@ -8,7 +8,7 @@
 #include "winui/application.h"
 #include "winui/win32_error.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 // Every timer goes with its form before the program's exit (Application::Shutdown), while this
@@ -58,4 +58,4 @@ void Timer::Update() {
   LiveTimers()[id_] = this;
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace winui {
+namespace velmora::winui {
 
 class Timer {
  public:
@@ -33,4 +33,4 @@ class Timer {
   uintptr_t id_ = 0;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -8,7 +8,7 @@
 
 #include "base/unicode.h"
 
-namespace winui {
+namespace velmora::winui {
 
 void ThrowLastError(std::string_view call) {
   const DWORD code = GetLastError();
@@ -25,4 +25,4 @@ void ThrowLastError(std::string_view call) {
                            ")");
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-namespace winui {
+namespace velmora::winui {
 
 // Throws std::runtime_error "<call> failed: <system message> (<code>)" for GetLastError().
 [[noreturn]] void ThrowLastError(std::string_view call);
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -3,7 +3,7 @@
 
 #include "winui/win32_error.h"
 
-namespace winui {
+namespace velmora::winui {
 
 void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon, HCURSOR cursor,
                              HBRUSH background) {
@@ -21,4 +21,4 @@ void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon,
   if (!RegisterClassExW(&window_class)) ThrowLastError("RegisterClassExW");
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

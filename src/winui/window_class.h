@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace winui {
+namespace velmora::winui {
 
 // Registers the class `name` with double clicks on; a class already registered is left as it is.
 // Every window class of this program's own layers goes through here, with WindowObject's
@@ -36,4 +36,4 @@ inline bool IsMouseButtonDown(UINT message) {
   return false;
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -5,7 +5,7 @@
 
 #include "winui/application.h"
 
-namespace winui {
+namespace velmora::winui {
 
 WindowObject::~WindowObject() {
   DestroyBoundWindow();
@@ -60,4 +60,4 @@ LRESULT CALLBACK WindowObject::WindowProc(HWND hwnd, UINT message, WPARAM wparam
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

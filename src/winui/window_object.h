@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace winui {
+namespace velmora::winui {
 
 class WindowObject {
  public:
@@ -40,4 +40,4 @@ class WindowObject {
   HWND hwnd_ = nullptr;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
 #include "preview/preview_face.h"
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
+#include "saver/saver_state.h"
 #include "support/recording_frame_target.h"
 
 namespace {
 
 using test_support::Drawn;
-using velmora::ClockPicture;
 using velmora::TimeOfDay;
+using velmora::clock::ClockPicture;
 
 void PrintBits(const char* name, double value) {
   std::printf(" %s=%016llx", name, static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
@@ -43,7 +44,7 @@ void PrintDrawn(const Drawn& drawn) {
   std::printf("\n");
 }
 
-void PrintModel(const velmora::ClockModel& model) {
+void PrintModel(const velmora::clock::ClockModel& model) {
   std::printf("  model target %d,%d seed %u", model.TargetX, model.TargetY, model.RandomSeed);
   PrintBits("smoothing", model.Smoothing);
   PrintBits("cx", model.CentreX);
@@ -92,25 +93,25 @@ void TraceFrames(const Run& run) {
   std::printf(" auto %d amplitude %d pictures %d fps %d background %d seed %u\n", run.auto_lag,
               run.amplitude, run.pictures, run.fps, run.background, run.seed);
   // Said only where it is not 96, so that the unscaled runs print as they always have.
-  if (run.dpi != velmora::kBaseDpi) std::printf(" dpi %d\n", run.dpi);
-  const velmora::DisplayScale scale = velmora::ScaleForDpi(run.dpi);
+  if (run.dpi != velmora::clock::kBaseDpi) std::printf(" dpi %d\n", run.dpi);
+  const velmora::clock::DisplayScale scale = velmora::clock::ScaleForDpi(run.dpi);
   test_support::RecordingFrameTarget target;
   // Odd sizes, so that every halving in the placement is exercised; enlarged as the display
   // enlarges them.
   const int n = scale.picture_multiple;
-  target.sizes[ClockPicture::Centre] = {9 * n, 11 * n};
-  target.sizes[ClockPicture::Second] = {7 * n, 5 * n};
-  target.sizes[ClockPicture::Minute] = {6 * n, 6 * n};
-  target.sizes[ClockPicture::Hour] = {5 * n, 9 * n};
+  target.sizes[velmora::clock::ClockPicture::Centre] = {9 * n, 11 * n};
+  target.sizes[velmora::clock::ClockPicture::Second] = {7 * n, 5 * n};
+  target.sizes[velmora::clock::ClockPicture::Minute] = {6 * n, 6 * n};
+  target.sizes[velmora::clock::ClockPicture::Hour] = {5 * n, 9 * n};
   for (int i = 1; i <= 12; ++i)
-    target.sizes[velmora::FacePicture(i)] = {(21 + 2 * i) * n, (33 - i) * n};
+    target.sizes[velmora::clock::FacePicture(i)] = {(21 + 2 * i) * n, (33 - i) * n};
 
-  velmora::ClockState clock;
-  velmora::SaverState state;
+  velmora::clock::ClockState clock;
+  velmora::saver::SaverState state;
   clock.Scale = scale;
   clock.Model.Lag = run.lag;
   clock.Model.AutoLag = run.auto_lag;
-  clock.Model.Amplitude = velmora::ScaledAmplitude(run.amplitude, scale);
+  clock.Model.Amplitude = velmora::clock::ScaledAmplitude(run.amplitude, scale);
   clock.Model.RandomSeed = run.seed;
   clock.Model.ResetClockModel(run.width, run.height);
   state.Settings = {.ShowFps = run.fps,
@@ -128,7 +129,8 @@ void TraceFrames(const Run& run) {
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    velmora::ComposeFrame(target, clock, state, [&] { return time; });
+    velmora::clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(state),
+                                 [&] { return time; });
     std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
     for (const Drawn& drawn : target.drawn) PrintDrawn(drawn);
     PrintModel(clock.Model);

@@ -5,15 +5,17 @@
 #include <cstdint>
 
 #include "base/geometry.h"
-#include "saver/monitor_list.h"
+#include "monitors/monitor_list.h"
 
 namespace test_support {
 
-inline velmora::MonitorArea Primary(int32_t left, int32_t top, int32_t width, int32_t height) {
+inline velmora::monitors::MonitorArea Primary(int32_t left, int32_t top, int32_t width,
+                                              int32_t height) {
   return {velmora::RectAt(left, top, width, height), true};
 }
 
-inline velmora::MonitorArea Other(int32_t left, int32_t top, int32_t width, int32_t height) {
+inline velmora::monitors::MonitorArea Other(int32_t left, int32_t top, int32_t width,
+                                            int32_t height) {
   return {velmora::RectAt(left, top, width, height), false};
 }
 

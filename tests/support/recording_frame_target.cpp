@@ -15,7 +15,7 @@ constexpr uint32_t kBackgroundGrey = 0x303030;
 constexpr int32_t kCharacterWidth = 7;
 constexpr int32_t kTextHeight = 13;
 
-uint32_t RoleColour(ClockPicture picture) {
+uint32_t RoleColour(velmora::clock::ClockPicture picture) {
   switch (picture) {
     case ClockPicture::Hour:
       return 0xFF0000;
@@ -61,11 +61,11 @@ void RecordingFrameTarget::WriteText(Point at, std::string_view text) {
   Record(TextAt(std::string(text), at.x, at.y));
 }
 
-void RecordingFrameTarget::BlitPicture(ClockPicture picture, Point at) {
+void RecordingFrameTarget::BlitPicture(velmora::clock::ClockPicture picture, Point at) {
   Record(BlitAt(picture, at.x, at.y));
 }
 
-Rect RecordingFrameTarget::PictureRect(ClockPicture picture) {
+Rect RecordingFrameTarget::PictureRect(velmora::clock::ClockPicture picture) {
   const auto found = sizes.find(picture);
   const auto [width, height] =
       found == sizes.end() ? std::pair<int32_t, int32_t>{5, 5} : found->second;
@@ -76,7 +76,7 @@ void RecordingFrameTarget::PresentFrame() {
   Record(Mark(Drawn::Present));
 }
 
-std::vector<Drawn> RecordingFrameTarget::BlitsOf(ClockPicture picture) const {
+std::vector<Drawn> RecordingFrameTarget::BlitsOf(velmora::clock::ClockPicture picture) const {
   std::vector<Drawn> result;
   for (const Drawn& d : drawn) {
     if (d.kind == Drawn::Blit && d.picture == picture) result.push_back(d);

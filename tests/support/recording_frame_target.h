@@ -11,20 +11,20 @@
 #include <string_view>
 #include <vector>
 
-#include "saver/frame_target.h"
+#include "clock/frame_target.h"
 
 namespace test_support {
 
-using velmora::ClockPicture;
 using velmora::Point;
 using velmora::Rect;
+using velmora::clock::ClockPicture;
 
 struct Drawn {
   enum Kind { Fill, Background, Text, Blit, Present } kind;
-  ClockPicture picture = ClockPicture::Centre;  // Blit
-  Point at;                                     // Text, Blit
-  std::string text;                             // Text
-  velmora::Offset offset = {};                  // Background
+  velmora::clock::ClockPicture picture = ClockPicture::Centre;  // Blit
+  Point at;                                                     // Text, Blit
+  std::string text;                                             // Text
+  velmora::Offset offset = {};                                  // Background
   bool operator==(const Drawn&) const = default;
 };
 
@@ -32,21 +32,21 @@ void PrintTo(const Drawn& d, std::ostream* out);
 
 // A drawing with no position: fill, present.
 inline Drawn Mark(Drawn::Kind kind) {
-  return {kind, ClockPicture::Centre, {}, {}};
+  return {kind, velmora::clock::ClockPicture::Centre, {}, {}};
 }
-inline Drawn BlitAt(ClockPicture picture, int32_t x, int32_t y) {
+inline Drawn BlitAt(velmora::clock::ClockPicture picture, int32_t x, int32_t y) {
   return {Drawn::Blit, picture, {x, y}, {}};
 }
 inline Drawn TextAt(std::string text, int32_t x, int32_t y) {
-  return {Drawn::Text, ClockPicture::Centre, {x, y}, std::move(text)};
+  return {Drawn::Text, velmora::clock::ClockPicture::Centre, {x, y}, std::move(text)};
 }
 inline Drawn BackgroundAt(double x, double y) {
-  return {Drawn::Background, ClockPicture::Centre, {}, {}, {x, y}};
+  return {Drawn::Background, velmora::clock::ClockPicture::Centre, {}, {}, {x, y}};
 }
 
-class RecordingFrameTarget : public velmora::FrameTarget {
+class RecordingFrameTarget : public velmora::clock::FrameTarget {
  public:
-  std::map<ClockPicture, std::pair<int32_t, int32_t>> sizes;  // default 5 x 5
+  std::map<velmora::clock::ClockPicture, std::pair<int32_t, int32_t>> sizes;  // default 5 x 5
   // Called before each recorded drawing; throw from it to make that drawing fail.
   std::function<void(const Drawn&)> fail_on;
 
@@ -55,13 +55,13 @@ class RecordingFrameTarget : public velmora::FrameTarget {
   void FillSurface() override;
   void DrawBackground(velmora::Offset offset) override;
   void WriteText(Point at, std::string_view text) override;
-  void BlitPicture(ClockPicture picture, Point at) override;
-  Rect PictureRect(ClockPicture picture) override;
+  void BlitPicture(velmora::clock::ClockPicture picture, Point at) override;
+  Rect PictureRect(velmora::clock::ClockPicture picture) override;
   void PresentFrame() override;
 
   std::vector<Drawn> Blits() const { return Only(Drawn::Blit); }
   std::vector<Drawn> Texts() const { return Only(Drawn::Text); }
-  std::vector<Drawn> BlitsOf(ClockPicture picture) const;
+  std::vector<Drawn> BlitsOf(velmora::clock::ClockPicture picture) const;
 
   // What was drawn since the last present (or since the start), painted on a surface of the
   // given size as 0x00RRGGBB pixels, rows from the top.

@@ -6,6 +6,6 @@
 namespace saver_costs {
 
 // A picture of two colours in vertical halves, so that a drift moves edges across the screen.
-velmora::Image Background(int width, int height);
+velmora::bitmap::Image Background(int width, int height);
 
 }  // namespace saver_costs

@@ -11,8 +11,8 @@
 
 #include "bitmap/bitmap_file.h"
 #include "bitmap/picture_limit.h"
+#include "clock/builtin_pictures.h"
 #include "present/text_stamps_win.h"
-#include "saver/builtin_pictures.h"
 #include "saver_costs/background_picture.h"
 #include "saver_costs/frame_loop.h"
 #include "saver_costs/saver_reach.h"
@@ -51,24 +51,24 @@ class FrameBench {
         device_(Display(whole_).Device()),
         back_(device_.BackSurface()),
         stamps_(device_) {
-    dot_.LoadSurfaceImage(
-        velmora::DecodePackedBitmap(velmora::BuiltinPictureBytes(velmora::BuiltinPicture::GreenDot),
-                                    velmora::kLargestBuiltinPicturePixels));
-    for (SaverForm* form : {&tracked_, &whole_}) {
+    dot_.LoadSurfaceImage(velmora::bitmap::DecodePackedBitmap(
+        velmora::clock::BuiltinPictureBytes(velmora::clock::BuiltinPicture::GreenDot),
+        velmora::bitmap::kLargestBuiltinPicturePixels));
+    for (velmora::saver::SaverForm* form : {&tracked_, &whole_}) {
       UseBackground(*form, Background(64, 64));
-      velmora::SaverSettings& settings = form->State.Settings;
+      velmora::settings::SaverSettings& settings = form->State.Settings;
       settings.Background = settings.BackgroundMove = settings.ShowFps = true;
     }
   }
 
   std::vector<Run> PartRuns();
-  std::vector<Run> BackgroundRuns(const std::vector<velmora::Image>& pictures);
+  std::vector<Run> BackgroundRuns(const std::vector<velmora::bitmap::Image>& pictures);
   int Width() const { return device_.SurfaceWidth(); }
   int Height() const { return device_.SurfaceHeight(); }
 
  private:
   // `form` over the other one; once each time the rows change forms.
-  void InFront(SaverForm& form) {
+  void InFront(velmora::saver::SaverForm& form) {
     if (front_ == &form) return;
     SetWindowPos(form.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     test_support::PumpWaitingMessages();
@@ -84,8 +84,8 @@ class FrameBench {
   }
   // The saver's frame as the form draws it, without a background.
   void SaverFrame(bool pictures, bool whole, bool read_out = true) {
-    SaverForm& form = whole ? whole_ : tracked_;
-    velmora::SaverSettings& settings = form.State.Settings;
+    velmora::saver::SaverForm& form = whole ? whole_ : tracked_;
+    velmora::settings::SaverSettings& settings = form.State.Settings;
     settings.Pictures = pictures;
     settings.ShowFps = read_out;
     settings.Background = false;
@@ -94,22 +94,22 @@ class FrameBench {
   }
   // The saver's frame with `picture` as its background (none: nullptr); a new picture makes its
   // surfaces before the round's frames count.
-  void BackgroundFrame(const velmora::Image* picture, bool drifting);
+  void BackgroundFrame(const velmora::bitmap::Image* picture, bool drifting);
 
   void Texts();
   void StampedTexts();
   void Dots();
 
   NumeralPictures numerals_;
-  SaverForm& tracked_;
-  SaverForm& whole_;
-  SaverForm* front_ = nullptr;
-  dxdraw::TDXDraw& device_;
-  dxdraw::TDirectDrawSurface& back_;
-  present::TextStamps stamps_;
+  velmora::saver::SaverForm& tracked_;
+  velmora::saver::SaverForm& whole_;
+  velmora::saver::SaverForm* front_ = nullptr;
+  velmora::dxdraw::TDXDraw& device_;
+  velmora::dxdraw::TDirectDrawSurface& back_;
+  velmora::present::TextStamps stamps_;
   // The second hand's dot, which a frame blits 46 times.
-  dxdraw::TDirectDrawSurface dot_{device_};
-  const velmora::Image* background_ = nullptr;
+  velmora::dxdraw::TDirectDrawSurface dot_{device_};
+  const velmora::bitmap::Image* background_ = nullptr;
 };
 
 void FrameBench::Texts() {
@@ -173,8 +173,8 @@ std::vector<Run> FrameBench::PartRuns() {
   };
 }
 
-void FrameBench::BackgroundFrame(const velmora::Image* picture, bool drifting) {
-  velmora::SaverSettings& settings = tracked_.State.Settings;
+void FrameBench::BackgroundFrame(const velmora::bitmap::Image* picture, bool drifting) {
+  velmora::settings::SaverSettings& settings = tracked_.State.Settings;
   settings.Background = picture != nullptr;
   if (picture && picture != background_) {
     UseBackground(tracked_, *picture);
@@ -186,13 +186,13 @@ void FrameBench::BackgroundFrame(const velmora::Image* picture, bool drifting) {
 }
 
 // Each size resting, as the saver's settings have it unless asked, and drifting.
-std::vector<Run> FrameBench::BackgroundRuns(const std::vector<velmora::Image>& pictures) {
+std::vector<Run> FrameBench::BackgroundRuns(const std::vector<velmora::bitmap::Image>& pictures) {
   tracked_.State.Settings.Pictures = false;
   tracked_.State.Settings.ShowFps = true;
   std::vector<Run> runs = {
       {"saver frame, no background", [this] { BackgroundFrame(nullptr, false); }, {}}};
   for (const bool drifting : {false, true}) {
-    for (const velmora::Image& picture : pictures) {
+    for (const velmora::bitmap::Image& picture : pictures) {
       const std::string size =
           picture.width == Width() && picture.height == Height()
               ? "of the surface's size"
@@ -216,9 +216,9 @@ void MeasureFramesChild(double seconds) {
     TakeTurns(parts, seconds);
     PrintRuns("frame (unpaced, best of 5 rounds)", "x bare", parts);
 
-    const std::vector<velmora::Image> pictures = {Background(1, 1), Background(3, 5),
-                                                  Background(64, 64),
-                                                  Background(bench.Width(), bench.Height())};
+    const std::vector<velmora::bitmap::Image> pictures = {
+        Background(1, 1), Background(3, 5), Background(64, 64),
+        Background(bench.Width(), bench.Height())};
     std::vector<Run> backgrounds = bench.BackgroundRuns(pictures);
     TakeTurns(backgrounds, seconds);
     PrintRuns("background (unpaced, best of 5 rounds)", "x none", backgrounds);

@@ -75,10 +75,10 @@ void Measure(HWND form, double seconds, int resumes, PauseFigures& figures) {
 }  // namespace
 
 void MeasurePauseChild(double seconds, int resumes) {
-  auto& application = winui::Application::Instance();
+  auto& application = velmora::winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
-  SaverForm* form = application.CreateForm<SaverForm>();
+  velmora::saver::SaverForm* form = application.CreateForm<velmora::saver::SaverForm>();
   form->Clocks.front().Display->SetFullScreen(false);
   const auto frame = form->FrameTimer.OnTimer;
   form->FrameTimer.OnTimer = [frame](int lag) {

@@ -14,17 +14,18 @@ namespace saver_costs {
 namespace {
 
 // Makes the display's objects now, as a frame's start would, turning off what cannot be had.
-void StartFrame(SaverForm& form) {
-  const std::optional<velmora::UnavailableFeatures> ready = Display(form).NewFrame();
-  if (ready) velmora::TurnOff(*ready, form.State.Settings);
+void StartFrame(velmora::saver::SaverForm& form) {
+  const std::optional<velmora::saver::UnavailableFeatures> ready = Display(form).NewFrame();
+  if (ready) velmora::saver::TurnOff(*ready, form.State.Settings);
 }
 
-SaverForm* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
-                     const std::wstring& module_folder) {
-  auto& application = winui::Application::Instance();
+velmora::saver::SaverForm* OpenSaver(bool full_screen,
+                                     const velmora::present::DeliveryOptions& delivery,
+                                     const std::wstring& module_folder) {
+  auto& application = velmora::winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
-  SaverForm* form = application.CreateForm<SaverForm>(
+  velmora::saver::SaverForm* form = application.CreateForm<velmora::saver::SaverForm>(
       delivery, module_folder.empty() ? velmora::ModuleFolder() : module_folder);
   ShowWindow(form->Handle(), SW_SHOWNORMAL);
   SetWindowPos(form->Handle(), nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN),
@@ -32,7 +33,7 @@ SaverForm* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
   // Full-screen frames flip only while the form is in front.
   if (full_screen) SetForegroundWindow(form->Handle());
   test_support::PumpWaitingMessages();
-  velmora::ClockDisplay& display = Display(*form);
+  velmora::saver::ClockDisplay& display = Display(*form);
   display.Window().FitParent();
   display.SetFullScreen(full_screen);
   display.Open();
@@ -45,29 +46,29 @@ SaverForm* OpenSaver(bool full_screen, const present::DeliveryOptions& delivery,
 
 }  // namespace
 
-SaverForm* OpenWindowedSaver(const present::DeliveryOptions& delivery,
-                             const std::wstring& module_folder) {
+velmora::saver::SaverForm* OpenWindowedSaver(const velmora::present::DeliveryOptions& delivery,
+                                             const std::wstring& module_folder) {
   return OpenSaver(false, delivery, module_folder);
 }
 
-SaverForm* OpenFullScreenSaver(const present::DeliveryOptions& delivery) {
+velmora::saver::SaverForm* OpenFullScreenSaver(const velmora::present::DeliveryOptions& delivery) {
   return OpenSaver(true, delivery, {});
 }
 
-velmora::ClockDisplay& Display(SaverForm& form) {
+velmora::saver::ClockDisplay& Display(velmora::saver::SaverForm& form) {
   return *form.Clocks.front().Display;
 }
 
-present::RefreshWaitKind PacedBy(SaverForm& form) {
+velmora::present::RefreshWaitKind PacedBy(velmora::saver::SaverForm& form) {
   return Display(form).WaitKind();
 }
 
-void UseBackground(SaverForm& form, const velmora::Image& picture) {
+void UseBackground(velmora::saver::SaverForm& form, const velmora::bitmap::Image& picture) {
   Display(form).SetUpBackground(picture);
   StartFrame(form);
 }
 
-void DrawBackground(SaverForm& form, velmora::Offset offset) {
+void DrawBackground(velmora::saver::SaverForm& form, velmora::Offset offset) {
   Display(form).DrawBackground(offset);
 }
 

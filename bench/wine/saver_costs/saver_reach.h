@@ -20,20 +20,21 @@ namespace saver_costs {
 // while it has no message). Its frames are delivered as `delivery` says (as the saver runs by
 // default), and its pictures read from the "pict" folder of `module_folder` (the program's own
 // by default).
-SaverForm* OpenWindowedSaver(const present::DeliveryOptions& delivery = {},
-                             const std::wstring& module_folder = {});
+velmora::saver::SaverForm* OpenWindowedSaver(const velmora::present::DeliveryOptions& delivery = {},
+                                             const std::wstring& module_folder = {});
 // The same form in front, its display made full screen (a flip chain in a mode of its own), as
 // the saver's "fullscreen" setting runs it.
-SaverForm* OpenFullScreenSaver(const present::DeliveryOptions& delivery = {});
+velmora::saver::SaverForm* OpenFullScreenSaver(
+    const velmora::present::DeliveryOptions& delivery = {});
 
 // The form's clock display.
-velmora::ClockDisplay& Display(SaverForm& form);
+velmora::saver::ClockDisplay& Display(velmora::saver::SaverForm& form);
 // What paced the presents so far; NotYet before the first windowed present.
-present::RefreshWaitKind PacedBy(SaverForm& form);
+velmora::present::RefreshWaitKind PacedBy(velmora::saver::SaverForm& form);
 // Puts `picture` in as the background and makes the display's objects with it now, not in the
 // next frame.
-void UseBackground(SaverForm& form, const velmora::Image& picture);
+void UseBackground(velmora::saver::SaverForm& form, const velmora::bitmap::Image& picture);
 // Lays the background over the whole back surface at `offset`, as a frame drawn whole lays it.
-void DrawBackground(SaverForm& form, velmora::Offset offset);
+void DrawBackground(velmora::saver::SaverForm& form, velmora::Offset offset);
 
 }  // namespace saver_costs

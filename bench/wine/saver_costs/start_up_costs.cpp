@@ -94,19 +94,19 @@ struct StartTimes {
 }  // namespace
 
 void SaverStartChild() {
-  auto& application = winui::Application::Instance();
+  auto& application = velmora::winui::Application::Instance();
   application.Initialize();
   application.SetTitle("Velmora");
   const double started = SecondsSinceProcessStart();
-  SaverForm* form = application.CreateForm<SaverForm>();
+  velmora::saver::SaverForm* form = application.CreateForm<velmora::saver::SaverForm>();
   const double saver_form = SecondsSinceProcessStart();
-  application.CreateForm<SetupForm>();
+  application.CreateForm<velmora::setup::SetupForm>();
   const double setup_form = SecondsSinceProcessStart();
   form->Clocks.front().Display->SetFullScreen(false);
   // The first windowed present looks up the display it waits for: after it, the next pass of the
   // idle processing finds the display known.
   application.AddIdleHandler([=] {
-    if (PacedBy(*form) == present::RefreshWaitKind::NotYet) return true;
+    if (PacedBy(*form) == velmora::present::RefreshWaitKind::NotYet) return true;
     std::printf("%.6f %.6f %.6f %.6f\n", SecondsSinceProcessStart(), started, saver_form,
                 setup_form);
     std::fflush(stdout);

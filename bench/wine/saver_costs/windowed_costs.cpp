@@ -20,7 +20,7 @@ namespace {
 // The background of the sized rows: the 64 x 64 picture of the frame rows, laid as the saver
 // lays it, resting or drifting; on a saver drawing whole frames it is the frame a drift is judged
 // against.
-void LayBackground(SaverForm& form, bool drifting) {
+void LayBackground(velmora::saver::SaverForm& form, bool drifting) {
   UseBackground(form, Background(64, 64));
   form.State.Settings.Background = true;
   form.State.Settings.BackgroundMove = drifting;
@@ -28,7 +28,7 @@ void LayBackground(SaverForm& form, bool drifting) {
 
 // The windowed saver drawing and copying every frame whole (as before changed parts), paced or
 // not.
-SaverForm* OpenWholeSaver(bool paced) {
+velmora::saver::SaverForm* OpenWholeSaver(bool paced) {
   return OpenWindowedSaver({.draw_whole = true, .paced = paced});
 }
 
@@ -37,15 +37,17 @@ SaverForm* OpenWholeSaver(bool paced) {
 const std::vector<SaverMeasurement>& Ways() {
   static const std::vector<SaverMeasurement> rows = {
       {"as it runs: paced, copying what changed", true, [] { return OpenWindowedSaver(); },
-       [](SaverForm&) {}},
-      {"before: paced, whole frames", true, [] { return OpenWholeSaver(true); }, [](SaverForm&) {}},
+       [](velmora::saver::SaverForm&) {}},
+      {"before: paced, whole frames", true, [] { return OpenWholeSaver(true); },
+       [](velmora::saver::SaverForm&) {}},
       {"before pacing: unpaced, whole frames", true, [] { return OpenWholeSaver(false); },
-       [](SaverForm&) {}},
+       [](velmora::saver::SaverForm&) {}},
       {"as it runs, Wine's drawing thread off", false, [] { return OpenWindowedSaver(); },
-       [](SaverForm&) {}},
-      {"full screen, paced", true, [] { return OpenFullScreenSaver(); }, [](SaverForm&) {}},
+       [](velmora::saver::SaverForm&) {}},
+      {"full screen, paced", true, [] { return OpenFullScreenSaver(); },
+       [](velmora::saver::SaverForm&) {}},
       {"full screen, unpaced", true, [] { return OpenFullScreenSaver({.paced = false}); },
-       [](SaverForm&) {}},
+       [](velmora::saver::SaverForm&) {}},
   };
   return rows;
 }
@@ -53,13 +55,13 @@ const std::vector<SaverMeasurement>& Ways() {
 const std::vector<SaverMeasurement>& Sizes() {
   static const std::vector<SaverMeasurement> rows = {
       {"no background", true, [] { return OpenWindowedSaver(); },
-       [](SaverForm& form) { form.State.Settings.Background = false; }},
+       [](velmora::saver::SaverForm& form) { form.State.Settings.Background = false; }},
       {"64 x 64 background, resting", true, [] { return OpenWindowedSaver(); },
-       [](SaverForm& form) { LayBackground(form, false); }, 0},
+       [](velmora::saver::SaverForm& form) { LayBackground(form, false); }, 0},
       {"64 x 64 background, drifting", true, [] { return OpenWindowedSaver(); },
-       [](SaverForm& form) { LayBackground(form, true); }, 3},
+       [](velmora::saver::SaverForm& form) { LayBackground(form, true); }, 3},
       {"  the same drifting, drawn whole", true, [] { return OpenWholeSaver(true); },
-       [](SaverForm& form) { LayBackground(form, true); }},
+       [](velmora::saver::SaverForm& form) { LayBackground(form, true); }},
   };
   return rows;
 }
@@ -145,7 +147,7 @@ void PrintTable(SaverTable table, const std::vector<ChildFigures>& totals) {
 
 void MeasureSaverChild(SaverTable table, size_t index, double seconds) {
   const SaverMeasurement& row = Rows(table).at(index);
-  SaverForm* form = row.open();
+  velmora::saver::SaverForm* form = row.open();
   row.set_up(*form);
   form->State.Settings.ShowFps = true;
   const Figures figures = Measure(seconds, [&] { form->FrameTimerTimer(0); });

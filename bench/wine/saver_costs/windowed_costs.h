@@ -15,9 +15,9 @@ struct SaverMeasurement {
   // Wine's Direct3D drawing thread, as the saver runs with it, or off.
   bool drawing_thread = true;
   // Makes the saver to measure: its form, its display initialised, its frame timer off.
-  std::function<SaverForm*()> open;
+  std::function<velmora::saver::SaverForm*()> open;
   // What differs from the saver as it runs.
-  std::function<void(SaverForm&)> set_up;
+  std::function<void(velmora::saver::SaverForm&)> set_up;
   // The row of the same table whose CPU (the saver's and the X server's) this row is judged
   // against; none where negative.
   int against = -1;

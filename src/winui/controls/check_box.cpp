@@ -1,7 +1,7 @@
 // Check boxes over the Win32 auto check box.
 #include "winui/controls/check_box.h"
 
-namespace winui {
+namespace velmora::winui {
 
 void CheckBox::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
                       bool checked) {
@@ -20,4 +20,4 @@ void CheckBox::SetChecked(bool checked) {
   RunClickHandler();
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -3,7 +3,7 @@
 
 #include "winui/controls/control.h"
 
-namespace winui {
+namespace velmora::winui {
 
 class CheckBox : public ClickableControl {
  public:
@@ -14,4 +14,4 @@ class CheckBox : public ClickableControl {
   void SetChecked(bool checked);
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

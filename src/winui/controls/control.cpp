@@ -6,7 +6,7 @@
 #include "winui/win32_error.h"
 #include "winui/window_class.h"
 
-namespace winui {
+namespace velmora::winui {
 
 void Control::CreateControl(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style,
                             int id, const velmora::Rect& bounds, LPVOID create_data) {
@@ -105,4 +105,4 @@ LRESULT PaintedControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam
   return WindowObject::HandleMessage(message, wparam, lparam);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -12,7 +12,7 @@
 #include "base/geometry.h"
 #include "winui/window_object.h"
 
-namespace winui {
+namespace velmora::winui {
 
 class Control : public WindowObject {
  public:
@@ -80,4 +80,4 @@ class PaintedControl : public Control {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

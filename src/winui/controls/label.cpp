@@ -5,7 +5,7 @@
 #include "base/unicode.h"
 #include "winui/controls/label_placement.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 constexpr wchar_t kLabelClassName[] = L"VelmoraLabel";
@@ -70,4 +70,4 @@ void Label::Paint(HDC dc) const {
   if (old) SelectObject(dc, old);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

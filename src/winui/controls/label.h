@@ -4,7 +4,7 @@
 
 #include "winui/controls/control.h"
 
-namespace winui {
+namespace velmora::winui {
 
 class Label : public PaintedControl {
  public:
@@ -26,4 +26,4 @@ class Label : public PaintedControl {
 // Width in pixels of `utf8` on one line in `font` (the system font when nullptr).
 int TextWidth(HFONT font, std::string_view utf8);
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -3,7 +3,7 @@
 
 #include "base/geometry.h"
 
-namespace winui {
+namespace velmora::winui {
 
 // Glyphs are placed at fractional advances, so the last one's ink may reach one pixel past the
 // measured width; the label's window keeps that pixel on the side away from its anchored edge.
@@ -17,4 +17,4 @@ constexpr velmora::Rect LabelBounds(const velmora::Rect& design, bool right_alig
   return velmora::RectAt(left, design.top, text_width + kLabelInkSlack, design.Height());
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -3,7 +3,7 @@
 
 #include "base/unicode.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 constexpr wchar_t kPanelClassName[] = L"VelmoraPanel";
@@ -34,4 +34,4 @@ void Panel::Paint(HDC dc) const {
   if (old) SelectObject(dc, old);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -3,7 +3,7 @@
 
 #include "winui/controls/control.h"
 
-namespace winui {
+namespace velmora::winui {
 
 class Panel : public PaintedControl {
  public:
@@ -14,4 +14,4 @@ class Panel : public PaintedControl {
   void Paint(HDC dc) const override;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

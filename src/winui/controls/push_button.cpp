@@ -1,7 +1,7 @@
 // Push buttons over the Win32 button.
 #include "winui/controls/push_button.h"
 
-namespace winui {
+namespace velmora::winui {
 
 void PushButton::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
                         bool default_button) {
@@ -15,4 +15,4 @@ int PushButton::Id() const {
   return GetDlgCtrlID(Handle());
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

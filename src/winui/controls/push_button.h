@@ -3,7 +3,7 @@
 
 #include "winui/controls/control.h"
 
-namespace winui {
+namespace velmora::winui {
 
 class PushButton : public ClickableControl {
  public:
@@ -12,4 +12,4 @@ class PushButton : public ClickableControl {
   int Id() const;
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

@@ -6,7 +6,7 @@
 #include "winui/system_library_win.h"
 #include "winui/win32_error.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
@@ -107,4 +107,4 @@ LRESULT CALLBACK SpinEdit::EditProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
   return common_controls.DefSubclassProc(hwnd, message, wparam, lparam);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

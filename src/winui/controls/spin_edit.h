@@ -8,7 +8,7 @@
 
 #include "winui/controls/control.h"
 
-namespace winui {
+namespace velmora::winui {
 
 struct NumberFieldRules {
   int max_length = 0;  // characters the field holds; 0: no limit
@@ -43,4 +43,4 @@ class SpinEdit : public Control {
   char32_t decimal_separator_ = U'.';
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

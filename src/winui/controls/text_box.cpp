@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace winui {
+namespace velmora::winui {
 
 void TextBox::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view lines) {
   CreateControl(parent, L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
@@ -26,4 +26,4 @@ void TextBox::ScrollPage(bool down) {
   if (Handle()) SendMessageW(Handle(), EM_SCROLL, down ? SB_PAGEDOWN : SB_PAGEUP, 0);
 }
 
-}  // namespace winui
+}  // namespace velmora::winui

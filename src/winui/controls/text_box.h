@@ -4,7 +4,7 @@
 
 #include "winui/controls/control.h"
 
-namespace winui {
+namespace velmora::winui {
 
 class TextBox : public Control {
  public:
@@ -15,4 +15,4 @@ class TextBox : public Control {
   void ScrollPage(bool down);
 };
 
-}  // namespace winui
+}  // namespace velmora::winui

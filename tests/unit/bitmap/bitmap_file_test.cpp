@@ -11,7 +11,7 @@
 
 #include "support/bitmap_samples.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 using samples::BitmapRecipe;
@@ -289,4 +289,4 @@ TEST(BitmapFile, PackedBitmapHasItsPixelsAfterTheColourTable) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::bitmap

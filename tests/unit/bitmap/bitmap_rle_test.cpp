@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 struct Case {
@@ -155,4 +155,4 @@ TEST(BitmapRle, UntouchedPixelsTakeIndexZerosColour) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::bitmap

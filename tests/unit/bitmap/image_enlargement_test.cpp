@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 // 3 x 2, every pixel different, so that a block taken from the wrong pixel shows.
@@ -87,4 +87,4 @@ TEST(ImageEnlargement, TheLimitsArithmeticCannotWrap) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 namespace {
 
 using velmora::Point;
@@ -49,4 +49,4 @@ TEST(ClipBlit, NothingOntoOrFromAnEmptySurface) {
 }
 
 }  // namespace
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 namespace {
 
 TEST(DisplayMode, ChoosesTheSmallestLargerModeOfTheBitCountSameRatioFirst) {
@@ -41,4 +41,4 @@ TEST(DisplayMode, ErrorText) {
 }
 
 }  // namespace
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 namespace {
 
 using velmora::Rect;
@@ -29,4 +29,4 @@ TEST(TextArea, ExtentWithItsMarginEvenAtTheEndsOfTheRange) {
 }
 
 }  // namespace
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

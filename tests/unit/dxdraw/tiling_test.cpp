@@ -10,7 +10,7 @@
 
 #include "support/tiled_picture.h"
 
-namespace dxdraw {
+namespace velmora::dxdraw {
 namespace {
 
 TEST(Tiling, FirstTileFollowsTheOffsetCutTowardZero) {
@@ -184,4 +184,4 @@ TEST(Tiling, ALostBlockIsMadeAgainAndFitsTellsAChangedSize) {
 }
 
 }  // namespace
-}  // namespace dxdraw
+}  // namespace velmora::dxdraw

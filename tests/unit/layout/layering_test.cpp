@@ -24,7 +24,11 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"winui", {"base"}},
     {"dxdraw", {"base", "bitmap", "winui"}},
     {"present", {"base", "bitmap", "winui", "dxdraw"}},
-    {"saver", {"base", "settings", "bitmap", "winui", "dxdraw", "present"}},
+    {"clock", {"base"}},
+    {"monitors", {"base", "winui", "clock"}},
+    {"pause", {"winui"}},
+    {"saver",
+     {"base", "settings", "bitmap", "winui", "dxdraw", "present", "clock", "monitors", "pause"}},
     {"preview", {"base", "winui"}},
     {"setup", {"base", "settings", "winui"}},
 };

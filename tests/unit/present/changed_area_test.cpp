@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-namespace present {
+namespace velmora::present {
 namespace {
 
 using velmora::Rect;
@@ -225,4 +225,4 @@ TEST_F(ChangedAreaFrames, AResetSurfaceIsCoveredAndCopiedWhole) {
 }
 
 }  // namespace
-}  // namespace present
+}  // namespace velmora::present

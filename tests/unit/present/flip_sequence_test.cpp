@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace present {
+namespace velmora::present {
 namespace {
 
 using std::chrono::milliseconds;
@@ -297,4 +297,4 @@ TEST(FlipSequence, ABusyFlipIsAskedAgainOnlyAfterTheNextRefresh) {
 }
 
 }  // namespace
-}  // namespace present
+}  // namespace velmora::present

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-namespace present {
+namespace velmora::present {
 namespace {
 
 using std::chrono::hours;
@@ -285,4 +285,4 @@ TEST(PresentPacing, JudgeVerdictAgainstAWaitIsFinal) {
 }
 
 }  // namespace
-}  // namespace present
+}  // namespace velmora::present

@@ -16,7 +16,7 @@
 #include <mutex>
 #include <vector>
 
-namespace present {
+namespace velmora::present {
 namespace {
 
 using std::chrono::hours;
@@ -275,4 +275,4 @@ TEST(RefreshWaiter, TeardownLeavesAStuckWaiterToEndOnItsOwn) {
 }
 
 }  // namespace
-}  // namespace present
+}  // namespace velmora::present

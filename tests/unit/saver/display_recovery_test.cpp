@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace velmora {
+namespace velmora::saver {
 namespace {
 
 TEST(DisplayRecovery, RetriesQuietlyThenShowsAPersistentFailureOnce) {
@@ -123,4 +123,4 @@ TEST(DisplayRecovery, ADisplayFailureStartsTheNumeralsCountAfresh) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -46,13 +46,13 @@ void operator delete(void* p, std::size_t) noexcept {
 #pragma GCC diagnostic pop
 #endif
 
-namespace velmora {
+namespace velmora::saver {
 namespace {
 
 const std::string kFixtures = std::string(VELMORA_SOURCE_DIR) + "/tests/fixtures/pictures/";
 
 // The limit the saver takes on a 1024 x 768 screen.
-const uint64_t kMaxPixels = LargestPicturePixels(1024, 768);
+const uint64_t kMaxPixels = bitmap::LargestPicturePixels(1024, 768);
 
 // Nothing here needs more than a few pixels' worth of memory.
 constexpr std::size_t kAllocationLimit = 64 * 1024;
@@ -116,9 +116,9 @@ TEST(PictureFixtures, GoodFilesDecodeToTheirRecordedPixels) {
     SCOPED_TRACE(f.name);
     const std::vector<uint8_t> bytes = ReadBytes(kFixtures + f.name);
     ASSERT_FALSE(bytes.empty());
-    Image image;
+    bitmap::Image image;
     largest_allocation = 0;
-    ASSERT_NO_THROW(image = DecodeBitmapFile(bytes, kMaxPixels));
+    ASSERT_NO_THROW(image = bitmap::DecodeBitmapFile(bytes, kMaxPixels));
     // The picture itself is the largest thing decoding asks memory for.
     EXPECT_LE(largest_allocation.load(), sizeof(uint32_t) * f.width * f.height);
     EXPECT_EQ(image.width, f.width);
@@ -145,11 +145,11 @@ TEST(PictureFixtures, BadFilesAreRefusedWithoutALargeAllocation) {
     ASSERT_TRUE(std::filesystem::exists(path));
     const std::vector<uint8_t> bytes = ReadBytes(path);
     largest_allocation = 0;
-    EXPECT_THROW(ReadBitmapLayout(bytes, kMaxPixels), std::runtime_error);
-    EXPECT_THROW(DecodeBitmapFile(bytes, kMaxPixels), std::runtime_error);
+    EXPECT_THROW(bitmap::ReadBitmapLayout(bytes, kMaxPixels), std::runtime_error);
+    EXPECT_THROW(bitmap::DecodeBitmapFile(bytes, kMaxPixels), std::runtime_error);
     EXPECT_LT(largest_allocation.load(), kAllocationLimit);
   }
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::saver

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::saver {
 namespace {
 
 TEST(SaverInput, CharacterKeys) {
@@ -129,4 +129,4 @@ TEST(SaverInput, PointerPlacedBeforeAnyMoveKeepsTheFirstMoveFree) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::saver

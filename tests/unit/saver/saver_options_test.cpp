@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::saver {
 namespace {
 
 TEST(SaverOptions, TheStateKeepsTheSettingsAndEachModelTakesItsFactors) {
-  SaverSettings settings = DefaultSettings();
+  settings::SaverSettings settings = settings::DefaultSettings();
   settings.FullScreen = true;
   settings.ShowFps = true;
   settings.Pictures = false;
@@ -21,7 +21,7 @@ TEST(SaverOptions, TheStateKeepsTheSettingsAndEachModelTakesItsFactors) {
   ApplySaverSettings(settings, state);
   EXPECT_EQ(state.Settings, settings);
 
-  ClockModel model;
+  clock::ClockModel model;
   model.Smoothing = 0.5;
   ApplyMotionSettings(settings, model);
   EXPECT_FALSE(model.AutoLag);
@@ -29,20 +29,20 @@ TEST(SaverOptions, TheStateKeepsTheSettingsAndEachModelTakesItsFactors) {
   EXPECT_DOUBLE_EQ(model.Lag, 0.65);
   EXPECT_EQ(model.Smoothing, 0.5);  // not the settings' business
 
-  ApplyMotionSettings(DefaultSettings(), model);
+  ApplyMotionSettings(settings::DefaultSettings(), model);
   EXPECT_TRUE(model.AutoLag);
   EXPECT_DOUBLE_EQ(model.Lag, 0.8);
 }
 
 TEST(SaverOptions, AModelOnAScaledScreenTakesTheAmplitudeAtItsScaleAndTheRestAsSet) {
-  SaverSettings settings = DefaultSettings();
+  settings::SaverSettings settings = settings::DefaultSettings();
   settings.AmplitudePixels = 77;
   settings.LagPercent = 65;
-  ClockModel model;
-  ApplyMotionSettings(settings, model, ScaleForDpi(192));
+  clock::ClockModel model;
+  ApplyMotionSettings(settings, model, clock::ScaleForDpi(192));
   EXPECT_EQ(model.Amplitude, 154);
   EXPECT_DOUBLE_EQ(model.Lag, 0.65);  // a share, not a length
-  ApplyMotionSettings(settings, model, ScaleForDpi(120));
+  ApplyMotionSettings(settings, model, clock::ScaleForDpi(120));
   EXPECT_EQ(model.Amplitude, 96);  // 96.25
 }
 
@@ -55,4 +55,4 @@ TEST(SaverOptions, TargetTimerIntervalOfDelaysThatNeverFire) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::saver

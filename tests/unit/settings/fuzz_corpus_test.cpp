@@ -7,7 +7,7 @@
 
 #include "../../../fuzz/fuzz_entries.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 TEST(FuzzCorpus, EveryInputKeepsItsProperties) {
@@ -31,4 +31,4 @@ TEST(FuzzCorpus, EveryInputKeepsItsProperties) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -13,7 +13,7 @@
 #include "support/temporary_folder.h"
 #include "support/unwritable_file.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +71,4 @@ TEST_F(IniFileOnDisk, AFileThatCannotBeWrittenFailsEvenForAValueItHolds) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 std::string Lookup(const std::string& bytes, const std::string& section, const std::string& key) {
@@ -152,4 +152,4 @@ TEST(IniText, WritingTheSameValueChangesNothing) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 TEST(SettingInteger, ValuesAndFailures) {
@@ -74,4 +74,4 @@ TEST(SettingInteger, LongTextsOfZerosDoNotOverflow) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

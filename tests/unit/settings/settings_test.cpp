@@ -14,7 +14,7 @@
 #include "support/temporary_folder.h"
 #include "support/unwritable_file.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -270,4 +270,4 @@ TEST(SettingsPath, NativeFileLiesBesideTheTestProgram) {
 #endif
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "saver/clock_pictures.h"
+#include "clock/clock_pictures.h"
 #include "setup/setup_texts.h"
 
-namespace velmora {
+namespace velmora::setup {
 namespace {
 
 // Records the name of every picture file the saver asks for, as if each loaded: the numerals'
 // apart, which the help names as one run from the first to the last.
-class NameRecorder : public PictureLoader {
+class NameRecorder : public clock::PictureLoader {
  public:
-  void LoadSurfaceFile(ClockPicture picture, const std::wstring& path) override {
+  void LoadSurfaceFile(clock::ClockPicture picture, const std::wstring& path) override {
     std::string name;  // the names are ASCII
     for (wchar_t c : path.substr(path.find_last_of(L"/\\") + 1)) name += static_cast<char>(c);
     const int index = static_cast<int>(picture);
     (index >= 1 && index <= 12 ? numerals : others).push_back(name);
   }
-  void LoadSurfaceImage(ClockPicture, BuiltinPicture) override {}
+  void LoadSurfaceImage(clock::ClockPicture, clock::BuiltinPicture) override {}
   std::vector<std::string> numerals, others;
 };
 
@@ -32,7 +32,7 @@ bool Holds(const std::string& text, std::string_view part) {
 
 TEST(HelpTexts, EachLanguageNamesEverySettingAndEveryFileTheSaverReads) {
   NameRecorder recorder;
-  LoadClockPictures(recorder, L"C:\\Saver\\");
+  clock::LoadClockPictures(recorder, L"C:\\Saver\\");
   std::vector<std::string> run;
   for (int n = 1; n <= 12; ++n) run.push_back(std::to_string(n) + ".bmp");
   ASSERT_EQ(recorder.numerals, run);
@@ -105,4 +105,4 @@ TEST(HelpTexts, EveryLineIsAmongTheTextsTheFontMustShow) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::setup

@@ -12,17 +12,17 @@
 
 #include "unit/setup/setup_model.h"
 
-namespace velmora {
+namespace velmora::setup {
 namespace {
 
 class SetupDialogTest : public ::testing::Test {
  protected:
   // Builds the dialog over `file` (what loading gives) and runs its creation step.
-  void Open(const SaverSettings& file = DefaultSettings()) {
+  void Open(const settings::SaverSettings& file = settings::DefaultSettings()) {
     loaded = file;
     rules = std::make_unique<SetupDialog<model::Dialog>>(
         dialog, SetupServices{[this] { return loaded; },
-                              [this](const SaverSettings& s) {
+                              [this](const settings::SaverSettings& s) {
                                 if (save_fails) throw std::runtime_error("Unable to write to X");
                                 saved.push_back(s);
                               },
@@ -64,17 +64,17 @@ class SetupDialogTest : public ::testing::Test {
     EXPECT_TRUE(dialog.AutoBox.enabled);
   }
 
-  SaverSettings PressOk() {
+  settings::SaverSettings PressOk() {
     dialog.OkButton.Click();
     EXPECT_FALSE(saved.empty());
-    return saved.empty() ? DefaultSettings() : saved.back();
+    return saved.empty() ? settings::DefaultSettings() : saved.back();
   }
 
   model::Dialog dialog;
   std::unique_ptr<SetupDialog<model::Dialog>> rules;
-  SaverSettings loaded = DefaultSettings();
+  settings::SaverSettings loaded = settings::DefaultSettings();
   bool save_fails = false;
-  std::vector<SaverSettings> saved;
+  std::vector<settings::SaverSettings> saved;
   int closes = 0;
   std::vector<bool> help_languages;  // one entry per help shown: true for Russian
 };
@@ -100,7 +100,7 @@ TEST_F(SetupDialogTest, OpensWithTheDefaultsWhenThereIsNoFile) {
 }
 
 TEST_F(SetupDialogTest, OpensInRussianWhenTheSettingSaysSo) {
-  SaverSettings file = DefaultSettings();
+  settings::SaverSettings file = settings::DefaultSettings();
   file.Russian = true;
   Open(file);
   ExpectTexts(true);
@@ -121,7 +121,7 @@ TEST_F(SetupDialogTest, StatesAfterCreationDependOnlyOnTheSettings) {
     SCOPED_TRACE(testing::Message()
                  << c.russian << c.background << c.background_move << c.automatic);
     dialog = model::Dialog{};
-    SaverSettings file = DefaultSettings();
+    settings::SaverSettings file = settings::DefaultSettings();
     file.Russian = c.russian;
     file.Background = c.background;
     file.BackgroundMove = c.background_move;
@@ -145,7 +145,7 @@ TEST_F(SetupDialogTest, OutOfRangeFileValuesAreShownAndSavedClamped) {
   for (const Case& c : cases) {
     dialog = model::Dialog{};
     saved.clear();
-    SaverSettings file = DefaultSettings();
+    settings::SaverSettings file = settings::DefaultSettings();
     file.DelayMs = c.delay;
     file.AmplitudePixels = c.amplitude;
     file.LagPercent = c.lag;
@@ -153,7 +153,7 @@ TEST_F(SetupDialogTest, OutOfRangeFileValuesAreShownAndSavedClamped) {
     EXPECT_EQ(dialog.DelayField.text, c.shown_delay);
     EXPECT_EQ(dialog.AmplitudeField.text, c.shown_amplitude);
     EXPECT_EQ(dialog.LagField.text, c.shown_lag);
-    const SaverSettings out = PressOk();
+    const settings::SaverSettings out = PressOk();
     EXPECT_EQ(out.DelayMs, std::stoi(c.shown_delay));
     EXPECT_EQ(out.AmplitudePixels, std::stoi(c.shown_amplitude));
     EXPECT_EQ(out.LagPercent, std::stoi(c.shown_lag));
@@ -186,7 +186,7 @@ TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
   dialog.DelayField.Arrow(true);
   dialog.AmplitudeField.Arrow(false);
   dialog.LagField.Arrow(true);
-  const SaverSettings out = PressOk();
+  const settings::SaverSettings out = PressOk();
   EXPECT_TRUE(out.FullScreen);
   EXPECT_TRUE(out.ShowFps);
   EXPECT_FALSE(out.Pictures);
@@ -202,7 +202,7 @@ TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
 }
 
 TEST_F(SetupDialogTest, GreyedNumberRowsStillSaveTheirValues) {
-  SaverSettings file = DefaultSettings();
+  settings::SaverSettings file = settings::DefaultSettings();
   file.Auto = false;
   file.DelayMs = 300;
   Open(file);
@@ -221,11 +221,11 @@ TEST_F(SetupDialogTest, TypedEntriesSaveAsTheFocusRuleSays) {
     model::SpinEdit model::Dialog::*field;
     const char* typed;
     bool mouse;
-    int32_t SaverSettings::*setting;
+    int32_t settings::SaverSettings::*setting;
     int32_t expected;
   };
   using D = model::Dialog;
-  using S = SaverSettings;
+  using S = settings::SaverSettings;
   const Case cases[] = {
       {&D::DelayField, "5", true, &S::DelayMs, 10},
       {&D::DelayField, "5", false, &S::DelayMs, 5},
@@ -250,7 +250,7 @@ TEST_F(SetupDialogTest, TypedEntriesSaveAsTheFocusRuleSays) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.mouse ? " mouse" : " enter"));
     dialog = model::Dialog{};
     saved.clear();
-    SaverSettings file = DefaultSettings();
+    settings::SaverSettings file = settings::DefaultSettings();
     file.Auto = false;
     Open(file);
     model::SpinEdit& field = dialog.*(c.field);
@@ -262,7 +262,7 @@ TEST_F(SetupDialogTest, TypedEntriesSaveAsTheFocusRuleSays) {
 }
 
 TEST_F(SetupDialogTest, RefusedCharactersBeepAndLeaveTheText) {
-  SaverSettings file = DefaultSettings();
+  settings::SaverSettings file = settings::DefaultSettings();
   file.Auto = false;
   Open(file);
   dialog.DelayField.Type("a$ ,");
@@ -271,7 +271,7 @@ TEST_F(SetupDialogTest, RefusedCharactersBeepAndLeaveTheText) {
 }
 
 TEST_F(SetupDialogTest, FailedSaveKeepsTheDialogOpenWithItsEntries) {
-  SaverSettings file = DefaultSettings();
+  settings::SaverSettings file = settings::DefaultSettings();
   file.Auto = false;
   Open(file);
   dialog.FullScreenBox.Click();
@@ -293,7 +293,7 @@ TEST_F(SetupDialogTest, FailedSaveKeepsTheDialogOpenWithItsEntries) {
 // taken from the dialog's bindings, so that a setting bound to the wrong box fails.
 TEST_F(SetupDialogTest, EachFlagLoadsIntoItsOwnBoxAndSavesBackInBothStates) {
   using D = model::Dialog;
-  using S = SaverSettings;
+  using S = settings::SaverSettings;
   const std::pair<bool S::*, model::CheckBox D::*> boxes[] = {
       {&S::FullScreen, &D::FullScreenBox},
       {&S::ShowFps, &D::ShowFpsBox},
@@ -309,7 +309,7 @@ TEST_F(SetupDialogTest, EachFlagLoadsIntoItsOwnBoxAndSavesBackInBothStates) {
       SCOPED_TRACE(testing::Message() << (dialog.*changed_box).text << " " << state);
       dialog = model::Dialog{};
       saved.clear();
-      SaverSettings file = DefaultSettings();
+      settings::SaverSettings file = settings::DefaultSettings();
       file.*changed = state;
       Open(file);
       for (const auto& [setting, box] : boxes) {
@@ -327,7 +327,7 @@ TEST_F(SetupDialogTest, HelpSpeaksTheLanguageTheDialogShowsNow) {
     SCOPED_TRACE(saved_russian ? "saved Russian" : "saved English");
     dialog = model::Dialog{};
     help_languages.clear();
-    SaverSettings file = DefaultSettings();
+    settings::SaverSettings file = settings::DefaultSettings();
     file.Russian = saved_russian;
     Open(file);
     dialog.HelpButton.Click();
@@ -348,4 +348,4 @@ TEST_F(SetupDialogTest, CancelClosesWithoutSaving) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::setup

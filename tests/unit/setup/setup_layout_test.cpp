@@ -5,7 +5,7 @@
 
 #include "setup/setup_texts.h"
 
-namespace velmora {
+namespace velmora::setup {
 namespace {
 
 TEST(SetupLayout, ScalesOnlyAwayFromTheDesignDpi) {
@@ -75,4 +75,4 @@ TEST(SetupTexts, NoTextCarriesAnAcceleratorAndEveryTextSwitches) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::setup

@@ -64,15 +64,15 @@ struct Panel {
 // A number field for a setting, with its range from the settings table and the setting's default
 // as its design value.
 struct SpinEdit {
-  DialogRange range;
+  settings::DialogRange range;
   std::string text;
   bool enabled = true;
   int beeps = 0;
 
-  explicit SpinEdit(int32_t SaverSettings::*setting) : range(RangeOf(setting)) {
-    SetValue(DefaultSettings().*setting);
+  explicit SpinEdit(int32_t settings::SaverSettings::*setting) : range(settings::RangeOf(setting)) {
+    SetValue(settings::DefaultSettings().*setting);
   }
-  void SetValue(int32_t value) { text = ValueText(ClampToRange(value, range)); }
+  void SetValue(int32_t value) { text = setup::ValueText(setup::ClampToRange(value, range)); }
   void SetText(std::string_view value) { text = value; }
   const std::string& Text() const { return text; }
   void SetEnabled(bool state) { enabled = state; }
@@ -81,7 +81,7 @@ struct SpinEdit {
   void Type(std::string_view keys) {
     if (!enabled) return;
     for (char key : keys) {
-      if (!SpinAcceptsCharacter(static_cast<unsigned char>(key), U'.')) {
+      if (!setup::SpinAcceptsCharacter(static_cast<unsigned char>(key), U'.')) {
         ++beeps;
       } else if (key == '\b') {
         if (!text.empty()) text.pop_back();
@@ -94,32 +94,32 @@ struct SpinEdit {
     if (enabled) text.clear();
   }
   void Arrow(bool up) {
-    if (enabled) SetValue(SteppedValue(text, range, up));
+    if (enabled) SetValue(setup::SteppedValue(text, range, up));
   }
   void LoseFocus() {
-    if (auto value = ValueAfterFocusLoss(text, range)) SetValue(*value);
+    if (auto value = setup::ValueAfterFocusLoss(text, range)) SetValue(*value);
   }
 };
 
 // The dialog's controls with their design states; tests reach them by their names.
 struct Dialog {
-  Button OkButton{std::string(kOkCaption)};
+  Button OkButton{std::string(setup::kOkCaption)};
   Button CancelButton{"Cancel"};
   CheckBox BackgroundMoveBox{"Movement of background", true};
-  CheckBox FullScreenBox{std::string(kFullScreenDesignCaption)};
+  CheckBox FullScreenBox{std::string(setup::kFullScreenDesignCaption)};
   Panel CreditPanel{"Velmora clock screen saver by the Velmora team"};
   Label DelayLabel{"Delay:"};
-  SpinEdit DelayField{&SaverSettings::DelayMs};
+  SpinEdit DelayField{&settings::SaverSettings::DelayMs};
   Label DelayUnitLabel{"ms"};
   Label AmplitudeLabel{"Amplitude:"};
-  SpinEdit AmplitudeField{&SaverSettings::AmplitudePixels};
-  Label AmplitudeUnitLabel{std::string(kPixelsCaption)};
+  SpinEdit AmplitudeField{&settings::SaverSettings::AmplitudePixels};
+  Label AmplitudeUnitLabel{std::string(setup::kPixelsCaption)};
   CheckBox ShowFpsBox{"Show FPS", true};
   CheckBox PicturesBox{"Enable picture on clock-face", true};
-  SpinEdit LagField{&SaverSettings::LagPercent};
+  SpinEdit LagField{&settings::SaverSettings::LagPercent};
   Label LagLabel{"Lag:"};
-  Label LagUnitLabel{std::string(kPercentCaption)};
-  CheckBox LanguageBox{std::string(kLanguageCaption)};
+  Label LagUnitLabel{std::string(setup::kPercentCaption)};
+  CheckBox LanguageBox{std::string(setup::kLanguageCaption)};
   Button HelpButton{"Help"};
   CheckBox BackgroundBox{"Enable background"};
   CheckBox AutoBox{"Auto"};

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::setup {
 namespace {
 
-constexpr DialogRange kDelayRange = RangeOf(&SaverSettings::DelayMs);
-constexpr DialogRange kAmplitudeRange = RangeOf(&SaverSettings::AmplitudePixels);
-constexpr DialogRange kLagRange = RangeOf(&SaverSettings::LagPercent);
+constexpr settings::DialogRange kDelayRange = settings::RangeOf(&settings::SaverSettings::DelayMs);
+constexpr settings::DialogRange kAmplitudeRange =
+    settings::RangeOf(&settings::SaverSettings::AmplitudePixels);
+constexpr settings::DialogRange kLagRange = settings::RangeOf(&settings::SaverSettings::LagPercent);
 
 TEST(SpinEditRules, ReadingFallsBackToMinValueAndDoesNotClamp) {
   EXPECT_EQ(ReadSpinValue("5", kDelayRange), 5);
@@ -26,7 +27,7 @@ TEST(SpinEditRules, ReadingFallsBackToMinValueAndDoesNotClamp) {
 TEST(SpinEditRules, ArrowsStepByIncrementWithinTheRange) {
   struct Case {
     std::string_view text;
-    DialogRange range;
+    settings::DialogRange range;
     bool up;
     int32_t expected;
   };
@@ -62,7 +63,7 @@ TEST(SpinEditRules, TypingAcceptsDigitsSignsSeparatorAndControlKeysOnly) {
 TEST(SpinEditRules, LosingFocusClampsNumbersOnlyWhenOutOfRange) {
   struct Case {
     std::string_view text;
-    DialogRange range;
+    settings::DialogRange range;
     std::optional<int32_t> expected;
   };
   const Case cases[] = {
@@ -79,4 +80,4 @@ TEST(SpinEditRules, LosingFocusClampsNumbersOnlyWhenOutOfRange) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::setup

@@ -5,11 +5,11 @@
 
 #include "setup/setup_layout.h"
 
-namespace winui {
+namespace velmora::winui {
 namespace {
 
 using velmora::RectAt;
-namespace layout = velmora::layout;
+namespace layout = velmora::setup::layout;
 
 TEST(LabelPlacement, RightAlignedLabelsGrowToTheLeftOfTheirField) {
   // "Отставание:" is much wider than "Lag:": the label grows to the left, its text ending 6 pixels
@@ -27,4 +27,4 @@ TEST(LabelPlacement, LeftAlignedLabelsKeepTheirLeftEdge) {
 }
 
 }  // namespace
-}  // namespace winui
+}  // namespace velmora::winui

@@ -39,7 +39,7 @@
 #include "support/bitmap_samples.h"
 #include "support/temporary_folder.h"
 
-namespace velmora {
+namespace velmora::bitmap {
 namespace {
 
 namespace fs = std::filesystem;
@@ -396,4 +396,4 @@ TEST_F(BitmapLoaderAgreement, GeneratedFiles) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::bitmap

@@ -47,16 +47,16 @@ TEST_F(PictureFile, TakesFourScreensOfPictureAndNoMore) {
   ASSERT_GE(width, 800);
   ASSERT_GE(height, 600);
   // Twice the screen each way is the largest background; a row more is too much.
-  const velmora::Image largest =
-      velmora::ReadPictureFile(Write(L"largest.bmp", TinyCompressed(2 * width, 2 * height)));
+  const velmora::bitmap::Image largest = velmora::bitmap::ReadPictureFile(
+      Write(L"largest.bmp", TinyCompressed(2 * width, 2 * height)));
   EXPECT_EQ(largest.width, 2 * width);
   EXPECT_EQ(largest.height, 2 * height);
   EXPECT_EQ(largest.At(0, 2 * height - 1), 0x00FF00u);
   EXPECT_EQ(largest.At(3, 2 * height - 1), 0u);
-  EXPECT_THROW(
-      velmora::ReadPictureFile(Write(L"larger.bmp", TinyCompressed(2 * width, 2 * height + 1))),
-      std::runtime_error);
-  EXPECT_THROW(velmora::ReadPictureFile(Write(L"huge.bmp", TinyCompressed(30000, 30000))),
+  EXPECT_THROW(velmora::bitmap::ReadPictureFile(
+                   Write(L"larger.bmp", TinyCompressed(2 * width, 2 * height + 1))),
+               std::runtime_error);
+  EXPECT_THROW(velmora::bitmap::ReadPictureFile(Write(L"huge.bmp", TinyCompressed(30000, 30000))),
                std::runtime_error);
 }
 
@@ -67,9 +67,9 @@ TEST_F(PictureFile, DoesNotReadAFileLargerThanTheLargestPictureNeeds) {
   recipe.pixels.assign(4 * 4 * 4, 0x7F);
   recipe.gap = 65536;  // a picture of 16 pixels, a file of 64 KiB
   const std::wstring path = Write(L"padded.bmp", samples::WriteBitmap(recipe));
-  EXPECT_EQ(velmora::ReadPictureFile(path, 16 * 1024).At(0, 0), 0x7F7F7Fu);
-  EXPECT_THROW(velmora::ReadPictureFile(path, 16), std::runtime_error);
-  EXPECT_THROW(velmora::ReadPictureFile(folder_.PathOf(L"missing.bmp").wstring()),
+  EXPECT_EQ(velmora::bitmap::ReadPictureFile(path, 16 * 1024).At(0, 0), 0x7F7F7Fu);
+  EXPECT_THROW(velmora::bitmap::ReadPictureFile(path, 16), std::runtime_error);
+  EXPECT_THROW(velmora::bitmap::ReadPictureFile(folder_.PathOf(L"missing.bmp").wstring()),
                std::runtime_error);
 }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-using dxdraw::TDirectDrawSurface;
+using velmora::dxdraw::TDirectDrawSurface;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
@@ -38,8 +38,9 @@ std::vector<uint32_t> Pixels(TDirectDrawSurface& surface) {
 }
 
 // Colours that differ from pixel to pixel, none black.
-velmora::Image Picture(int width, int height) {
-  velmora::Image picture{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+velmora::bitmap::Image Picture(int width, int height) {
+  velmora::bitmap::Image picture{width, height,
+                                 std::vector<uint32_t>(static_cast<size_t>(width) * height)};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       picture.pixels[static_cast<size_t>(y) * width + x] =
@@ -81,8 +82,8 @@ class BackgroundTiling : public ::testing::Test {
   ~BackgroundTiling() override { display_.Finalize(); }
 
   test_support::HostWindow host_;
-  winui::DisplayWindow window_;
-  dxdraw::TDXDraw display_;
+  velmora::winui::DisplayWindow window_;
+  velmora::dxdraw::TDXDraw display_;
 };
 
 TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
@@ -96,7 +97,7 @@ TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
       {0.0, 0.0}, {37.9, -12.3}, {-0.7, 0.7}, {1234.5, 987.6}};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
-    dxdraw::TiledBackground background(display_, Picture(c.width, c.height));
+    velmora::dxdraw::TiledBackground background(display_, Picture(c.width, c.height));
     background.MakeSurfaces();
     ASSERT_TRUE(background.Ready()) << what;
     const std::vector<uint32_t> picture = Pixels(*background.PictureSurface());
@@ -128,7 +129,7 @@ TEST_F(BackgroundTiling, AnyPictureTakesAtMostFourBlitsAndTilesEdgeToEdge) {
 }
 
 TEST_F(BackgroundTiling, TheBlockIsMadeAgainAfterThePictureIs) {
-  dxdraw::TiledBackground background(display_, Picture(3, 5));
+  velmora::dxdraw::TiledBackground background(display_, Picture(3, 5));
   background.MakeSurfaces();
   TDirectDrawSurface& back = display_.BackSurface();
   background.Draw(back, {0, 0});
@@ -147,18 +148,18 @@ TEST_F(BackgroundTiling, TheBlockIsMadeAgainAfterThePictureIs) {
 
 // No memory for the block: the picture is copied tile by tile instead, and shows the same.
 TEST_F(BackgroundTiling, WithoutMemoryForTheBlockThePictureIsCopiedTileByTile) {
-  dxdraw::TiledBackground background(display_, Picture(7, 5));
+  velmora::dxdraw::TiledBackground background(display_, Picture(7, 5));
   background.MakeSurfaces();
   const std::vector<uint32_t> picture = Pixels(*background.PictureSurface());
   TDirectDrawSurface& back = display_.BackSurface();
   back.FillSurface(0);
   const int64_t before = back.BlitCount();
   // Whole copies of 7 x 5 across 320 x 240: a block of 322 x 240.
-  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
     return call == "CreateSurface (322x240)" ? DDERR_OUTOFMEMORY : result;
   });
   background.Draw(back, {3.7, -2.2});
-  dxdraw::SetResultFilter({});
+  velmora::dxdraw::SetResultFilter({});
   EXPECT_FALSE(background.BlockSurface());
   // Every tile on its own: 47 columns (one cut at each side) by 49 rows.
   EXPECT_EQ(back.BlitCount() - before, 47 * 49);

@@ -19,9 +19,9 @@
 
 namespace {
 
-using dxdraw::TDirectDrawSurface;
-using dxdraw::TDXDraw;
-using velmora::Image;
+using velmora::bitmap::Image;
+using velmora::dxdraw::TDirectDrawSurface;
+using velmora::dxdraw::TDXDraw;
 
 // A top-level popup that hosts the display's window, in front.
 class HostWindow : public test_support::HostWindow {
@@ -33,7 +33,7 @@ class HostWindow : public test_support::HostWindow {
   }
 };
 
-Image Filled(int width, int height, uint32_t colour) {
+velmora::bitmap::Image Filled(int width, int height, uint32_t colour) {
   return Image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, colour)};
 }
 
@@ -47,7 +47,7 @@ class WindowedDisplay : public ::testing::Test {
  protected:
   WindowedDisplay() : host_(320, 240), window_(host_.Handle()), display_(window_) {}
   HostWindow host_;
-  winui::DisplayWindow window_;
+  velmora::winui::DisplayWindow window_;
   TDXDraw display_;
 };
 
@@ -70,7 +70,7 @@ TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
   TDirectDrawSurface& back = display_.BackSurface();
   TDirectDrawSurface picture(display_);
   // 4 x 4 white with a black centre of 2 x 2.
-  Image image = Filled(4, 4, 0xFFFFFF);
+  velmora::bitmap::Image image = Filled(4, 4, 0xFFFFFF);
   for (int y = 1; y <= 2; ++y)
     for (int x = 1; x <= 2; ++x) image.pixels[static_cast<size_t>(y * 4 + x)] = 0;
   picture.LoadSurfaceImage(image);
@@ -105,7 +105,7 @@ TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
 // screen under the Direct3D renderer that this process runs with: Wine's default one.
 TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren) {
   HostWindow host(320, 240, WS_CLIPCHILDREN);
-  winui::DisplayWindow window(host.Handle());
+  velmora::winui::DisplayWindow window(host.Handle());
   TDXDraw display(window);
   display.Initialize();
   TDirectDrawSurface& back = display.BackSurface();
@@ -176,11 +176,11 @@ TEST_F(WindowedDisplay, CanvasSettingsOutliveEachTaking) {
 TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   const int desktop_width = GetSystemMetrics(SM_CXSCREEN);
   HostWindow host(640, 480);
-  winui::DisplayWindow window(host.Handle());
+  velmora::winui::DisplayWindow window(host.Handle());
   TDXDraw display(window);
   display.FullScreen = true;
   display.Initialize();
-  EXPECT_EQ(display.CurrentMode(), (dxdraw::DisplayMode{800, 600, 16}));
+  EXPECT_EQ(display.CurrentMode(), (velmora::dxdraw::DisplayMode{800, 600, 16}));
   EXPECT_EQ(display.SurfaceWidth(), 800);
   EXPECT_EQ(display.SurfaceHeight(), 600);
   DDPIXELFORMAT format = {};

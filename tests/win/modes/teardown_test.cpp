@@ -39,10 +39,10 @@ void PostOnceTheLoopRuns(const wchar_t* window_class, UINT message, WPARAM wpara
 // `windows_before` are the thread's windows before the mode ran: only windows the mode made count
 // (a window of an earlier test is that test's fault, and the check after each test names it).
 void ExpectNothingLeft(const std::vector<HWND>& windows_before) {
-  auto& application = winui::Application::Instance();
+  auto& application = velmora::winui::Application::Instance();
   EXPECT_EQ(application.FormCount(), 0u);
   EXPECT_EQ(application.IdleHandlerCount(), 0u);
-  EXPECT_EQ(winui::Timer::LiveCount(), 0u);
+  EXPECT_EQ(velmora::winui::Timer::LiveCount(), 0u);
   const std::vector<HWND> left = WindowsAdded(windows_before, ThreadWindows());
   EXPECT_EQ(left.size(), 0u) << ClassNames(left);
 }
@@ -50,14 +50,14 @@ void ExpectNothingLeft(const std::vector<HWND>& windows_before) {
 TEST(ModeTeardown, SaverClosedByAKeyLeavesNothingBehind) {
   const std::vector<HWND> windows_before = ThreadWindows();
   PostOnceTheLoopRuns(L"VelmoraForm", WM_CHAR, 'x');
-  RunSaverMode();
+  velmora::RunSaverMode();
   ExpectNothingLeft(windows_before);
 }
 
 TEST(ModeTeardown, SetupClosedByItsCloseBoxLeavesNothingBehind) {
   const std::vector<HWND> windows_before = ThreadWindows();
   PostOnceTheLoopRuns(L"VelmoraForm", WM_CLOSE, 0);
-  RunSetupMode();
+  velmora::RunSetupMode();
   ExpectNothingLeft(windows_before);
 }
 
@@ -82,7 +82,7 @@ TEST(ModeTeardown, SetupClosedWhileItsHelpShowsLeavesNothingBehind) {
       PostMessageW(dialog, WM_CLOSE, 0, 0);
     });
   });
-  RunSetupMode();
+  velmora::RunSetupMode();
   EXPECT_TRUE(help_shown);
   EXPECT_TRUE(dialog_disabled);
   ExpectNothingLeft(windows_before);
@@ -90,29 +90,29 @@ TEST(ModeTeardown, SetupClosedWhileItsHelpShowsLeavesNothingBehind) {
 
 // A hidden form with a running timer that notes, as it goes, whether its timer and the
 // application's record of it are still there.
-class ProbeForm : public winui::Form {
+class ProbeForm : public velmora::winui::Form {
  public:
   ProbeForm(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {
-    winui::FormStyle style;
+    velmora::winui::FormStyle style;
     style.style = WS_POPUP;
     CreateFormWindow(style);
     timer_.SetInterval(60000);
   }
   ~ProbeForm() override {
-    log_.push_back(name_ + ": " + std::to_string(winui::Timer::LiveCount()) + " timers, " +
-                   std::to_string(winui::Application::Instance().FormCount()) + " forms");
+    log_.push_back(name_ + ": " + std::to_string(velmora::winui::Timer::LiveCount()) + " timers, " +
+                   std::to_string(velmora::winui::Application::Instance().FormCount()) + " forms");
   }
 
  private:
   std::vector<std::string>& log_;
   std::string name_;
-  winui::Timer timer_;
+  velmora::winui::Timer timer_;
 };
 
 TEST(ApplicationShutdown, FormsGoLastMadeFirstWhileWhatTheyTalkToStillExists) {
   const std::vector<HWND> windows_before = ThreadWindows();
   std::vector<std::string> log;
-  auto& application = winui::Application::Instance();
+  auto& application = velmora::winui::Application::Instance();
   application.Initialize();
   application.CreateForm<ProbeForm>(log, "first");
   application.CreateForm<ProbeForm>(log, "second");

@@ -27,8 +27,8 @@
 
 namespace {
 
-using present::CopyRoute;
 using velmora::Rect;
+using velmora::present::CopyRoute;
 
 // Surface values of a 32-bit display; the colours GDI reads back from the window.
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
@@ -49,20 +49,20 @@ class Delivered {
     return desc.ddpfPixelFormat.dwRGBBitCount == 32;
   }
   // A new delivery of the display's frames, knowing nothing yet.
-  void Deliver(present::DeliveryOptions options) {
+  void Deliver(velmora::present::DeliveryOptions options) {
     if (delivery_) delivery_->End();
     delivery_.emplace(display_, window_, options);
     delivery_->Begin();
   }
   // Also after a set-up that skipped the test before anything was delivered.
   void End() {
-    dxdraw::SetResultFilter({});
+    velmora::dxdraw::SetResultFilter({});
     if (delivery_) delivery_->End();
     display_.Finalize();
   }
   // A frame over black that blits `square` in `colour`.
   void Frame(const Rect& square, uint32_t colour) {
-    dxdraw::TDirectDrawSurface picture(display_);
+    velmora::dxdraw::TDirectDrawSurface picture(display_);
     picture.MakeBlank(square.Width(), square.Height(), display_.BackSurface());
     picture.FillSurface(colour);
     delivery_->Clear();
@@ -79,9 +79,9 @@ class Delivered {
   }
 
   test_support::HostWindow host_{kWidth, kHeight};
-  winui::DisplayWindow window_{host_.Handle()};
-  dxdraw::TDXDraw display_{window_};
-  std::optional<present::FrameDelivery> delivery_;
+  velmora::winui::DisplayWindow window_{host_.Handle()};
+  velmora::dxdraw::TDXDraw display_{window_};
+  std::optional<velmora::present::FrameDelivery> delivery_;
 };
 
 // Each test runs with both ways of copying to the window: through GDI and through the primary.
@@ -102,11 +102,11 @@ TEST_P(GdiWindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   // A surface lost while presenting: nothing is thrown. The blue square is drawn past the
   // delivery, and is left out of this present's parts and the next one's.
   display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
-  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
     return call == "Lock (present)" || call == "Blt (present)" ? DDERR_SURFACELOST : result;
   });
   EXPECT_NO_THROW(Frame({0, 0, 1, 1}, 0));
-  dxdraw::SetResultFilter({});
+  velmora::dxdraw::SetResultFilter({});
 
   // The next present has only its own change, but copies everything.
   Frame({50, 10, 60, 20}, kRed);
@@ -114,10 +114,10 @@ TEST_P(GdiWindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
 
   // Any other failure to present is the display's failure.
-  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
     return call == "Lock (present)" || call == "Blt (present)" ? DDERR_GENERIC : result;
   });
-  EXPECT_THROW(Frame({0, 0, 1, 1}, 0), dxdraw::DirectDrawError);
+  EXPECT_THROW(Frame({0, 0, 1, 1}, 0), velmora::dxdraw::DirectDrawError);
 }
 
 // GDI giving no device context, or copying no rows: the present fails, and the next one copies
@@ -133,10 +133,10 @@ TEST_P(GdiWindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
     display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
     static const char* fails;
     fails = failing;
-    dxdraw::SetResultFilter(
+    velmora::dxdraw::SetResultFilter(
         [](std::string_view call, HRESULT result) { return call == fails ? E_FAIL : result; });
-    EXPECT_THROW(Frame({0, 0, 1, 1}, 0), dxdraw::DirectDrawError);
-    dxdraw::SetResultFilter({});
+    EXPECT_THROW(Frame({0, 0, 1, 1}, 0), velmora::dxdraw::DirectDrawError);
+    velmora::dxdraw::SetResultFilter({});
     Frame({50, 10, 60, 20}, kRed);
     EXPECT_EQ(Shown(110, 110), RGB(0, 0, 255));
     EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
@@ -222,7 +222,7 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
   }
   // Tracked, the same backdrop again is laid only where the frame between drew over it.
   Deliver({.paced = false, .route = CopyRoute::PrimarySurface});
-  dxdraw::TDirectDrawSurface dot(display_);
+  velmora::dxdraw::TDirectDrawSurface dot(display_);
   dot.MakeBlank(5, 5, display_.BackSurface());
   dot.FillSurface(kRed);
   std::vector<Rect> asked;
@@ -241,14 +241,14 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
 // written on the canvas. Each frame's back surface must equal the same frame drawn straight on
 // it, text on the canvas.
 TEST_F(BackdropTest, SmoothedTextShowsAsTheCanvasWritesItOverWhatLiesUnder) {
-  dxdraw::TDirectDrawSurface& back = display_.BackSurface();
-  dxdraw::CanvasStyle& style = back.Style();
+  velmora::dxdraw::TDirectDrawSurface& back = display_.BackSurface();
+  velmora::dxdraw::CanvasStyle& style = back.Style();
   style.brush_clear = true;
   style.font_colour = RGB(255, 255, 255);
   style.font_face = L"Tahoma";
   style.font_points = 14;
   style.font_quality = ANTIALIASED_QUALITY;
-  dxdraw::TDirectDrawSurface square(display_);
+  velmora::dxdraw::TDirectDrawSurface square(display_);
   square.MakeBlank(40, 30, back);
   square.FillSurface(kRed);
   const auto read = [&] {
@@ -301,20 +301,20 @@ TEST_F(BackdropTest, SmoothedTextShowsAsTheCanvasWritesItOverWhatLiesUnder) {
 // flip has been pending for a second the display is failing. The flip itself goes as soon as the
 // frame is drawn, with no wait before it.
 TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) {
-  using present::Nanoseconds;
+  using velmora::present::Nanoseconds;
   test_support::HostWindow host(640, 480);
-  winui::DisplayWindow window(host.Handle());
-  dxdraw::TDXDraw display(window);
+  velmora::winui::DisplayWindow window(host.Handle());
+  velmora::dxdraw::TDXDraw display(window);
   display.FullScreen = true;
   SetForegroundWindow(host.Handle());
   display.Initialize();
-  present::FrameDelivery delivery(display, window);
+  velmora::present::FrameDelivery delivery(display, window);
   delivery.Begin();
   EXPECT_TRUE(delivery.ReadyToDraw()) << "no flip pending yet";
   static std::vector<std::string>* recorded;
   std::vector<std::string> calls;
   recorded = &calls;
-  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
     if (call != "Flip" && call != "GetFlipStatus") return result;
     recorded->emplace_back(call);
     return call == "GetFlipStatus" ? DDERR_WASSTILLDRAWING : result;
@@ -322,12 +322,12 @@ TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) 
   delivery.Present();
   EXPECT_EQ(calls, std::vector<std::string>{"Flip"}) << "asked at once";
 
-  const Nanoseconds start = present::PacingClock();
+  const Nanoseconds start = velmora::present::PacingClock();
   Nanoseconds longest_frame{0};
   int dropped = 0;
   std::string failure;
-  while (present::PacingClock() - start < std::chrono::seconds(5)) {
-    const Nanoseconds frame = present::PacingClock();
+  while (velmora::present::PacingClock() - start < std::chrono::seconds(5)) {
+    const Nanoseconds frame = velmora::present::PacingClock();
     try {
       EXPECT_FALSE(delivery.ReadyToDraw());
       ++dropped;
@@ -335,24 +335,25 @@ TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) 
       failure = error.what();
       break;
     }
-    longest_frame = std::max(longest_frame, present::PacingClock() - frame);
+    longest_frame = std::max(longest_frame, velmora::present::PacingClock() - frame);
   }
-  const Nanoseconds pending = present::PacingClock() - start;
-  dxdraw::SetResultFilter({});
+  const Nanoseconds pending = velmora::present::PacingClock() - start;
+  velmora::dxdraw::SetResultFilter({});
   delivery.End();
   display.Finalize();
 
   EXPECT_NE(failure.find("GetFlipStatus failed"), std::string::npos) << failure;
-  EXPECT_GE(pending,
-            present::kStalledFlip - present::kLongestRefreshPeriod * present::kFlipStatusPolls);
+  EXPECT_GE(pending, velmora::present::kStalledFlip - velmora::present::kLongestRefreshPeriod *
+                                                          velmora::present::kFlipStatusPolls);
   EXPECT_GT(dropped, 0);
   // Bounded: a few refresh waits, and a loaded machine's lateness in waking, a frame.
-  EXPECT_LT(longest_frame, present::kLongestRefreshPeriod * present::kFlipStatusPolls +
-                               std::chrono::milliseconds(250));
+  EXPECT_LT(longest_frame,
+            velmora::present::kLongestRefreshPeriod * velmora::present::kFlipStatusPolls +
+                std::chrono::milliseconds(250));
   // Sleeping: looks at the flip a refresh apart, never thousands of times a second.
   const auto looks = static_cast<size_t>(std::count(calls.begin(), calls.end(), "GetFlipStatus"));
   EXPECT_GE(looks, static_cast<size_t>(dropped + 1));
-  EXPECT_LE(looks, static_cast<size_t>(dropped + 1) * present::kFlipStatusPolls);
+  EXPECT_LE(looks, static_cast<size_t>(dropped + 1) * velmora::present::kFlipStatusPolls);
   EXPECT_LE(looks, static_cast<size_t>(pending / std::chrono::milliseconds(1)));
 }
 

@@ -27,11 +27,11 @@
 
 namespace {
 
-using dxdraw::CanvasStyle;
-using dxdraw::TDirectDrawSurface;
-using present::TextStamps;
 using velmora::Point;
 using velmora::Rect;
+using velmora::dxdraw::CanvasStyle;
+using velmora::dxdraw::TDirectDrawSurface;
+using velmora::present::TextStamps;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
@@ -41,8 +41,8 @@ const wchar_t* const kSaverTexts[] = {L"I",    L"II", L"III", L"IV", L"V",   L"V
 
 // Colours that change from pixel to pixel, none black, some near white: a stamp's black margin,
 // or a key that lets black through, shows anywhere on it.
-velmora::Image Pattern() {
-  velmora::Image picture{kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight)};
+velmora::bitmap::Image Pattern() {
+  velmora::bitmap::Image picture{kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight)};
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
       picture.pixels[static_cast<size_t>(y) * kWidth + x] =
@@ -76,7 +76,7 @@ class TextStampsTest : public ::testing::Test {
     background_ = Read();
   }
   ~TextStampsTest() override {
-    dxdraw::SetResultFilter({});
+    velmora::dxdraw::SetResultFilter({});
     stamps_.Forget();
     display_.Finalize();
   }
@@ -145,8 +145,8 @@ class TextStampsTest : public ::testing::Test {
   }
 
   test_support::HostWindow host_;
-  winui::DisplayWindow window_;
-  dxdraw::TDXDraw display_;
+  velmora::winui::DisplayWindow window_;
+  velmora::dxdraw::TDXDraw display_;
   TDirectDrawSurface pattern_;
   TextStamps stamps_;
   std::vector<COLORREF> background_;
@@ -243,7 +243,7 @@ TEST_F(TextStampsTest, SmoothedTextIsStampedOverBlackOnly) {
   style.font_points = 14;
   style.font_quality = ANTIALIASED_QUALITY;
   const Point at{40, 30};
-  const auto over_black = [&](const present::BlackUnder& black_under) {
+  const auto over_black = [&](const velmora::present::BlackUnder& black_under) {
     Back().FillSurface(0);
     const std::optional<Rect> written = stamps_.Write(at, L"VIII", black_under);
     return std::make_pair(written, Read());
@@ -295,7 +295,7 @@ TEST_F(TextStampsTest, AStampThatCannotBeMadeLeavesTheTextToTheCanvas) {
     prefix = c.call;
     calls = 0;
     const int failing = c.failing;
-    dxdraw::SetResultFilter([failing](std::string_view call, HRESULT result) -> HRESULT {
+    velmora::dxdraw::SetResultFilter([failing](std::string_view call, HRESULT result) -> HRESULT {
       if (!call.starts_with(prefix)) return result;
       return ++calls == failing ? DDERR_OUTOFMEMORY : result;
     });
@@ -305,7 +305,7 @@ TEST_F(TextStampsTest, AStampThatCannotBeMadeLeavesTheTextToTheCanvas) {
     for (const wchar_t* text : kSaverTexts) EXPECT_FALSE(stamps_.Write({40, 30}, text));
     EXPECT_EQ(calls, c.failing) << "a stamp was tried again";
     EXPECT_EQ(stamps_.Count(), 0u);
-    dxdraw::SetResultFilter({});
+    velmora::dxdraw::SetResultFilter({});
     EXPECT_EQ(FirstDifference(Read(), background_), "") << "something of a stamp was drawn";
     // Forgotten, as on a new back surface: stamps again.
     stamps_.Forget();

@@ -49,8 +49,8 @@ void RunPreviewWith(HWND host, UINT after_ms, void (*act)(HWND host)) {
 
 // Lets the worker of the ended preview see its stop and free itself.
 void WaitForWorkersToEnd(int live_before) {
-  EXPECT_TRUE(
-      test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; }, 3000));
+  EXPECT_TRUE(test_support::PumpUntil(
+      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, 3000));
 }
 
 double DistanceToSegment(Point a, Point b, int x, int y) {
@@ -150,7 +150,7 @@ void ExpectClockFace(const Pixels& pixels, const TimeOfDay& time) {
 }
 
 TEST(PreviewWindow, CoversTheHostAndDrawsTheClockForTheTime) {
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   HostWindow host(152, 112);
   ASSERT_NE(host.Handle(), nullptr);
   observed = {};
@@ -193,7 +193,7 @@ TEST(PreviewWindow, CoversTheHostAndDrawsTheClockForTheTime) {
 }
 
 TEST(PreviewWindow, DamageIsNotRepaintedAtOnceButByTheNextTimedDraw) {
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   HostWindow host(152, 112);
   observed = {};
   RunPreviewWith(host.Handle(), 700, [](HWND host_window) {
@@ -228,7 +228,7 @@ TEST(PreviewWindow, DamageIsNotRepaintedAtOnceButByTheNextTimedDraw) {
 // Far larger than any bitmap the system makes, so that the screen snapshot cannot be taken: the
 // clock is drawn all the same, and its black face fills what the screen shows of the host.
 TEST(PreviewWindow, AHostTooLargeForTheSnapshotStillGetsItsClock) {
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   HostWindow host(40000, 40000);
   observed = {};
   RunPreviewWith(host.Handle(), 700, [](HWND host_window) {
@@ -248,7 +248,7 @@ TEST(PreviewWindow, AHostTooLargeForTheSnapshotStillGetsItsClock) {
 }
 
 TEST(PreviewWindow, ClosingTheChildEndsThePreviewAndLeavesTheHost) {
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   HostWindow host(152, 112);
   observed = {};
   RunPreviewWith(host.Handle(), 300, [](HWND host_window) {

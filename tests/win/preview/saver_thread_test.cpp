@@ -36,10 +36,10 @@ struct Probe {
 
 // The preview clock with its own pause, reporting what it took from its rectangle and whether
 // its snapshot outlived its loop.
-class ProbeSaver : public TSaverThread {
+class ProbeSaver : public velmora::preview::TSaverThread {
  public:
   ProbeSaver(Probe* probe, PreviewCanvas* canvas, velmora::Rect rect, int interval)
-      : TSaverThread(canvas, rect), probe_(probe) {
+      : velmora::preview::TSaverThread(canvas, rect), probe_(probe) {
     DrawInterval = interval;
     probe->area[0] = AreaLeft;
     probe->area[1] = AreaTop;
@@ -161,15 +161,16 @@ TEST(SaverThread, AnAreaNoBitmapCanHoldGoesWithoutTheSnapshotAndStillDraws) {
   EXPECT_FALSE(probe.snapshot_taken);
   probe_saver.reset();
 
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   FrameRecorder canvas;
-  TSaverThread* saver = nullptr;
-  ASSERT_NO_THROW(saver = winui::StartThread<TSaverThread>(true, &canvas, huge));
+  velmora::preview::TSaverThread* saver = nullptr;
+  ASSERT_NO_THROW(
+      saver = velmora::winui::StartThread<velmora::preview::TSaverThread>(true, &canvas, huge));
   ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, kHangGuardMs));
   saver->Terminate();
   EXPECT_EQ(canvas.calls[1], "fill 0,0-40000,40000 black");
-  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
-                                      kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil(
+      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 TEST(SaverThread, DirtyRectangleWidensSideBySide) {
@@ -182,22 +183,24 @@ TEST(SaverThread, DirtyRectangleWidensSideBySide) {
 }
 
 TEST(SaverThread, WithoutACanvasItGoesAtOnce) {
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   Probe probe;
-  winui::StartThread<ProbeSaver>(true, &probe, nullptr, velmora::Rect{0, 0, 152, 112}, 500);
+  velmora::winui::StartThread<ProbeSaver>(true, &probe, nullptr, velmora::Rect{0, 0, 152, 112},
+                                          500);
   // Nothing is served here: with no canvas the worker never asks the main thread for a draw,
   // or it could not end.
   for (int i = 0; i < 200 && !probe.destroyed; ++i) Sleep(10);
   EXPECT_TRUE(probe.destroyed);
   EXPECT_FALSE(probe.snapshot_after_loop);
-  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
-                                      kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil(
+      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
   Probe probe;
   FrameProbeCanvas canvas;
-  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
+  auto* saver =
+      velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
   Sleep(300);  // busy elsewhere: the worker waits
   EXPECT_TRUE(canvas.frame_threads.empty());
   // With no pause, draws follow one another for as long as the main thread serves them.
@@ -211,8 +214,8 @@ TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
 TEST(SaverThread, NegativeIntervalMeansNoPause) {
   Probe probe;
   FrameProbeCanvas canvas;
-  auto* saver =
-      winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, -20);
+  auto* saver = velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas,
+                                                        velmora::Rect{0, 0, 8, 8}, -20);
   test_support::PumpFor(300);
   EXPECT_GT(canvas.frame_threads.size(), 5u);
   saver->Terminate();
@@ -222,8 +225,8 @@ TEST(SaverThread, NegativeIntervalMeansNoPause) {
 TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
   Probe probe;
   FrameProbeCanvas canvas;
-  auto* saver =
-      winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 400);
+  auto* saver = velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas,
+                                                        velmora::Rect{0, 0, 8, 8}, 400);
   ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_threads.empty(); }, kHangGuardMs));
   saver->Terminate();
   EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
@@ -232,10 +235,11 @@ TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
 }
 
 TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   FrameRecorder canvas;
   const ULONGLONG start = GetTickCount64();
-  auto* saver = winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, 152, 112});
+  auto* saver = velmora::winui::StartThread<velmora::preview::TSaverThread>(
+      true, &canvas, velmora::Rect{0, 0, 152, 112});
   // The first frame and the one after the pause, however long a busy machine holds the worker.
   const bool drew_twice =
       test_support::PumpUntil([&] { return canvas.frame_times.size() >= 2; }, kHangGuardMs);
@@ -252,16 +256,17 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   EXPECT_EQ(canvas.calls[1], "fill 0,0-152,112 black");
   EXPECT_EQ(canvas.calls[2], "move 94,88");
   EXPECT_EQ(canvas.calls[3], "line 94,89");
-  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
-                                      kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil(
+      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 // The stop comes while the worker waits for its next draw; the main thread serves that draw
 // afterwards, when the preview's canvas may already be gone.
 TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   FrameRecorder canvas;
-  auto* saver = winui::StartThread<TSaverThread>(true, &canvas, velmora::Rect{0, 0, 152, 112});
+  auto* saver = velmora::winui::StartThread<velmora::preview::TSaverThread>(
+      true, &canvas, velmora::Rect{0, 0, 152, 112});
   ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, kHangGuardMs));
   const size_t calls = canvas.calls.size();
   // Messages wait now: half a second after the first frame the worker asks for the next one.
@@ -269,8 +274,8 @@ TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
   saver->Terminate();
   ASSERT_EQ(canvas.calls.size(), calls) << "the second draw ran before the stop";
   // The worker gets on, and frees itself, only once its late draw has been served.
-  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
-                                      kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil(
+      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
   EXPECT_EQ(canvas.calls.size(), calls);
 }
 
@@ -279,7 +284,8 @@ TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
 TEST(SaverThread, ADrawThatThrowsLosesItsFrameAndTheWorkerGoesOn) {
   Probe probe;
   FrameProbeCanvas canvas(2);
-  auto* saver = winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
+  auto* saver =
+      velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
   ASSERT_TRUE(test_support::PumpUntil([&] { return canvas.painted >= 3; }, kHangGuardMs));
   ASSERT_FALSE(probe.destroyed) << "the worker ended at a failed draw";
   saver->AddDirtyRect({0, 0, 9, 9});
@@ -288,13 +294,14 @@ TEST(SaverThread, ADrawThatThrowsLosesItsFrameAndTheWorkerGoesOn) {
   EXPECT_FALSE(probe.snapshot_after_loop);
 
   // The same for the preview clock at its own pace, on a canvas whose first frame fails.
-  const int live_before = winui::Thread::LiveCount();
+  const int live_before = velmora::winui::Thread::LiveCount();
   FrameProbeCanvas failing(1);
-  auto* clock = winui::StartThread<TSaverThread>(true, &failing, velmora::Rect{0, 0, 152, 112});
+  auto* clock = velmora::winui::StartThread<velmora::preview::TSaverThread>(
+      true, &failing, velmora::Rect{0, 0, 152, 112});
   ASSERT_TRUE(test_support::PumpUntil([&] { return failing.painted == 1; }, kHangGuardMs));
   clock->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return winui::Thread::LiveCount() == live_before; },
-                                      kHangGuardMs));
+  EXPECT_TRUE(test_support::PumpUntil(
+      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-class SyncingThread : public winui::Thread {
+class SyncingThread : public velmora::winui::Thread {
  public:
   std::atomic<bool> caught{false};
   std::string message;  // written on the worker, read once it has finished
@@ -45,7 +45,7 @@ TEST(Thread, StepRunsOnTheMainThreadAndItsErrorReachesTheWorker) {
   EXPECT_TRUE(test_support::PumpUntil([&] { return thread.Finished(); }, 3000));
 }
 
-class LoopingThread : public winui::Thread {
+class LoopingThread : public velmora::winui::Thread {
  public:
   std::atomic<int> steps{0};
 

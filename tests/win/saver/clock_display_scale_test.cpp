@@ -11,35 +11,38 @@
 #include <memory>
 #include <vector>
 
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
+#include "saver/saver_state.h"
 #include "support/host_window_win.h"
 
 namespace {
 
-using velmora::ClockDisplay;
-using velmora::ClockPicture;
 using velmora::Rect;
+using velmora::clock::ClockPicture;
+using velmora::saver::ClockDisplay;
 
 const wchar_t kNoFolder[] = L"Z:\\no\\such\\folder\\";
 constexpr int kWidth = 400, kHeight = 300;
 
-COLORREF BackPixel(ClockDisplay& display, int x, int y) {
-  dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
+COLORREF BackPixel(velmora::saver::ClockDisplay& display, int x, int y) {
+  velmora::dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
   const COLORREF pixel = GetPixel(back.SurfaceCanvas(), x, y);
   back.ReleaseCanvas();
   return pixel;
 }
 
 // A frame at rest in the middle of the display at 03:00:00, at the display's scale.
-void DrawClockAtThree(ClockDisplay& display, velmora::SaverState& saver) {
-  const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
+void DrawClockAtThree(velmora::saver::ClockDisplay& display, velmora::saver::SaverState& saver) {
+  const std::optional<velmora::saver::UnavailableFeatures> ready = display.NewFrame();
   ASSERT_TRUE(ready.has_value()) << "the display has a surface";
-  velmora::TurnOff(*ready, saver.Settings);
-  velmora::ClockState clock;
+  velmora::saver::TurnOff(*ready, saver.Settings);
+  velmora::clock::ClockState clock;
   clock.Scale = display.Scale();
   clock.Model.ResetClockModel(kWidth, kHeight);
-  velmora::ComposeFrame(display, clock, saver, [] { return velmora::TimeOfDay{3, 0, 0}; });
+  velmora::clock::ComposeFrame(display, clock, velmora::saver::FrameFeaturesOf(saver), [] {
+    return velmora::TimeOfDay{3, 0, 0};
+  });
 }
 
 struct ScaledClock {
@@ -52,20 +55,20 @@ TEST(ClockDisplayScale, TwoClocksDrawTheirPicturesAtTheirOwnMultiples) {
   std::array<test_support::HostWindow, 2> hosts = {
       test_support::HostWindow(kWidth, kHeight, {.left = 0}),
       test_support::HostWindow(kWidth, kHeight, {.left = kWidth + 20})};
-  std::array<std::unique_ptr<ClockDisplay>, 2> displays;
+  std::array<std::unique_ptr<velmora::saver::ClockDisplay>, 2> displays;
   for (int i = 0; i < 2; ++i) {
     displays[i] = std::make_unique<ClockDisplay>(hosts[i].Handle(), kNoFolder);
-    displays[i]->SetScale(velmora::ScaleForDpi(clocks[i].dpi));
+    displays[i]->SetScale(velmora::clock::ScaleForDpi(clocks[i].dpi));
     displays[i]->Open();
   }
   // Both drawn before either is checked: one display's scale must not reach the other's.
-  std::array<velmora::SaverState, 2> savers;
+  std::array<velmora::saver::SaverState, 2> savers;
   for (int i = 0; i < 2; ++i) DrawClockAtThree(*displays[i], savers[i]);
   for (int i = 0; i < 2; ++i) {
     const int n = clocks[i].multiple;
     SCOPED_TRACE(clocks[i].dpi);
     ClockDisplay& display = *displays[i];
-    for (const ClockPicture dot :
+    for (const velmora::clock::ClockPicture dot :
          {ClockPicture::Centre, ClockPicture::Second, ClockPicture::Minute, ClockPicture::Hour})
       EXPECT_EQ(display.PictureRect(dot), (Rect{0, 0, 5 * n, 5 * n}));
     // The built-in dot's core is its middle pixel, (2, 2); enlarged, the block from (2n, 2n). Its
@@ -82,7 +85,7 @@ TEST(ClockDisplayScale, TwoClocksDrawTheirPicturesAtTheirOwnMultiples) {
 
 TEST(ClockDisplayScale, ANewScaleMakesThePicturesAndBackgroundAgainAtItsMultiple) {
   test_support::HostWindow host(kWidth, kHeight);
-  ClockDisplay display(host.Handle(), kNoFolder);
+  velmora::saver::ClockDisplay display(host.Handle(), kNoFolder);
   // Two pixels, blue then yellow: enlarged, each is a square block of its own colour.
   display.SetUpBackground({2, 1, {0x0000FF, 0xFFFF00}});
   display.Open();
@@ -93,11 +96,11 @@ TEST(ClockDisplayScale, ANewScaleMakesThePicturesAndBackgroundAgainAtItsMultiple
   for (const auto& scale : scales) {
     SCOPED_TRACE(scale.dpi);
     const int n = scale.multiple;
-    display.SetScale(velmora::ScaleForDpi(scale.dpi));
-    const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
+    display.SetScale(velmora::clock::ScaleForDpi(scale.dpi));
+    const std::optional<velmora::saver::UnavailableFeatures> ready = display.NewFrame();
     ASSERT_TRUE(ready.has_value());
     EXPECT_FALSE(ready->background);
-    EXPECT_EQ(display.PictureRect(ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
+    EXPECT_EQ(display.PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
     display.FillSurface();
     display.DrawBackground({0, 0});
     display.PresentFrame();

@@ -16,22 +16,23 @@
 #include <tuple>
 #include <vector>
 
+#include "clock/clock_pictures.h"
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
 #include "dxdraw/dx_error_win.h"
-#include "saver/clock_pictures.h"
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
+#include "saver/saver_state.h"
 #include "support/host_window_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
 
 namespace {
 
-using velmora::ClockDisplay;
+using velmora::saver::ClockDisplay;
 
 const wchar_t kNoFolder[] = L"Z:\\no\\such\\folder\\";
 
-COLORREF BackPixel(ClockDisplay& display, int x, int y) {
-  dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
+COLORREF BackPixel(velmora::saver::ClockDisplay& display, int x, int y) {
+  velmora::dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
   const COLORREF pixel = GetPixel(back.SurfaceCanvas(), x, y);
   back.ReleaseCanvas();
   return pixel;
@@ -39,34 +40,37 @@ COLORREF BackPixel(ClockDisplay& display, int x, int y) {
 
 // A frame at rest at 03:00:00 on a display of `width` x `height`, as the saver's frame draws it;
 // what its start gave as not to be had is turned off in `state`.
-void DrawClockAtThree(ClockDisplay& display, velmora::SaverState& state, int width, int height) {
-  const std::optional<velmora::UnavailableFeatures> ready = display.NewFrame();
+void DrawClockAtThree(velmora::saver::ClockDisplay& display, velmora::saver::SaverState& state,
+                      int width, int height) {
+  const std::optional<velmora::saver::UnavailableFeatures> ready = display.NewFrame();
   ASSERT_TRUE(ready.has_value()) << "the display has a surface";
-  velmora::TurnOff(*ready, state.Settings);
-  velmora::ClockState clock;
+  velmora::saver::TurnOff(*ready, state.Settings);
+  velmora::clock::ClockState clock;
   clock.Model.ResetClockModel(width, height);
-  velmora::ComposeFrame(display, clock, state, [] { return velmora::TimeOfDay{3, 0, 0}; });
+  velmora::clock::ComposeFrame(display, clock, velmora::saver::FrameFeaturesOf(state), [] {
+    return velmora::TimeOfDay{3, 0, 0};
+  });
 }
 
 class ClockDisplayTest : public ::testing::Test {
  protected:
   ClockDisplayTest() : host_(800, 600) {
-    display_ = std::make_unique<ClockDisplay>(host_.Handle(), kNoFolder);
+    display_ = std::make_unique<velmora::saver::ClockDisplay>(host_.Handle(), kNoFolder);
     display_->Open();
   }
 
   COLORREF Pixel(int x, int y) { return BackPixel(*display_, x, y); }
 
   test_support::HostWindow host_;
-  std::unique_ptr<ClockDisplay> display_;
+  std::unique_ptr<velmora::saver::ClockDisplay> display_;
 };
 
 TEST_F(ClockDisplayTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
-  velmora::SaverState state;
+  velmora::saver::SaverState state;
   state.Settings.Pictures = true;
   DrawClockAtThree(*display_, state, 800, 600);
   EXPECT_FALSE(state.Settings.Pictures);
-  EXPECT_EQ(display_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
+  EXPECT_EQ(display_->PictureRect(velmora::clock::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
 
   // Dot cores, two pixels in from each picture's top-left corner.
   EXPECT_EQ(Pixel(402, 302), RGB(0, 255, 0));    // centre at (400, 300)
@@ -87,27 +91,27 @@ TEST_F(ClockDisplayTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
 // A background picture that decodes but cannot become a surface (too large for the display, no
 // memory): the background goes off without a word, and the clock's own pictures are made.
 TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
-  velmora::Image picture{300, 7, std::vector<uint32_t>(300 * 7, 0x3050A0)};
+  velmora::bitmap::Image picture{300, 7, std::vector<uint32_t>(300 * 7, 0x3050A0)};
   display_->SetUpBackground(picture);
   static int tries;
   tries = 0;
-  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
     if (call != "CreateSurface (300x7)") return result;
     ++tries;
     return DDERR_OUTOFMEMORY;
   });
-  std::optional<velmora::UnavailableFeatures> unavailable;
+  std::optional<velmora::saver::UnavailableFeatures> unavailable;
   EXPECT_NO_THROW(unavailable = display_->NewFrame());
   ASSERT_TRUE(unavailable.has_value());
   EXPECT_TRUE(unavailable->background);
   EXPECT_TRUE(unavailable->numeral_pictures) << "no picture folder";
   EXPECT_EQ(tries, 1);
-  EXPECT_EQ(display_->PictureRect(velmora::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
+  EXPECT_EQ(display_->PictureRect(velmora::clock::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
   // The next display's pictures do not try again: the background is gone.
   display_->Close();
   display_->Open();
   unavailable = display_->NewFrame();
-  dxdraw::SetResultFilter({});
+  velmora::dxdraw::SetResultFilter({});
   ASSERT_TRUE(unavailable.has_value());
   EXPECT_FALSE(unavailable->background);
   EXPECT_EQ(tries, 1);
@@ -129,8 +133,8 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
     std::array<test_support::HostWindow, 2> hosts = {
         test_support::HostWindow(kWidth, kHeight, {.left = 0}),
         test_support::HostWindow(kWidth, kHeight, {.left = kWidth + 20})};
-    std::array<std::unique_ptr<ClockDisplay>, 2> displays;
-    std::array<velmora::SaverState, 2> states;
+    std::array<std::unique_ptr<velmora::saver::ClockDisplay>, 2> displays;
+    std::array<velmora::saver::SaverState, 2> states;
     for (int i = 0; i < 2; ++i) {
       displays[i] = std::make_unique<ClockDisplay>(hosts[i].Handle(), kNoFolder);
       displays[i]->Open();
@@ -174,19 +178,19 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
 class GdiWindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int>> {
  protected:
   struct Clock {
-    Clock(int left, bool whole, bool gdi, const velmora::DisplayScale& scale)
+    Clock(int left, bool whole, bool gdi, const velmora::clock::DisplayScale& scale)
         : width(kWidth * scale.picture_multiple),
           height(kHeight * scale.picture_multiple),
           host(width, height, {.left = left, .top = 0}),
-          display(std::make_unique<ClockDisplay>(
+          display(std::make_unique<velmora::saver::ClockDisplay>(
               host.Handle(), kNoFolder,
-              present::DeliveryOptions{
+              velmora::present::DeliveryOptions{
                   .draw_whole = whole,
                   .paced = false,
                   // The whole frames' window may reach past the screen, where the primary
                   // surface refuses a copy; their back surface is what is compared.
-                  .route =
-                      gdi || whole ? present::CopyRoute::Gdi : present::CopyRoute::PrimarySurface,
+                  .route = gdi || whole ? velmora::present::CopyRoute::Gdi
+                                        : velmora::present::CopyRoute::PrimarySurface,
                   .text_stamps = !whole})) {
       display->SetScale(scale);
       display->SetUpBackground(Background());
@@ -194,27 +198,27 @@ class GdiWindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, 
       StartFrame();
       motion.Scale = scale;
       motion.Model.Lag = 0.8;
-      motion.Model.Amplitude = velmora::ScaledAmplitude(50, scale);
+      motion.Model.Amplitude = velmora::clock::ScaledAmplitude(50, scale);
       motion.Model.ResetClockModel(width, height);
     }
     // A frame's start, as the saver's: the pictures made where missing, what could not be had
     // turned off.
     void StartFrame() {
-      const std::optional<velmora::UnavailableFeatures> ready = display->NewFrame();
+      const std::optional<velmora::saver::UnavailableFeatures> ready = display->NewFrame();
       ASSERT_TRUE(ready.has_value());
-      velmora::TurnOff(*ready, state.Settings);
+      velmora::saver::TurnOff(*ready, state.Settings);
     }
     // The display's surfaces lost and restored, as the next frame's start finds them.
     void LoseSurfaces() {
-      dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+      velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
         if (call == "IsLost (primary)") return DDERR_SURFACELOST;
         return call == "Restore (primary)" ? DD_OK : result;
       });
       StartFrame();
-      dxdraw::SetResultFilter({});
+      velmora::dxdraw::SetResultFilter({});
     }
     test_support::Pixels Back() {
-      dxdraw::TDirectDrawSurface& back = display->Device().BackSurface();
+      velmora::dxdraw::TDirectDrawSurface& back = display->Device().BackSurface();
       const test_support::Pixels pixels =
           test_support::CaptureDC(back.SurfaceCanvas(), width, height);
       back.ReleaseCanvas();
@@ -223,15 +227,15 @@ class GdiWindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, 
 
     const int width, height;
     test_support::HostWindow host;
-    std::unique_ptr<ClockDisplay> display;
-    velmora::SaverState state;
-    velmora::ClockState motion;
+    std::unique_ptr<velmora::saver::ClockDisplay> display;
+    velmora::saver::SaverState state;
+    velmora::clock::ClockState motion;
   };
 
   static constexpr int kWidth = 480, kHeight = 360;
 
-  static velmora::Image Background() {
-    velmora::Image picture{7, 5, std::vector<uint32_t>(35)};
+  static velmora::bitmap::Image Background() {
+    velmora::bitmap::Image picture{7, 5, std::vector<uint32_t>(35)};
     for (size_t i = 0; i < picture.pixels.size(); ++i)
       picture.pixels[i] = 0x203040 + static_cast<uint32_t>(i) * 0x010305;
     return picture;
@@ -241,12 +245,12 @@ class GdiWindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, 
 TEST_P(GdiWindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow) {
   ASSERT_TRUE(test_support::PresentsReachWindowPixels()) << test_support::kNeedsGdiRenderer;
   const auto [gdi, dpi] = GetParam();
-  const velmora::DisplayScale scale = velmora::ScaleForDpi(dpi);
+  const velmora::clock::DisplayScale scale = velmora::clock::ScaleForDpi(dpi);
   Clock tracked(0, false, gdi, scale), whole(tracked.width + 20, true, gdi, scale);
   int frame = 0;
   for (int phase = 0; phase < 6; ++phase) {
     for (Clock* clock : {&tracked, &whole}) {
-      velmora::SaverSettings& settings = clock->state.Settings;
+      velmora::settings::SaverSettings& settings = clock->state.Settings;
       settings.Background = phase >= 2;
       settings.BackgroundMove = phase == 3 || phase == 5;
       settings.ShowFps = phase % 2 == 1;
@@ -258,8 +262,8 @@ TEST_P(GdiWindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesSh
       for (Clock* clock : {&tracked, &whole}) {
         if (frame % 8 == 0) clock->motion.Model.JumpTarget(clock->width, clock->height);
         clock->StartFrame();
-        const velmora::FrameResult result =
-            velmora::ComposeFrame(*clock->display, clock->motion, clock->state, [] {
+        const velmora::clock::FrameResult result = velmora::clock::ComposeFrame(
+            *clock->display, clock->motion, velmora::saver::FrameFeaturesOf(clock->state), [] {
               return velmora::TimeOfDay{10, 10, 30};
             });
         ASSERT_FALSE(result.numerals_failure);

@@ -26,7 +26,7 @@ class ClockDisplayText : public ::testing::Test {
         display_(host_.Handle(), L"Z:\\no\\such\\folder\\") {
     SetForegroundWindow(host_.Handle());
   }
-  ~ClockDisplayText() override { dxdraw::SetResultFilter({}); }
+  ~ClockDisplayText() override { velmora::dxdraw::SetResultFilter({}); }
 
   // Opens the display and starts a frame on it, which makes its objects.
   void Open() {
@@ -35,7 +35,7 @@ class ClockDisplayText : public ::testing::Test {
   }
 
   std::vector<COLORREF> Read() {
-    dxdraw::TDirectDrawSurface& back = display_.Device().BackSurface();
+    velmora::dxdraw::TDirectDrawSurface& back = display_.Device().BackSurface();
     const test_support::Pixels read =
         test_support::CaptureDC(back.SurfaceCanvas(), back.PictureWidth(), back.PictureHeight());
     back.ReleaseCanvas();
@@ -46,7 +46,7 @@ class ClockDisplayText : public ::testing::Test {
   void ExpectTextAsCanvas(const std::string& what) {
     // Whole fills of the surface itself: the canvas's text below is written past the display,
     // which a fill through it (of only what it drew) would leave behind.
-    dxdraw::TDirectDrawSurface& back = display_.Device().BackSurface();
+    velmora::dxdraw::TDirectDrawSurface& back = display_.Device().BackSurface();
     for (const char* text : {"XII", "FPS: 60"}) {
       back.FillSurface(0);
       display_.WriteText({40, 30}, text);
@@ -62,7 +62,7 @@ class ClockDisplayText : public ::testing::Test {
   }
 
   test_support::HostWindow host_;
-  velmora::ClockDisplay display_;
+  velmora::saver::ClockDisplay display_;
 };
 
 TEST_F(ClockDisplayText, EveryNewBackSurfaceGetsFreshText) {
@@ -105,11 +105,11 @@ TEST_F(ClockDisplayText, TextWhoseStampCannotBeMadeIsWrittenOnTheCanvas) {
     Open();
     static const char* prefix;
     prefix = failing;
-    dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+    velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
       return call.starts_with(prefix) ? DDERR_OUTOFMEMORY : result;
     });
     ExpectTextAsCanvas(failing);
-    dxdraw::SetResultFilter({});
+    velmora::dxdraw::SetResultFilter({});
     display_.Close();
   }
 }

@@ -57,10 +57,10 @@ class SaverForm : public ::testing::Test {
   static constexpr ULONGLONG kHangGuardMs = 180000;
 
   SaverForm() {
-    auto& application = winui::Application::Instance();
+    auto& application = velmora::winui::Application::Instance();
     application.Initialize();
     application.SetTitle("Velmora");
-    form_ = application.CreateForm<::SaverForm>();
+    form_ = application.CreateForm<velmora::saver::SaverForm>();
     // Counts frames, on top of the form's own handler.
     auto frame = form_->FrameTimer.OnTimer;
     form_->FrameTimer.OnTimer = [this, frame](int lag) {
@@ -71,7 +71,7 @@ class SaverForm : public ::testing::Test {
     };
     // Counts the displays made, by their DirectDraw objects, under the failures a test injects.
     injected_ = nullptr;
-    dxdraw::SetResultFilter([this](std::string_view call, HRESULT result) {
+    velmora::dxdraw::SetResultFilter([this](std::string_view call, HRESULT result) {
       if (call == "DirectDrawCreateEx") {
         ++initializations_;
         initialized_at_.push_back(GetTickCount64());
@@ -80,15 +80,15 @@ class SaverForm : public ::testing::Test {
     });
   }
   ~SaverForm() override {
-    dxdraw::SetResultFilter({});
+    velmora::dxdraw::SetResultFilter({});
     injected_ = nullptr;
-    winui::Application::Instance().Shutdown();
+    velmora::winui::Application::Instance().Shutdown();
   }
 
-  // Replaces DirectDraw's results from now on, as dxdraw::SetResultFilter does.
-  static void Inject(dxdraw::ResultFilter filter) { injected_ = std::move(filter); }
-  velmora::ClockDisplay& Display() { return *form_->Clocks.front().Display; }
-  velmora::ClockState& Clock() { return form_->Clocks.front().State; }
+  // Replaces DirectDraw's results from now on, as velmora::dxdraw::SetResultFilter does.
+  static void Inject(velmora::dxdraw::ResultFilter filter) { injected_ = std::move(filter); }
+  velmora::saver::ClockDisplay& Display() { return *form_->Clocks.front().Display; }
+  velmora::clock::ClockState& Clock() { return form_->Clocks.front().State; }
 
   // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or kHangGuardMs is up),
   // a key closes the saver. False when the loop did not end on the key.
@@ -99,7 +99,7 @@ class SaverForm : public ::testing::Test {
     done_ = std::move(done);
     started_ = GetTickCount64();
     SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) { self->Step(id); });
-    winui::Application::Instance().Run();
+    velmora::winui::Application::Instance().Run();
     return closed_;
   }
 
@@ -125,11 +125,11 @@ class SaverForm : public ::testing::Test {
     }
   }
 
-  ::SaverForm* form_ = nullptr;
+  velmora::saver::SaverForm* form_ = nullptr;
   int frames_ = 0;
   static inline bool in_frame_ = false;  // a frame is being drawn
   int initializations_ = 0;
-  static inline dxdraw::ResultFilter injected_;
+  static inline velmora::dxdraw::ResultFilter injected_;
   std::vector<ULONGLONG> initialized_at_;
   std::function<void()> act_;
   std::function<bool()> done_;
@@ -151,10 +151,10 @@ TEST_F(SaverForm, TheClockStartsInTheMiddleOfTheDesignSizeWhateverTheScreen) {
 
 // Before the display is made there is no surface to draw on: a frame changes nothing at all.
 TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
-  velmora::ClockModel& model = Clock().Model;
+  velmora::clock::ClockModel& model = Clock().Model;
   model.TargetX = 10;  // a step would move the centre
   model.HandPoint(7) = {1, 2};
-  const velmora::ClockModel before = model;
+  const velmora::clock::ClockModel before = model;
   form_->State.Settings = {
       .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   ASSERT_FALSE(Display().IsOpen());
@@ -189,7 +189,7 @@ TEST_F(SaverForm, ASurfaceThatRefusesToBeRestoredGetsANewDisplayQuietly) {
       [&] {
         if (initializations_ != 2 || frames_ < frames_before + 10) return false;
         pictures_made =
-            Display().PictureRect(velmora::ClockPicture::Hour) == velmora::Rect{0, 0, 5, 5};
+            Display().PictureRect(velmora::clock::ClockPicture::Hour) == velmora::Rect{0, 0, 5, 5};
         return true;
       }));
   EXPECT_EQ(refusals, 1);
@@ -217,10 +217,10 @@ int SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
   EXPECT_EQ(texts.size(), 1u);
   if (!closed || texts.empty()) return 0;
   EXPECT_NE(texts[0].find(call + L" failed"), std::wstring::npos) << texts[0];
-  EXPECT_GE(initializations_, 1 + velmora::kSilentRetries) << "it tried quietly first";
+  EXPECT_GE(initializations_, 1 + velmora::saver::kSilentRetries) << "it tried quietly first";
   // The box is noticed within the watcher's 50 ms; the display was made a last time before it.
   for (size_t i = static_cast<size_t>(initializations_when_shown); i < initialized_at_.size(); ++i)
-    EXPECT_GE(initialized_at_[i] - initialized_at_[i - 1], velmora::kSlowRetryMs * 9 / 10)
+    EXPECT_GE(initialized_at_[i] - initialized_at_[i - 1], velmora::saver::kSlowRetryMs * 9 / 10)
         << "display " << i + 1 << " was made too soon after the one before";
   return boxes.ScreenWidths().front();
 }
@@ -306,7 +306,7 @@ TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
         form_->FrameTimer.OnTimer = [this, frame](int lag) {
           try {
             if (const auto ready = Display().NewFrame())
-              velmora::TurnOff(*ready, form_->State.Settings);
+              velmora::saver::TurnOff(*ready, form_->State.Settings);
           } catch (const std::exception&) {
             // The frame's own start meets it again, as the saver's does.
           }

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "clock/display_scale.h"
+#include "clock/frame_composer.h"
 #include "dxdraw/dx_error_win.h"
-#include "saver/clock_layout.h"
-#include "saver/display_scale.h"
-#include "saver/frame_composer.h"
-#include "saver/monitor_scale_win.h"
+#include "monitors/clock_layout.h"
+#include "monitors/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
 #include "support/message_box_watcher_win.h"
 #include "support/message_pump_win.h"
@@ -31,14 +31,16 @@ namespace {
 
 using test_support::Other;
 using test_support::Primary;
-using velmora::MonitorArea;
 using velmora::Rect;
 using velmora::RectAt;
+using velmora::monitors::MonitorArea;
 
-class MadeUpMonitors : public velmora::MonitorList {
+class MadeUpMonitors : public velmora::monitors::MonitorList {
  public:
-  std::optional<std::vector<MonitorArea>> Monitors() const override { return monitors; }
-  std::optional<std::vector<MonitorArea>> monitors;
+  std::optional<std::vector<velmora::monitors::MonitorArea>> Monitors() const override {
+    return monitors;
+  }
+  std::optional<std::vector<velmora::monitors::MonitorArea>> monitors;
 };
 
 Rect WindowArea(HWND window) {
@@ -48,26 +50,26 @@ Rect WindowArea(HWND window) {
 }
 
 // Beside this test's one real screen, as a desk lays monitors out.
-const MonitorArea kPrimary = Primary(0, 0, 1024, 768);
-const MonitorArea kLeft = Other(-800, 100, 800, 600);
-const MonitorArea kRight = Other(-640, -480, 640, 480);
+const velmora::monitors::MonitorArea kPrimary = Primary(0, 0, 1024, 768);
+const velmora::monitors::MonitorArea kLeft = Other(-800, 100, 800, 600);
+const velmora::monitors::MonitorArea kRight = Other(-640, -480, 640, 480);
 
 class SaverOnMonitors : public ::testing::Test {
  protected:
   SaverOnMonitors() {
-    auto& application = winui::Application::Instance();
+    auto& application = velmora::winui::Application::Instance();
     application.Initialize();
     application.SetTitle("Velmora");
-    form_ = application.CreateForm<SaverForm>();
+    form_ = application.CreateForm<velmora::saver::SaverForm>();
     form_->Monitors = &monitors_;
   }
   ~SaverOnMonitors() override {
-    winui::Application::Instance().Shutdown();
+    velmora::winui::Application::Instance().Shutdown();
     for (const std::wstring& text : boxes_.Texts())
       ADD_FAILURE() << "a message box: " << text.c_str();
   }
 
-  void Start(bool all_monitors, std::vector<MonitorArea> monitors) {
+  void Start(bool all_monitors, std::vector<velmora::monitors::MonitorArea> monitors) {
     form_->State.Settings.AllMonitors = all_monitors;
     monitors_.monitors = std::move(monitors);
     form_->Show();
@@ -75,21 +77,22 @@ class SaverOnMonitors : public ::testing::Test {
   }
 
   // The system's word that the monitors changed, and the fit that follows it.
-  void Change(std::optional<std::vector<MonitorArea>> monitors) {
+  void Change(std::optional<std::vector<velmora::monitors::MonitorArea>> monitors) {
     monitors_.monitors = std::move(monitors);
     SendMessageW(form_->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
     test_support::PumpWaitingMessages();
   }
 
-  std::vector<velmora::MonitorClock*> Clocks() const {
-    std::vector<velmora::MonitorClock*> clocks;
+  std::vector<velmora::saver::MonitorClock*> Clocks() const {
+    std::vector<velmora::saver::MonitorClock*> clocks;
     for (const auto& clock : form_->MonitorClocks->All()) clocks.push_back(clock.get());
     return clocks;
   }
 
   std::vector<Rect> ClockAreas() const {
     std::vector<Rect> areas;
-    for (velmora::MonitorClock* clock : Clocks()) areas.push_back(WindowArea(clock->Handle()));
+    for (velmora::saver::MonitorClock* clock : Clocks())
+      areas.push_back(WindowArea(clock->Handle()));
     return areas;
   }
 
@@ -97,7 +100,7 @@ class SaverOnMonitors : public ::testing::Test {
   // target lies within the amplitude of its middle (the target timer may have jumped it).
   void ExpectReadyClocks() const {
     const int32_t amplitude = form_->State.Settings.AmplitudePixels;
-    for (velmora::MonitorClock* clock : Clocks()) {
+    for (velmora::saver::MonitorClock* clock : Clocks()) {
       const Rect area = WindowArea(clock->Handle());
       SCOPED_TRACE(testing::Message() << "clock at " << area.left << "," << area.top);
       EXPECT_TRUE(IsWindowVisible(clock->Handle()));
@@ -112,7 +115,7 @@ class SaverOnMonitors : public ::testing::Test {
   // A display that keeps failing shows a box: answered, and a failure of the test.
   test_support::MessageBoxWatcher boxes_;
   MadeUpMonitors monitors_;
-  SaverForm* form_ = nullptr;
+  velmora::saver::SaverForm* form_ = nullptr;
 };
 
 TEST_F(SaverOnMonitors, EveryOtherMonitorGetsAClockOfItsOwn) {
@@ -120,7 +123,7 @@ TEST_F(SaverOnMonitors, EveryOtherMonitorGetsAClockOfItsOwn) {
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{kLeft.area, kRight.area}));
   EXPECT_TRUE(form_->Covers->Windows().empty());
   ExpectReadyClocks();
-  for (velmora::MonitorClock* clock : Clocks()) {
+  for (velmora::saver::MonitorClock* clock : Clocks()) {
     const LONG style = GetWindowLongW(clock->Handle(), GWL_STYLE);
     const LONG ex_style = GetWindowLongW(clock->Handle(), GWL_EXSTYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_CHILD), 0);
@@ -139,15 +142,15 @@ TEST_F(SaverOnMonitors, EveryOtherMonitorGetsAClockOfItsOwn) {
   const int32_t amplitude = form_->State.Settings.AmplitudePixels;
   ASSERT_GT(amplitude, 1);
   std::set<std::pair<int32_t, int32_t>> jumps;
-  const auto jumped = [&](const velmora::ClockModel& model, int width, int height) {
+  const auto jumped = [&](const velmora::clock::ClockModel& model, int width, int height) {
     const int32_t dx = model.TargetX - width / 2, dy = model.TargetY - height / 2;
     EXPECT_LT(std::abs(dx), amplitude);
     EXPECT_LT(std::abs(dy), amplitude);
     jumps.insert({dx, dy});
   };
-  velmora::ClockDisplay& primary = *form_->Clocks.front().Display;
+  velmora::saver::ClockDisplay& primary = *form_->Clocks.front().Display;
   jumped(form_->Clocks.front().State.Model, primary.Width(), primary.Height());
-  for (velmora::MonitorClock* clock : Clocks())
+  for (velmora::saver::MonitorClock* clock : Clocks())
     jumped(clock->State.Model, clock->Display().Width(), clock->Display().Height());
   EXPECT_EQ(jumps.size(), 3u) << "the same jump on two clocks: the same random numbers";
 }
@@ -238,7 +241,7 @@ TEST_F(SaverOnMonitors, AListChangingManyTimesOverEndsWithItsLastLayout) {
   const auto pick = [&](int n) {
     return static_cast<int32_t>(random() % static_cast<uint32_t>(n));
   };
-  std::vector<MonitorArea> monitors;
+  std::vector<velmora::monitors::MonitorArea> monitors;
   // Each change makes displays, which takes a while under Wine.
   for (int change = 0; change < 150; ++change) {
     monitors = {kPrimary};
@@ -262,7 +265,7 @@ TEST_F(SaverOnMonitors, AListChangingManyTimesOverEndsWithItsLastLayout) {
     Change(monitors);
     if (change % 5 == 0) form_->FrameTimerTimer(0);
   }
-  const velmora::SaverLayout layout = velmora::LayOutSaver(monitors, true);
+  const velmora::monitors::SaverLayout layout = velmora::monitors::LayOutSaver(monitors, true);
   EXPECT_EQ(ClockAreas(), std::vector<Rect>(layout.clocks.begin() + 1, layout.clocks.end()));
   ExpectReadyClocks();
   form_->FrameTimerTimer(0);
@@ -275,22 +278,22 @@ TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
   Start(true, {kPrimary, kLeft, kRight});
   ASSERT_EQ(Clocks().size(), 2u);
   struct Injection {
-    ~Injection() { dxdraw::SetResultFilter({}); }
+    ~Injection() { velmora::dxdraw::SetResultFilter({}); }
   } injection;
   // The primary's display opens again, the first monitor's clock's fails.
   int made = 0;
-  dxdraw::SetResultFilter([&made](std::string_view call, HRESULT result) {
+  velmora::dxdraw::SetResultFilter([&made](std::string_view call, HRESULT result) {
     if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
     return result;
   });
   Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
   ASSERT_TRUE(form_->Clocks.front().Display->IsOpen());
-  dxdraw::SetResultFilter({});
+  velmora::dxdraw::SetResultFilter({});
 
   Change({{kPrimary, Other(-800, -600, 800, 600)}});
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{RectAt(-800, -600, 800, 600)}));
   EXPECT_FALSE(form_->Clocks.front().Display->IsOpen());
-  for (velmora::MonitorClock* clock : Clocks()) EXPECT_FALSE(clock->Display().IsOpen());
+  for (velmora::saver::MonitorClock* clock : Clocks()) EXPECT_FALSE(clock->Display().IsOpen());
 }
 
 BOOL WINAPI TakeAwarenessContext(HANDLE) {
@@ -304,14 +307,14 @@ BOOL WINAPI TakeSystemAwareness() {
 // process itself stays as it is (Wine has one scale, and never says it changed).
 class DpiAwareSaver {
  public:
-  explicit DpiAwareSaver(velmora::DpiAwareness awareness) {
-    winui::DpiCalls calls;
-    if (awareness == velmora::DpiAwareness::PerMonitor)
+  explicit DpiAwareSaver(velmora::monitors::DpiAwareness awareness) {
+    velmora::winui::DpiCalls calls;
+    if (awareness == velmora::monitors::DpiAwareness::PerMonitor)
       calls.SetProcessDpiAwarenessContext = TakeAwarenessContext;
     calls.SetProcessDPIAware = TakeSystemAwareness;
-    EXPECT_EQ(velmora::BecomeDpiAware(calls), awareness);
+    EXPECT_EQ(velmora::monitors::BecomeDpiAware(calls), awareness);
   }
-  ~DpiAwareSaver() { velmora::BecomeDpiAware(winui::DpiCalls{}); }
+  ~DpiAwareSaver() { velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}); }
   DpiAwareSaver(const DpiAwareSaver&) = delete;
   DpiAwareSaver& operator=(const DpiAwareSaver&) = delete;
 };
@@ -334,9 +337,9 @@ bool Light(COLORREF pixel) {
 // Monitors whose clocks lie on the one real screen, where their frames can be presented: a
 // primary beside it (the form covers the real screen whatever the list says), and two that
 // overlap each other, wide enough for a numeral circle at 200 %.
-const MonitorArea kPrimaryBeside = Primary(-1024, 0, 1024, 768);
-const MonitorArea kWide = Other(0, 0, 900, 700);
-const MonitorArea kWideToo = Other(124, 68, 900, 700);
+const velmora::monitors::MonitorArea kPrimaryBeside = Primary(-1024, 0, 1024, 768);
+const velmora::monitors::MonitorArea kWide = Other(0, 0, 900, 700);
+const velmora::monitors::MonitorArea kWideToo = Other(124, 68, 900, 700);
 
 class SaverScaleChange : public SaverOnMonitors {
  protected:
@@ -348,8 +351,8 @@ class SaverScaleChange : public SaverOnMonitors {
     form_->State.Settings.ShowFps = false;
     form_->State.Settings.Background = false;
   }
-  velmora::ClockDisplay& PrimaryDisplay() { return *form_->Clocks.front().Display; }
-  velmora::ClockState& PrimaryClock() { return form_->Clocks.front().State; }
+  velmora::saver::ClockDisplay& PrimaryDisplay() { return *form_->Clocks.front().Display; }
+  velmora::clock::ClockState& PrimaryClock() { return form_->Clocks.front().State; }
 
   // One frame of every clock, without a failure of any display (which would wait for a retry).
   void DrawFrame() {
@@ -360,7 +363,7 @@ class SaverScaleChange : public SaverOnMonitors {
   // Every clock at rest in the middle of its display, then one frame of them all.
   void DrawRestingClocks() {
     PrimaryClock().Model.ResetClockModel(PrimaryDisplay().Width(), PrimaryDisplay().Height());
-    for (velmora::MonitorClock* clock : Clocks())
+    for (velmora::saver::MonitorClock* clock : Clocks())
       clock->State.Model.ResetClockModel(clock->Display().Width(), clock->Display().Height());
     DrawFrame();
   }
@@ -369,12 +372,12 @@ class SaverScaleChange : public SaverOnMonitors {
   // enlarged by the scale's multiple (the hour dot, 5 pixels at 96 dpi), and the text of III and IX
   // starting where a numeral circle of its radius puts it, with nothing light where the other
   // scale's circle would.
-  void ExpectDrawnAt(velmora::ClockDisplay& display, int dpi) {
-    const velmora::DisplayScale scale = velmora::ScaleForDpi(dpi);
+  void ExpectDrawnAt(velmora::saver::ClockDisplay& display, int dpi) {
+    const velmora::clock::DisplayScale scale = velmora::clock::ScaleForDpi(dpi);
     EXPECT_EQ(display.Scale(), scale);
     const int n = scale.picture_multiple;
-    EXPECT_EQ(display.PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
-    dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
+    EXPECT_EQ(display.PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
+    velmora::dxdraw::TDirectDrawSurface& back = display.Device().BackSurface();
     const test_support::Pixels frame =
         test_support::CaptureDC(back.SurfaceCanvas(), display.Width(), display.Height());
     back.ReleaseCanvas();
@@ -391,13 +394,13 @@ class SaverScaleChange : public SaverOnMonitors {
     }
   }
 
-  DpiAwareSaver aware_{velmora::DpiAwareness::PerMonitor};
+  DpiAwareSaver aware_{velmora::monitors::DpiAwareness::PerMonitor};
 };
 
 TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
   StartThreeClocks();
-  velmora::MonitorClock& large = *Clocks()[0];
-  velmora::MonitorClock& left = *Clocks()[1];
+  velmora::saver::MonitorClock& large = *Clocks()[0];
+  velmora::saver::MonitorClock& left = *Clocks()[1];
   const std::vector<Rect> areas = ClockAreas();
   RECT form_area = {};
   GetWindowRect(form_->Handle(), &form_area);
@@ -407,7 +410,7 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
   // The large monitor goes to 200 %: its clock is started again at its middle, as at a start.
   large.State.Model.HandPoint(7) = {1, 2};
   SendDpiChanged(large.Handle(), 192);
-  EXPECT_EQ(large.State.Scale, velmora::ScaleForDpi(192));
+  EXPECT_EQ(large.State.Scale, velmora::clock::ScaleForDpi(192));
   EXPECT_EQ(large.State.Model.Amplitude, 2 * amplitude);
   EXPECT_EQ(large.State.Model.HandPoint(7).X, large.Display().Width() / 2);
   EXPECT_EQ(large.State.Model.TargetY, large.Display().Height() / 2);
@@ -422,7 +425,7 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
 
   // Then the primary's.
   SendDpiChanged(form_->Handle(), 192);
-  EXPECT_EQ(PrimaryClock().Scale, velmora::ScaleForDpi(192));
+  EXPECT_EQ(PrimaryClock().Scale, velmora::clock::ScaleForDpi(192));
   EXPECT_EQ(PrimaryClock().Model.Amplitude, 2 * amplitude);
   DrawRestingClocks();
   {
@@ -444,20 +447,20 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
     test_support::PumpFor(50);
   }
   EXPECT_TRUE(PrimaryDisplay().IsOpen());
-  for (velmora::MonitorClock* clock : Clocks()) {
+  for (velmora::saver::MonitorClock* clock : Clocks()) {
     EXPECT_TRUE(clock->Display().IsOpen());
     EXPECT_EQ(clock->Display().Width(), clock->Area().Width());
   }
-  EXPECT_EQ(large.Display().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
-  EXPECT_EQ(PrimaryDisplay().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
-  EXPECT_EQ(left.Display().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 5, 5}));
+  EXPECT_EQ(large.Display().PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
+  EXPECT_EQ(PrimaryDisplay().PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
+  EXPECT_EQ(left.Display().PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 5, 5}));
 }
 
 // What the message says is taken as any scale the system gives is; a scale that has not changed
 // changes nothing, not even the clock's motion.
 TEST_F(SaverScaleChange, TheNewScaleIsTakenAsAnyAndAnUnchangedOneChangesNothing) {
   StartThreeClocks();
-  velmora::MonitorClock& clock = *Clocks()[1];
+  velmora::saver::MonitorClock& clock = *Clocks()[1];
   const struct {
     int dpi;
     int taken;
@@ -467,11 +470,12 @@ TEST_F(SaverScaleChange, TheNewScaleIsTakenAsAnyAndAnUnchangedOneChangesNothing)
     SCOPED_TRACE(change.dpi);
     clock.State.Model.HandPoint(7) = {1, 2};
     SendDpiChanged(clock.Handle(), change.dpi);
-    EXPECT_EQ(clock.State.Scale, velmora::ScaleForDpi(change.taken));
+    EXPECT_EQ(clock.State.Scale, velmora::clock::ScaleForDpi(change.taken));
     EXPECT_EQ(clock.State.Model.HandPoint(7).X, change.reset ? clock.Display().Width() / 2 : 1);
     DrawFrame();
-    const int n = velmora::ScaleForDpi(change.taken).picture_multiple;
-    EXPECT_EQ(clock.Display().PictureRect(velmora::ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
+    const int n = velmora::clock::ScaleForDpi(change.taken).picture_multiple;
+    EXPECT_EQ(clock.Display().PictureRect(velmora::clock::ClockPicture::Hour),
+              (Rect{0, 0, 5 * n, 5 * n}));
   }
   ExpectReadyClocks();
 }
@@ -479,26 +483,26 @@ TEST_F(SaverScaleChange, TheNewScaleIsTakenAsAnyAndAnUnchangedOneChangesNothing)
 // A saver aware of one scale for all is stretched by the system at any other, and may get the
 // message all the same: it draws on as it started.
 TEST_F(SaverOnMonitors, ASaverNotAwareOfEachMonitorsScaleIgnoresTheMessage) {
-  DpiAwareSaver aware(velmora::DpiAwareness::System);
+  DpiAwareSaver aware(velmora::monitors::DpiAwareness::System);
   Start(true, {kPrimary, kLeft});
   ASSERT_EQ(Clocks().size(), 1u);
   SendDpiChanged(form_->Handle(), 192);
   SendDpiChanged(Clocks()[0]->Handle(), 192);
-  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::kUnscaled);
-  EXPECT_EQ(Clocks()[0]->State.Scale, velmora::kUnscaled);
+  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::clock::kUnscaled);
+  EXPECT_EQ(Clocks()[0]->State.Scale, velmora::clock::kUnscaled);
 }
 
 // Full screen, the display mode is drawn at scale 1 whatever the monitor's. (The form only has the
 // setting here: an exclusive mode in this process needs Wine's GDI renderer.)
 TEST_F(SaverOnMonitors, FullScreenStaysAtScaleOne) {
-  DpiAwareSaver aware(velmora::DpiAwareness::PerMonitor);
+  DpiAwareSaver aware(velmora::monitors::DpiAwareness::PerMonitor);
   form_->State.Settings.FullScreen = true;
   Start(true, {kPrimary, kLeft});
   ASSERT_TRUE(Clocks().empty());
-  const velmora::ClockModel before = form_->Clocks.front().State.Model;
+  const velmora::clock::ClockModel before = form_->Clocks.front().State.Model;
   SendDpiChanged(form_->Handle(), 192);
-  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::kUnscaled);
-  EXPECT_EQ(form_->Clocks.front().Display->Scale(), velmora::kUnscaled);
+  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::clock::kUnscaled);
+  EXPECT_EQ(form_->Clocks.front().Display->Scale(), velmora::clock::kUnscaled);
   EXPECT_EQ(form_->Clocks.front().State.Model.Amplitude, before.Amplitude);
   EXPECT_EQ(form_->Covers->Windows().size(), 1u);
 }

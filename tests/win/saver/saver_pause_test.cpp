@@ -24,23 +24,23 @@
 
 namespace {
 
-using velmora::DisplaySetting;
-using velmora::WindowsVersion;
+using velmora::pause::DisplaySetting;
+using velmora::pause::WindowsVersion;
 
-constexpr WindowsVersion kWindows7{6, 1}, kWindows10{10, 0};
+constexpr velmora::pause::WindowsVersion kWindows7{6, 1}, kWindows10{10, 0};
 constexpr DWORD kOff = 0, kOn = 1;
 
 // The system as the saver sees it, with the behaviour of the version it plays.
-class SimulatedSystem : public velmora::PauseSystem {
+class SimulatedSystem : public velmora::pause::PauseSystem {
  public:
-  WindowsVersion version = kWindows10;
+  velmora::pause::WindowsVersion version = kWindows10;
   uint32_t connect_state = 0;  // active
   bool locked = false;
   bool remote = false;
-  std::set<DisplaySetting> refused;
+  std::set<velmora::pause::DisplaySetting> refused;
 
-  WindowsVersion Version() override { return version; }
-  velmora::SessionNumbers Session() override {
+  velmora::pause::WindowsVersion Version() override { return version; }
+  velmora::pause::SessionNumbers Session() override {
     // Windows 7 and Server 2008 R2 give the lock flags the other way round.
     const bool reversed = version == kWindows7;
     return {.connect_state = connect_state,
@@ -49,7 +49,8 @@ class SimulatedSystem : public velmora::PauseSystem {
             .console_session = remote ? 1u : 2u,
             .remote = remote};
   }
-  HPOWERNOTIFY RegisterDisplaySetting(HWND window, DisplaySetting setting) override {
+  HPOWERNOTIFY RegisterDisplaySetting(HWND window,
+                                      velmora::pause::DisplaySetting setting) override {
     // Every version accepts any setting, as Windows 7 does; only the refused ones fail.
     if (refused.count(setting)) return nullptr;
     window_ = window;
@@ -61,16 +62,17 @@ class SimulatedSystem : public velmora::PauseSystem {
   void UnregisterSessionChanges(HWND) override {}
 
   // The setting the saver registered, if any.
-  std::optional<DisplaySetting> registered;
+  std::optional<velmora::pause::DisplaySetting> registered;
 
   // The system reports the state of a setting: only to a window registered for it, and only
   // where this version knows it (Vista and 7 know the monitors' power alone).
-  void Report(DisplaySetting setting, DWORD value) {
-    const bool known = version >= WindowsVersion{6, 2} || setting == DisplaySetting::MonitorPower;
+  void Report(velmora::pause::DisplaySetting setting, DWORD value) {
+    const bool known =
+        version >= velmora::pause::WindowsVersion{6, 2} || setting == DisplaySetting::MonitorPower;
     if (registered != setting || !known) return;
     alignas(POWERBROADCAST_SETTING) unsigned char buffer[sizeof(POWERBROADCAST_SETTING) + 8] = {};
     auto* message = reinterpret_cast<POWERBROADCAST_SETTING*>(buffer);
-    message->PowerSetting = velmora::DisplaySettingGuid(setting);
+    message->PowerSetting = velmora::pause::DisplaySettingGuid(setting);
     message->DataLength = sizeof(value);
     std::memcpy(message->Data, &value, sizeof(value));
     SendMessageW(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
@@ -94,20 +96,20 @@ void WaitAsWindowsDoes() {
 class SaverPause : public ::testing::Test {
  protected:
   ~SaverPause() override {
-    dxdraw::SetResultFilter({});
-    winui::Application::Instance().Shutdown();
+    velmora::dxdraw::SetResultFilter({});
+    velmora::winui::Application::Instance().Shutdown();
   }
 
   // A saver form on a system set up as `setup`, in place of the form before, counting its
   // frames. The system outlives its form, which unregisters from it as it goes.
-  SaverForm* MakeForm(const SimulatedSystem& setup) {
-    auto& application = winui::Application::Instance();
+  velmora::saver::SaverForm* MakeForm(const SimulatedSystem& setup) {
+    auto& application = velmora::winui::Application::Instance();
     application.Shutdown();
     system_ = setup;
     application.Initialize();
     application.SetTitle("Velmora");
     frames_ = 0;
-    form_ = application.CreateForm<SaverForm>(system_);
+    form_ = application.CreateForm<velmora::saver::SaverForm>(system_);
     auto frame = form_->FrameTimer.OnTimer;
     form_->FrameTimer.OnTimer = [this, frame](int lag) {
       frame(lag);
@@ -125,7 +127,7 @@ class SaverPause : public ::testing::Test {
     started_ = GetTickCount64();
     closed_ = false;
     SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) { self->Step(id); });
-    winui::Application::Instance().Run();
+    velmora::winui::Application::Instance().Run();
     return closed_;
   }
 
@@ -143,7 +145,7 @@ class SaverPause : public ::testing::Test {
   }
 
   SimulatedSystem system_;
-  SaverForm* form_ = nullptr;
+  velmora::saver::SaverForm* form_ = nullptr;
   std::atomic<int> frames_{0};
   std::function<bool()> step_;
   ULONGLONG started_ = 0;
@@ -155,21 +157,41 @@ class SaverPause : public ::testing::Test {
 TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay) {
   const struct {
     const char* name;
-    WindowsVersion version;
+    velmora::pause::WindowsVersion version;
     bool remote;
-    std::set<DisplaySetting> refused;
-    DisplaySetting registered;
+    std::set<velmora::pause::DisplaySetting> refused;
+    velmora::pause::DisplaySetting registered;
     bool paused_by_off;
   } cases[] = {
-      {"Windows 7 at the console", kWindows7, false, {}, DisplaySetting::MonitorPower, true},
-      {"Windows 7, remote", kWindows7, true, {}, DisplaySetting::MonitorPower, false},
-      {"Windows 10 at the console", kWindows10, false, {}, DisplaySetting::SessionDisplay, true},
-      {"Windows 10, remote", kWindows10, true, {}, DisplaySetting::SessionDisplay, true},
+      {"Windows 7 at the console",
+       kWindows7,
+       false,
+       {},
+       velmora::pause::DisplaySetting::MonitorPower,
+       true},
+      {"Windows 7, remote",
+       kWindows7,
+       true,
+       {},
+       velmora::pause::DisplaySetting::MonitorPower,
+       false},
+      {"Windows 10 at the console",
+       kWindows10,
+       false,
+       {},
+       velmora::pause::DisplaySetting::SessionDisplay,
+       true},
+      {"Windows 10, remote",
+       kWindows10,
+       true,
+       {},
+       velmora::pause::DisplaySetting::SessionDisplay,
+       true},
       {"Windows 10, the session's display refused",
        kWindows10,
        false,
-       {DisplaySetting::SessionDisplay},
-       DisplaySetting::ConsoleDisplay,
+       {velmora::pause::DisplaySetting::SessionDisplay},
+       velmora::pause::DisplaySetting::ConsoleDisplay,
        true},
   };
   for (const auto& c : cases) {
@@ -177,7 +199,7 @@ TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay
     setup.version = c.version;
     setup.remote = c.remote;
     setup.refused = c.refused;
-    SaverForm* form = MakeForm(setup);
+    velmora::saver::SaverForm* form = MakeForm(setup);
     ASSERT_TRUE(system_.registered) << c.name;
     EXPECT_EQ(*system_.registered, c.registered) << c.name;
     system_.Report(c.registered, kOff);
@@ -194,15 +216,15 @@ TEST_F(SaverPause, RegistersWhatTheVersionReportsAndFollowsTheSessionsOwnDisplay
 TEST_F(SaverPause, TheConsolesMonitorsCountOnlyWhileTheSessionIsThere) {
   SimulatedSystem setup;
   setup.version = kWindows7;
-  SaverForm* form = MakeForm(setup);
-  system_.Report(DisplaySetting::MonitorPower, kOff);
+  velmora::saver::SaverForm* form = MakeForm(setup);
+  system_.Report(velmora::pause::DisplaySetting::MonitorPower, kOff);
   EXPECT_TRUE(form->Pause.Paused());
   SendSessionChange(WTS_REMOTE_CONNECT);
   EXPECT_FALSE(form->Pause.Paused()) << "taken up remotely";
-  system_.Report(DisplaySetting::MonitorPower, kOff);
+  system_.Report(velmora::pause::DisplaySetting::MonitorPower, kOff);
   EXPECT_FALSE(form->Pause.Paused()) << "the console's monitors, remotely";
   SendSessionChange(WTS_CONSOLE_CONNECT);
-  system_.Report(DisplaySetting::MonitorPower, kOff);
+  system_.Report(velmora::pause::DisplaySetting::MonitorPower, kOff);
   EXPECT_TRUE(form->Pause.Paused()) << "back at the console";
 }
 
@@ -212,7 +234,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
   constexpr uint32_t kActive = 0, kDisconnected = 4;
   const struct {
     const char* name;
-    WindowsVersion version;
+    velmora::pause::WindowsVersion version;
     uint32_t connect_state;
     bool locked;
     std::optional<WPARAM> ending;  // none: it draws from the start
@@ -227,7 +249,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
     setup.version = c.version;
     setup.connect_state = c.connect_state;
     setup.locked = c.locked;
-    SaverForm* form = MakeForm(setup);
+    velmora::saver::SaverForm* form = MakeForm(setup);
     ULONGLONG made_at = 0;
     int frames_while_paused = -1;
     bool target_timer_while_paused = true;
@@ -255,10 +277,10 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
 // sends it, and Windows' wait goes on after it: the first frame follows at once all the same, not
 // when the target timer next fires (the longest delay, 9,999 ms).
 TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
-  SaverForm* form = MakeForm({});
+  velmora::saver::SaverForm* form = MakeForm({});
   form->State.Settings.DelayMs = 9999;
   form->TargetTimer.SetInterval(9999);
-  winui::Application::Instance().SetMessageWait(WaitAsWindowsDoes);
+  velmora::winui::Application::Instance().SetMessageWait(WaitAsWindowsDoes);
   const HWND window = form->Handle();
   std::atomic<bool> resumed{false};
   std::atomic<ULONGLONG> first_frame_at{0};
@@ -297,7 +319,7 @@ TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
     }
     PostMessageW(window, WM_CHAR, 'x', 0);
   });
-  winui::Application::Instance().Run();
+  velmora::winui::Application::Instance().Run();
   system_thread.join();
   ASSERT_GE(frames_while_paused, 3) << "frames before the pause";
   ASSERT_NE(first_frame_at, 0u) << "no frame after the pause";
@@ -311,18 +333,18 @@ TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
 // The display cannot be made: its retries stop while the display is off, and go on once it is
 // on, so that no display mode is set while nobody can see the saver.
 TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
-  SaverForm* form = MakeForm({});
+  velmora::saver::SaverForm* form = MakeForm({});
   static std::atomic<int> attempts{0};
   static std::atomic<bool> refusing{true};
   attempts = 0;
   refusing = true;
-  dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
     if (call != "SetCooperativeLevel") return result;
     ++attempts;
     return refusing ? DDERR_NOEXCLUSIVEMODE : result;
   });
   // Off before the first attempt: that one fails, and no retry follows while the display is off.
-  system_.Report(DisplaySetting::SessionDisplay, kOff);
+  system_.Report(velmora::pause::DisplaySetting::SessionDisplay, kOff);
   int phase = 0;
   ULONGLONG phase_started = GetTickCount64();
   int attempts_when_paused = 0;
@@ -338,12 +360,12 @@ TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
         if (!waited(1500)) return false;
         if (attempts != 1) faults.push_back("attempts while off: " + std::to_string(attempts));
         if (form->DisplayRetryTimer.Enabled()) faults.push_back("the retry timer runs while off");
-        system_.Report(DisplaySetting::SessionDisplay, kOn);
+        system_.Report(velmora::pause::DisplaySetting::SessionDisplay, kOn);
         next();
         return false;
       case 1:  // on: the retries go on, and still fail
         if (attempts < 2) return waited(5000);
-        system_.Report(DisplaySetting::SessionDisplay, kOff);
+        system_.Report(velmora::pause::DisplaySetting::SessionDisplay, kOff);
         attempts_when_paused = attempts;
         if (form->DisplayRetryTimer.Enabled()) faults.push_back("the retry timer runs when off");
         next();
@@ -353,7 +375,7 @@ TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
         if (attempts != attempts_when_paused)
           faults.push_back("attempts after the display went off again");
         refusing = false;
-        system_.Report(DisplaySetting::SessionDisplay, kOn);
+        system_.Report(velmora::pause::DisplaySetting::SessionDisplay, kOn);
         next();
         return false;
       case 3:  // on, and the display can be had: frames

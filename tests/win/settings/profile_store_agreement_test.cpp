@@ -19,7 +19,7 @@
 #include "support/fuzz_corpus.h"
 #include "support/unwritable_file.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 const char* const kKeys[] = {"fullscreen",   "fps",  "pictures", "russian",   "background",
@@ -261,4 +261,4 @@ TEST(AnsiText, BecomesUtf8ForMessages) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

@@ -6,7 +6,7 @@
 
 #include "settings/settings.h"
 
-namespace velmora {
+namespace velmora::settings {
 namespace {
 
 // Leaves no settings file or folder behind, whatever the test did.
@@ -54,4 +54,4 @@ TEST_F(SettingsBesideModule, AFolderInItsPlaceFailsWithTheFullPath) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::settings

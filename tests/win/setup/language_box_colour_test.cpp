@@ -70,7 +70,7 @@ TextInk InkOf(HWND control) {
 TEST(LanguageBox, TextStaysBlueUnderAVisualStyle) {
   ProgramManifest manifest;
   ASSERT_TRUE(manifest.Active()) << "no activation context from the program's manifest";
-  SetupForm form;
+  velmora::setup::SetupForm form;
   form.RunCreate();
   ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
   UpdateWindow(form.Handle());

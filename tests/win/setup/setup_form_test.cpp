@@ -22,7 +22,7 @@ class SetupFormTest : public ::testing::Test {
   // Delivers keys to a control as the message loop would after TranslateMessage.
   void Char(HWND control, wchar_t character) { SendMessageW(control, WM_CHAR, character, 1); }
 
-  SetupForm form;
+  velmora::setup::SetupForm form;
 };
 
 TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
@@ -54,14 +54,14 @@ TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
 // A control changed through the base class behaves as one changed through its own type: the
 // label still fits its text, the number field's arrows still follow it.
 TEST_F(SetupFormTest, ControlsChangedThroughTheBaseClassKeepTheirOwnBehaviour) {
-  winui::Control& lag = form.LagLabel;
+  velmora::winui::Control& lag = form.LagLabel;
   const RECT before = ClientRectOf(form.LagLabel.Handle());
   lag.SetText("A much longer lag label:");
   const RECT after = ClientRectOf(form.LagLabel.Handle());
   EXPECT_EQ(after.right, before.right);
   EXPECT_LT(after.left, before.left);
 
-  winui::Control& delay = form.DelayField;
+  velmora::winui::Control& delay = form.DelayField;
   delay.SetEnabled(false);
   EXPECT_FALSE(IsWindowEnabled(form.DelayField.ArrowsHandle()));
   delay.SetEnabled(true);
@@ -98,7 +98,7 @@ TEST_F(SetupFormTest, DialogFontHasEveryRussianLetterTheTextsUse) {
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(form.CancelButton.Handle(), WM_GETFONT, 0, 0));
   ASSERT_NE(font, nullptr);
   HGDIOBJ old = SelectObject(dc, font);
-  for (std::string_view text : velmora::EveryDialogText()) {
+  for (std::string_view text : velmora::setup::EveryDialogText()) {
     const std::wstring wide = velmora::Widen(text);
     std::vector<WORD> glyphs(wide.size());
     GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),

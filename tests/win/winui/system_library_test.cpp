@@ -56,8 +56,8 @@ class CurrentFolderWithStandIn : public ::testing::Test {
 };
 
 // The system's loader as a Windows 7 without its loader update has it: no search flags.
-winui::LoaderCalls OldLoader() {
-  winui::LoaderCalls old = winui::SystemLoader();
+velmora::winui::LoaderCalls OldLoader() {
+  velmora::winui::LoaderCalls old = velmora::winui::SystemLoader();
   old.SetDefaultDllDirectories = nullptr;
   return old;
 }
@@ -70,10 +70,10 @@ TEST_F(CurrentFolderWithStandIn, OnlyTheSystemFolderIsSearched) {
 
   for (const bool flags : {true, false}) {
     SCOPED_TRACE(flags ? "by the flag" : "by the full path");
-    const winui::LoaderCalls loader = flags ? winui::SystemLoader() : OldLoader();
+    const velmora::winui::LoaderCalls loader = flags ? velmora::winui::SystemLoader() : OldLoader();
     ASSERT_EQ(loader.SetDefaultDllDirectories != nullptr, flags);
-    EXPECT_EQ(winui::LoadSystemLibrary(kName, loader), nullptr);
-    HMODULE system = winui::LoadSystemLibrary(L"ddraw.dll", loader);
+    EXPECT_EQ(velmora::winui::LoadSystemLibrary(kName, loader), nullptr);
+    HMODULE system = velmora::winui::LoadSystemLibrary(L"ddraw.dll", loader);
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(CompareStringOrdinal(FolderOf(system).c_str(), -1, SystemFolder().c_str(), -1, TRUE),
               CSTR_EQUAL);
@@ -86,8 +86,8 @@ class RecordedLoader : public ::testing::Test {
  protected:
   RecordedLoader() { calls_.clear(); }
 
-  static winui::LoaderCalls Loader(bool flags, bool binds_common_controls) {
-    winui::LoaderCalls loader;
+  static velmora::winui::LoaderCalls Loader(bool flags, bool binds_common_controls) {
+    velmora::winui::LoaderCalls loader;
     loader.LoadLibraryExW = &Load;
     if (flags) loader.SetDefaultDllDirectories = &SetDefaultDirectories;
     loader.SetDllDirectoryW = &SetDirectory;
@@ -130,7 +130,7 @@ class RecordedLoader : public ::testing::Test {
 // Where the loader knows the search flags, it is told to search the system folder only, and
 // nothing is loaded ahead: it finds what system code asks for by name there.
 TEST_F(RecordedLoader, ALoaderWithTheSearchFlagsIsToldToSearchTheSystemFolderOnly) {
-  winui::LimitDllSearchToSystemFolder(Loader(true, true));
+  velmora::winui::LimitDllSearchToSystemFolder(Loader(true, true));
   EXPECT_EQ(calls_, (std::vector<std::wstring>{L"SetDefaultDllDirectories(0x800)",
                                                L"SetDllDirectoryW(\"\")"}));
 }
@@ -139,9 +139,10 @@ TEST_F(RecordedLoader, ALoaderWithTheSearchFlagsIsToldToSearchTheSystemFolderOnl
 // path in the system folder, as the search is limited; the theme library among them, which the
 // common controls import.
 TEST_F(RecordedLoader, AnOldLoaderHasTheDllsLoadedByNameLaterLoadedAheadFromTheSystemFolder) {
-  winui::LimitDllSearchToSystemFolder(Loader(false, true));
+  velmora::winui::LimitDllSearchToSystemFolder(Loader(false, true));
   std::vector<std::wstring> expected = {L"SetDllDirectoryW(\"\")"};
-  for (const wchar_t* name : winui::DllsLoadedAhead()) expected.push_back(FromSystemFolder(name));
+  for (const wchar_t* name : velmora::winui::DllsLoadedAhead())
+    expected.push_back(FromSystemFolder(name));
   EXPECT_EQ(calls_, expected);
   EXPECT_NE(std::find(expected.begin(), expected.end(), FromSystemFolder(L"uxtheme.dll")),
             expected.end());
@@ -169,9 +170,9 @@ TEST_F(RecordedLoader, TheCommonControlsByNameAndEveryOtherDllByItsPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.loader);
     calls_.clear();
-    const winui::LoaderCalls loader = Loader(c.flags, c.binds);
-    winui::LoadCommonControls(loader);
-    winui::LoadSystemLibrary(L"ddraw.dll", loader);
+    const velmora::winui::LoaderCalls loader = Loader(c.flags, c.binds);
+    velmora::winui::LoadCommonControls(loader);
+    velmora::winui::LoadSystemLibrary(L"ddraw.dll", loader);
     EXPECT_EQ(calls_, (std::vector<std::wstring>{c.common_controls, c.ddraw}));
   }
 }
@@ -188,7 +189,7 @@ TEST(CommonControls, AnOldLoaderGetsTheBoundVersionByName) {
   ASSERT_NE(context, INVALID_HANDLE_VALUE);
   ULONG_PTR cookie = 0;
   ASSERT_TRUE(ActivateActCtx(context, &cookie));
-  HMODULE bound = winui::LoadCommonControls(OldLoader());
+  HMODULE bound = velmora::winui::LoadCommonControls(OldLoader());
   DeactivateActCtx(0, cookie);
   ReleaseActCtx(context);
   ASSERT_NE(bound, nullptr);

@@ -1,0 +1,51 @@
+// Composing one frame of the full-screen clock: the back surface is cleared, the background
+// drawn, and the motion model stepped point by point while the face is drawn on its points.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "base/geometry.h"
+#include "base/time_of_day.h"
+#include "clock/clock_model.h"
+#include "clock/display_scale.h"
+#include "clock/frame_target.h"
+
+namespace velmora::clock {
+
+using TimeSource = std::function<TimeOfDay()>;
+
+// One clock's own: each clock on the screen sways by itself.
+struct ClockState {
+  ClockModel Model;
+  // How far the background has drifted, in real pixels: its tiles start there.
+  Offset BackgroundOffset;
+  // Its monitor's: every length on screen is drawn at it (the model's amplitude is set from it).
+  DisplayScale Scale;
+};
+
+// What a frame reads of the saver that shows it: which parts are drawn, and the measured rate.
+struct FrameFeatures {
+  bool ShowFps = false;
+  bool Pictures = false;
+  bool Background = false;
+  bool BackgroundMove = false;
+  int32_t FramesPerSecond = 0;
+};
+
+// What became of a frame's numerals (and the frame-rate read-out before them).
+struct FrameResult {
+  // What cut them short, if anything: the frame went on without them, but a display that fails
+  // this way every frame is failing.
+  std::exception_ptr numerals_failure;
+};
+
+// Composes and presents one frame of `clock`, stepping its motion and sampling `local_time` once;
+// the caller has made sure that a frame can be drawn. A failure while the numerals are drawn only
+// cuts them short, and is given in the result; any other failure propagates before the frame is
+// presented.
+FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const FrameFeatures& features,
+                         const TimeSource& local_time);
+
+}  // namespace velmora::clock
