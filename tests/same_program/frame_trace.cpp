@@ -106,34 +106,33 @@ void TraceFrames(const Run& run) {
   for (int i = 1; i <= 12; ++i)
     target.sizes[velmora::clock::FacePicture(i)] = {(21 + 2 * i) * n, (33 - i) * n};
 
-  velmora::clock::ClockState clock;
+  velmora::clock::ClockMotion clock;
   velmora::saver::SaverState state;
-  clock.Scale = scale;
-  clock.Model.Lag = run.lag;
-  clock.Model.AutoLag = run.auto_lag;
-  clock.Model.Amplitude = velmora::clock::ScaledAmplitude(run.amplitude, scale);
-  clock.Model.RandomSeed = run.seed;
-  clock.Model.ResetClockModel(run.width, run.height);
-  state.Settings = {.ShowFps = run.fps,
+  clock.model.Lag = run.lag;
+  clock.model.AutoLag = run.auto_lag;
+  clock.model.Amplitude = velmora::clock::ScaledAmplitude(run.amplitude, scale);
+  clock.model.RandomSeed = run.seed;
+  clock.model.ResetClockModel(run.width, run.height);
+  state.settings = {.ShowFps = run.fps,
                     .Pictures = run.pictures,
                     .Background = run.background,
                     .BackgroundMove = run.background};
-  state.FrameRate.Start(0);
+  state.frame_rate.Start(0);
 
   const int frame_rates[] = {60, 15, 144, 1000, 1, 0};
   for (int frame = 0; frame < kFrames; ++frame) {
-    if (frame % 40 == 0) clock.Model.JumpTarget(run.width, run.height);
-    if (frame % 100 == 0) clock.Model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
-    state.FrameRate.Tick(static_cast<uint32_t>(frame * 17));
+    if (frame % 40 == 0) clock.model.JumpTarget(run.width, run.height);
+    if (frame % 100 == 0) clock.model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
+    state.frame_rate.Tick(static_cast<uint32_t>(frame * 17));
     // Seven seconds a frame: the hands go through every hour of the day over a run.
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    velmora::clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(state),
+    velmora::clock::ComposeFrame(target, clock, scale, velmora::saver::FrameFeaturesOf(state),
                                  [&] { return time; });
     std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
     for (const Drawn& drawn : target.drawn) PrintDrawn(drawn);
-    PrintModel(clock.Model);
+    PrintModel(clock.model);
   }
 }
 

@@ -89,33 +89,33 @@ void GiveOddPictureSizes(RecordingFrameTarget& target) {
 uint64_t DigestOfRun(const ClockRun& run, std::optional<DisplayScale> scale = std::nullopt) {
   RecordingFrameTarget target;
   GiveOddPictureSizes(target);
-  ClockState clock;
-  if (scale) clock.Scale = *scale;
+  ClockMotion clock;
   saver::SaverState state;
-  clock.Model.Lag = run.lag;
-  clock.Model.AutoLag = run.auto_lag;
-  clock.Model.Amplitude = run.amplitude;
-  clock.Model.RandomSeed = run.seed;
-  clock.Model.ResetClockModel(run.width, run.height);
-  state.Settings = {.ShowFps = run.fps,
+  clock.model.Lag = run.lag;
+  clock.model.AutoLag = run.auto_lag;
+  clock.model.Amplitude = run.amplitude;
+  clock.model.RandomSeed = run.seed;
+  clock.model.ResetClockModel(run.width, run.height);
+  state.settings = {.ShowFps = run.fps,
                     .Pictures = run.pictures,
                     .Background = run.background,
                     .BackgroundMove = run.background};
-  state.FrameRate.Start(0);
+  state.frame_rate.Start(0);
   RunDigest digest;
   const int frame_rates[] = {60, 15, 144, 1};
   for (int frame = 0; frame < 200; ++frame) {
-    if (frame % 40 == 0) clock.Model.JumpTarget(run.width, run.height);
-    if (frame % 50 == 0) clock.Model.AdjustSmoothing(frame_rates[frame / 50 % 4]);
-    state.FrameRate.Tick(static_cast<uint32_t>(frame * 17));
+    if (frame % 40 == 0) clock.model.JumpTarget(run.width, run.height);
+    if (frame % 50 == 0) clock.model.AdjustSmoothing(frame_rates[frame / 50 % 4]);
+    state.frame_rate.Tick(static_cast<uint32_t>(frame * 17));
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(state), [&] { return time; });
+    ComposeFrame(target, clock, scale.value_or(kUnscaled), velmora::saver::FrameFeaturesOf(state),
+                 [&] { return time; });
     for (const Drawn& drawn : target.drawn) digest.Add(drawn);
-    digest.Add(clock.Model);
-    digest.Add(clock.BackgroundOffset.x);
-    digest.Add(clock.BackgroundOffset.y);
+    digest.Add(clock.model);
+    digest.Add(clock.background_offset.x);
+    digest.Add(clock.background_offset.y);
   }
   return digest.Value();
 }
@@ -151,14 +151,13 @@ std::vector<Drawn> RestingFrame(int32_t dpi, bool pictures, bool drifting = fals
   target.sizes[ClockPicture::Minute] = {4 * n, 4 * n};
   target.sizes[ClockPicture::Hour] = {10 * n, 6 * n};
   for (int i = 1; i <= 12; ++i) target.sizes[FacePicture(i)] = {(20 + 2 * i) * n, (30 - 2 * i) * n};
-  ClockState clock;
-  clock.Scale = scale;
-  clock.Model.Lag = 0.8;
-  clock.Model.ResetClockModel(1600, 1200);
+  ClockMotion clock;
+  clock.model.Lag = 0.8;
+  clock.model.ResetClockModel(1600, 1200);
   saver::SaverState saver;
-  saver.Settings = {
+  saver.settings = {
       .ShowFps = true, .Pictures = pictures, .Background = drifting, .BackgroundMove = drifting};
-  ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), [] {
+  ComposeFrame(target, clock, scale, velmora::saver::FrameFeaturesOf(saver), [] {
     return TimeOfDay{4, 40, 20};
   });
   return target.drawn;
