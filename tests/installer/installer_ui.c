@@ -3,7 +3,9 @@
  *   installer_ui wait-window TITLE    waits until a visible top-level window has TITLE
  *   installer_ui click TITLE X Y      waits for it, then clicks the control at (X, Y) of its
  *                                     client area
- * Each waits at most 120 seconds; exit code 0 when done, 1 on time-out, 2 on bad arguments. */
+ * Each waits at most 120 seconds; exit code 0 when done, 1 on time-out (after printing the
+ * titles of the visible windows there are), 2 on bad arguments. */
+#include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
 #include <windows.h>
@@ -22,6 +24,13 @@ static BOOL CALLBACK match_title(HWND window, LPARAM parameter) {
   return FALSE;
 }
 
+static BOOL CALLBACK print_title(HWND window, LPARAM parameter) {
+  wchar_t text[256];
+  (void)parameter;
+  if (IsWindowVisible(window) && GetWindowTextW(window, text, 256)) wprintf(L"[%ls] ", text);
+  return TRUE;
+}
+
 int wmain(int argc, wchar_t **argv) {
   int clicking = argc == 5 && wcscmp(argv[1], L"click") == 0;
   if (!clicking && !(argc == 3 && wcscmp(argv[1], L"wait-window") == 0)) return 2;
@@ -30,7 +39,11 @@ int wmain(int argc, wchar_t **argv) {
     EnumWindows(match_title, (LPARAM)&search);
     if (!search.found) Sleep(100);
   }
-  if (!search.found) return 1;
+  if (!search.found) {
+    wprintf(L"no window [%ls] among the visible ones: ", search.title);
+    EnumWindows(print_title, 0);
+    return 1;
+  }
   if (clicking) {
     POINT point = {_wtoi(argv[3]), _wtoi(argv[4])};
     HWND control = ChildWindowFromPointEx(search.found, point, CWP_SKIPINVISIBLE);
