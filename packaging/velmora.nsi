@@ -262,7 +262,20 @@ Section "Uninstall"
     DetailPrint "$(RemovedAtRestart)"
     MessageBox MB_ICONINFORMATION|MB_OK "$(RemovedAtRestart)" /SD IDOK
   ${EndIf}
-  Delete "$INSTDIR\Uninstall.exe"
-  RMDir "$INSTDIR"
+  ; This is a copy of the uninstaller, started by the one in $INSTDIR, which may still be ending:
+  ; a running program's file cannot be deleted, so it is tried again for a few seconds (a silent
+  ; uninstall gets here at once), and else goes when Windows next starts.
+  StrCpy $0 0
+  ${Do}
+    Delete "$INSTDIR\Uninstall.exe"
+    ${IfNot} ${FileExists} "$INSTDIR\Uninstall.exe"
+    ${OrIf} $0 >= 50
+      ${Break}
+    ${EndIf}
+    Sleep 100
+    IntOp $0 $0 + 1
+  ${Loop}
+  Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
+  RMDir /REBOOTOK "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
