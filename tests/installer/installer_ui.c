@@ -12,12 +12,12 @@
 #include <windows.h>
 
 struct search {
-  const wchar_t *title;
+  const wchar_t* title;
   HWND found;
 };
 
 static BOOL CALLBACK match_title(HWND window, LPARAM parameter) {
-  struct search *search = (struct search *)parameter;
+  struct search* search = (struct search*)parameter;
   wchar_t text[256];
   if (!IsWindowVisible(window) || !GetWindowTextW(window, text, 256)) return TRUE;
   if (wcscmp(text, search->title) != 0) return TRUE;
@@ -25,7 +25,7 @@ static BOOL CALLBACK match_title(HWND window, LPARAM parameter) {
   return FALSE;
 }
 
-static void unescape(const wchar_t *from, wchar_t *to, size_t room) {
+static void unescape(const wchar_t* from, wchar_t* to, size_t room) {
   size_t n = 0;
   while (*from && n + 1 < room) {
     if (from[0] == L'\\' && from[1] == L'u' && wcslen(from) >= 6) {
@@ -44,7 +44,7 @@ static BOOL CALLBACK print_title(HWND window, LPARAM parameter) {
   (void)parameter;
   if (!IsWindowVisible(window) || !GetWindowTextW(window, text, 256)) return TRUE;
   putchar('[');
-  for (const wchar_t *c = text; *c; ++c) {
+  for (const wchar_t* c = text; *c; ++c) {
     if (*c >= 32 && *c < 127)
       putchar((char)*c);
     else
@@ -54,7 +54,7 @@ static BOOL CALLBACK print_title(HWND window, LPARAM parameter) {
   return TRUE;
 }
 
-int wmain(int argc, wchar_t **argv) {
+int wmain(int argc, wchar_t** argv) {
   int clicking = argc == 5 && wcscmp(argv[1], L"click") == 0;
   if (!clicking && !(argc == 3 && wcscmp(argv[1], L"wait-window") == 0)) return 2;
   wchar_t title[256];
