@@ -120,7 +120,7 @@ Nanoseconds PacingClock() {
   return Now();
 }
 
-// One display's waits, from its first present until it is forgotten.
+// One display's waits, from its first present until the pacing is reset.
 struct PresentPacing::Display {
   // `device`: the display's device name ("\\.\DISPLAY1"); empty when unknown. `mode_hertz`:
   // the rate of a display mode just set, or 0.
