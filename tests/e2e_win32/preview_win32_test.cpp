@@ -20,7 +20,7 @@ TEST(PreviewWin32, ChildOverTheHostASecondCopyLeavesAndTheEndFollowsTheHost) {
   e2e::Sandbox sandbox;
   HostWindow host(152, 112);
   e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
-  win32_e2e::Announce(preview, "/p");
+  e2e::Announce(preview, "/p");
   const HWND child = preview_e2e::WaitForChild(host.Handle(), kStartMs);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(e2e::ClassNameOf(child), L"Zarvic2ScreenSaverPreview");
@@ -29,7 +29,7 @@ TEST(PreviewWin32, ChildOverTheHostASecondCopyLeavesAndTheEndFollowsTheHost) {
   // The instance guard: the saver started now leaves as soon as it has started, showing nothing.
   {
     e2e::Process second(sandbox.ScrPath(), L"/s");
-    win32_e2e::Announce(second, "/s, second copy");
+    e2e::Announce(second, "/s, second copy");
     bool showed_window = false;
     EXPECT_TRUE(PumpUntil(
         [&] {

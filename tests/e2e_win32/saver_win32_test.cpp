@@ -45,7 +45,7 @@ TEST(SaverWin32, ShowsTheClockWhereTheTimePutsItAndClosesOnAKeyAClickAndAMove) {
     // Where the pointer rests when the saver starts.
     e2e::MoveMouseTo(500, 400);
     e2e::Process saver(sandbox.ScrPath(), L"/s");
-    win32_e2e::Announce(saver, "/s");
+    e2e::Announce(saver, "/s");
     ASSERT_NE(saver_e2e::WaitForSaverWindow(saver, kStartMs), nullptr);
 
     e2e::Screenshot shot;

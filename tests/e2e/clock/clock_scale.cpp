@@ -7,6 +7,7 @@
 
 #include "e2e/clock/clock_run.h"
 #include "e2e/harness/saver_fixtures.h"
+#include "support/system_dpi_win.h"
 
 namespace clock_e2e {
 namespace {
@@ -29,28 +30,6 @@ std::optional<int> LeftmostText(const e2e::Screenshot& shot, int left, int right
 
 }  // namespace
 
-SystemDpi::SystemDpi(DWORD dpi) {
-  RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
-                  KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
-  DWORD size = sizeof(old_);
-  DWORD type = 0;
-  had_old_ = RegQueryValueExW(key_, L"LogPixels", nullptr, &type, reinterpret_cast<BYTE*>(&old_),
-                              &size) == ERROR_SUCCESS &&
-             type == REG_DWORD;
-  RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                 sizeof(dpi));
-}
-
-SystemDpi::~SystemDpi() {
-  if (had_old_) {
-    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
-                   sizeof(old_));
-  } else {
-    RegDeleteValueW(key_, L"LogPixels");
-  }
-  RegCloseKey(key_);
-}
-
 // IX's text starts r pixels left of the centre and III's r pixels right of it, both with their
 // top edge on the centre's row and both with an I first, so their leftmost text columns lie 2r
 // apart. Nothing else white or grey lies on those rows; a hand's dot may cover part of a
@@ -70,14 +49,14 @@ std::optional<ClockSize> RestingClockSize(const e2e::Screenshot& shot, POINT cen
   return ClockSize{(*three - *nine) / 2, lowest - highest + 1};
 }
 
-std::optional<ClockSize> RestingClockSizeAt(DWORD dpi, const char* screenshot, DWORD start_ms,
-                                            DWORD settle_ms, DWORD exit_ms) {
+std::optional<ClockSize> RestingClockSizeAt(DWORD dpi, const std::string& screenshot,
+                                            const e2e::Allowance& allowance) {
   e2e::Sandbox sandbox;
   saver_e2e::WriteSettings(sandbox, RestingSettings({"all_monitors=0"}));
-  const SystemDpi system_dpi(dpi);
+  const test_support::SystemDpi system_dpi(dpi);
   e2e::MoveMouseTo(1, 1);
   e2e::Process saver(sandbox.ScrPath(), L"/s");
-  if (!saver_e2e::WaitForSaverWindow(saver, start_ms)) return std::nullopt;
+  if (!saver_e2e::WaitForSaverWindow(saver, allowance.start_ms)) return std::nullopt;
   const POINT centre = RestingCentre();
   std::optional<ClockSize> last, size;
   e2e::WaitUntil(
@@ -88,11 +67,26 @@ std::optional<ClockSize> RestingClockSizeAt(DWORD dpi, const char* screenshot, D
         if (!size) Sleep(1000);
         return size.has_value();
       },
-      settle_ms);
+      allowance.settle_ms);
   e2e::SaveScreenshot(screenshot);
   e2e::TypeCharacter(L'q');
-  EXPECT_TRUE(saver.WaitForExit(exit_ms)) << "the saver at " << dpi << " dpi did not close";
+  EXPECT_TRUE(saver.WaitForExit(allowance.exit_ms))
+      << "the saver at " << dpi << " dpi did not close";
   return size;
+}
+
+void ExpectTwiceTheSizeAt192Dpi(const std::string& screenshots, const e2e::Allowance& allowance) {
+  const std::optional<ClockSize> at_96 = RestingClockSizeAt(96, screenshots + "_96dpi", allowance);
+  const std::optional<ClockSize> at_192 =
+      RestingClockSizeAt(192, screenshots + "_192dpi", allowance);
+  ASSERT_TRUE(at_96.has_value()) << "no resting clock at 96 dpi";
+  ASSERT_TRUE(at_192.has_value()) << "no resting clock at 192 dpi";
+  // 200 pixels at 96 dpi; a pixel either way for the glyphs' edges.
+  EXPECT_NEAR(at_96->radius, 200, 1);
+  EXPECT_NEAR(at_192->radius, 2 * at_96->radius, 2);
+  // The font at twice the dots per inch: its letters twice as tall, give or take the font's own
+  // rounding of its sizes.
+  EXPECT_NEAR(at_192->text_height, 2 * at_96->text_height, 3);
 }
 
 }  // namespace clock_e2e

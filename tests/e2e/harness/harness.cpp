@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -164,6 +165,12 @@ HWND Process::WaitForWindow(const std::function<bool(HWND)>& accept, DWORD timeo
       },
       timeout_ms);
   return result;
+}
+
+void Announce(const Process& process, const std::string& what) {
+  std::printf("[ process  ] %04lx: Velmora.scr %s\n", static_cast<unsigned long>(process.Id()),
+              what.c_str());
+  std::fflush(stdout);
 }
 
 std::wstring ClassNameOf(HWND window) {

@@ -14,6 +14,15 @@
 
 namespace e2e {
 
+// How long the steps of a run of Velmora.scr may take. The defaults suit a program that starts in
+// a second; the runs of the shipped 32-bit program allow for its start under an emulator
+// (e2e_win32/win32_run.h).
+struct Allowance {
+  DWORD start_ms = 15000;   // from its start to its window taking input
+  DWORD settle_ms = 15000;  // from its window to frames, a settled clock or a settled read-out
+  DWORD exit_ms = 5000;     // from the closing input to the end of its process
+};
+
 // Windows path of the Velmora.scr under test (the --scr= option of the test executable).
 std::wstring BuiltScrPath();
 
@@ -63,6 +72,10 @@ class Process {
  private:
   PROCESS_INFORMATION info_ = {};
 };
+
+// Names a started Velmora.scr by the id that Wine's messages carry in front
+// ("0124:0128:err:..."), so that a heap error the run reports can be traced to its program.
+void Announce(const Process& process, const std::string& what);
 
 std::wstring ClassNameOf(HWND window);
 std::wstring TextOf(HWND window);
