@@ -40,11 +40,7 @@ TEST(PreviewWin32, ChildOverTheHostASecondCopyLeavesAndTheEndFollowsTheHost) {
     EXPECT_EQ(second.ExitCode(), 0u);
     EXPECT_FALSE(showed_window);
   }
-  ASSERT_TRUE(preview.Running());
-
-  host.Destroy();
-  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, kExitMs));
-  EXPECT_EQ(preview.ExitCode(), 0u);
+  preview_e2e::ExpectRunsUntilTheHostGoes(preview, host, 0, kExitMs);
 }
 
 }  // namespace

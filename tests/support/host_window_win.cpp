@@ -77,6 +77,15 @@ PreviewHostWindow::PreviewHostWindow(int width, int height)
                   .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
                   .title = L"Preview host"}) {}
 
+HWND PreviewChildOf(HWND host) {
+  return FindWindowExA(host, nullptr, "Zarvic2ScreenSaverPreview", nullptr);
+}
+
+HWND ShownPreviewChildOf(HWND host) {
+  const HWND child = PreviewChildOf(host);
+  return child && (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE) ? child : nullptr;
+}
+
 ForegroundThief::ForegroundThief() : window_(50, 50, {.topmost = true, .title = L"Other"}) {
   SetForegroundWindow(window_.Handle());
 }

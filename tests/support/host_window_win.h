@@ -41,6 +41,11 @@ class PreviewHostWindow : public HostWindow {
   PreviewHostWindow(int width, int height);
 };
 
+// The preview's child window inside `host`, if there is one.
+HWND PreviewChildOf(HWND host);
+// The same once it is shown, which it is only as its creation completes; nullptr before.
+HWND ShownPreviewChildOf(HWND host);
+
 // A visible, topmost window of this process that takes the foreground while it lives, as
 // another program would; the window it took it from gets it back when it goes.
 class ForegroundThief {

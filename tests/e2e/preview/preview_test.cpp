@@ -48,13 +48,7 @@ TEST(Preview, ChildCoversTheHostWindowAndGoesWithIt) {
     ASSERT_NE(child, nullptr);
 
     preview_e2e::ExpectChildOver(child, host.Handle(), 152, 112);
-
-    // A while of running first: the worker is mid-pause or waiting for a draw at the end.
-    PumpUntil([] { return false; }, 1200);
-    ASSERT_TRUE(preview.Running());
-    host.Destroy();
-    EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
-    EXPECT_EQ(preview.ExitCode(), 0u);
+    preview_e2e::ExpectRunsUntilTheHostGoes(preview, host, 1200);
     EnsureEnded(preview);
   }
 }
@@ -104,12 +98,7 @@ TEST(Preview, HostLargerThanAnyBitmapRunsAndEndsWithIt) {
   GetWindowRect(child, &child_rect);
   EXPECT_EQ(child_rect.right - child_rect.left, 40000);
   // Long enough for several draws.
-  PumpUntil([] { return false; }, 1500);
-  ASSERT_TRUE(preview.Running());
-  EXPECT_TRUE(preview.Windows().empty()) << "the preview showed a window of its own";
-  host.Destroy();
-  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
-  EXPECT_EQ(preview.ExitCode(), 0u);
+  preview_e2e::ExpectRunsUntilTheHostGoes(preview, host, 1500);
   EnsureEnded(preview);
 }
 
@@ -154,8 +143,6 @@ TEST(Preview, SecondCopyLeavesWhileThePreviewRuns) {
     EXPECT_EQ(second.ExitCode(), 0u);
     EXPECT_TRUE(second.Windows().empty());
   }
-  EXPECT_TRUE(preview.Running());
-  host.Destroy();
-  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
+  preview_e2e::ExpectRunsUntilTheHostGoes(preview, host, 0);
   EnsureEnded(preview);
 }
