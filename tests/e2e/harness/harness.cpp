@@ -192,6 +192,13 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name) {
   std::vector<HWND> found;
   HWND window = nullptr;

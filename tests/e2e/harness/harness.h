@@ -81,6 +81,9 @@ std::wstring ClassNameOf(HWND window);
 std::wstring TextOf(HWND window);
 // The message of a message box (its static text), read across processes.
 std::wstring MessageBoxText(HWND box);
+// The window with the keyboard focus in the thread that owns `window`; nullptr where the system
+// cannot tell.
+HWND FocusOf(HWND window);
 // Windows of any process whose class name is `class_name`.
 std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name);
 
