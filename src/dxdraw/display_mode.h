@@ -1,4 +1,5 @@
-// Choosing the full-screen display mode when the one asked for is refused.
+// The kinds of display a device is opened as, and choosing the full-screen display mode when the
+// one asked for is refused.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace velmora::dxdraw {
+
+// Fixed when the device is opened: in its window, or full screen in an exclusive display mode.
+enum class DisplayKind { Windowed, FullScreen };
 
 struct DisplayMode {
   int32_t width = 0;

@@ -45,7 +45,7 @@ int TDXDraw::SurfaceHeight() const {
   return initialized_ ? back_.PictureHeight() : WindowClientArea().Height();
 }
 
-void TDXDraw::Initialize() {
+void TDXDraw::Initialize(DisplayKind kind) {
   if (initialized_) return;
   HWND top = GetAncestor(Window(), GA_ROOT);
   try {
@@ -54,7 +54,7 @@ void TDXDraw::Initialize() {
       throw std::runtime_error("DirectDraw is missing: no ddraw.dll in the system folder");
     CheckDD(create(nullptr, reinterpret_cast<void**>(&direct_draw_), IID_IDirectDraw7, nullptr),
             "DirectDrawCreateEx");
-    if (FullScreen) {
+    if (kind == DisplayKind::FullScreen) {
       InitializeFullScreen(top);
     } else {
       InitializeWindowed(top);
@@ -194,7 +194,7 @@ bool TDXDraw::RestoreLostSurfaces() {
 }
 
 bool TDXDraw::Flip() {
-  if (!SurfaceReady() || !FullScreen) return true;
+  if (!SurfaceReady() || !exclusive_) return true;
   back_.ReleaseCanvas();
   // A surface lost meanwhile is restored by the next frame.
   const HRESULT result = CallResult(primary_.Interface()->Flip(nullptr, DDFLIP_DONOTWAIT), "Flip");
@@ -204,7 +204,7 @@ bool TDXDraw::Flip() {
 }
 
 bool TDXDraw::FlipDone() {
-  if (!SurfaceReady() || !FullScreen) return true;
+  if (!SurfaceReady() || !exclusive_) return true;
   // Asked of the back buffer, the surface the next frame draws on. A lost surface is restored by
   // the next frame; a display that cannot tell leaves its blits to wait as they always have.
   return CallResult(back_.Interface()->GetFlipStatus(DDGFS_ISFLIPDONE), "GetFlipStatus") !=
@@ -212,7 +212,7 @@ bool TDXDraw::FlipDone() {
 }
 
 bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmora::Rect& screen) {
-  if (!SurfaceReady() || FullScreen) return false;
+  if (!SurfaceReady() || exclusive_) return false;
   back_.ReleaseCanvas();
   for (const velmora::Rect& part : parts) {
     const velmora::Rect cut =
@@ -232,7 +232,7 @@ bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmor
 }
 
 bool TDXDraw::StretchToScreen(const velmora::Rect& screen) {
-  if (!SurfaceReady() || FullScreen) return false;
+  if (!SurfaceReady() || exclusive_) return false;
   back_.ReleaseCanvas();
   RECT to = velmora::ToRECT(screen);
   const HRESULT result =

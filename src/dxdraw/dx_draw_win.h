@@ -30,13 +30,13 @@ class TDXDraw {
   TDXDraw(const TDXDraw&) = delete;
   TDXDraw& operator=(const TDXDraw&) = delete;
 
-  // Options: doFullScreen; the other options of the saver are fixed behaviour here.
-  bool FullScreen = false;
+  // The full-screen display mode asked for; the saver's other options are fixed behaviour here.
   DisplayMode Display{800, 600, 16};
 
-  // Throws on failure (no DirectDraw, "Display mode cannot be changed (...)"); the device is
-  // then left uninitialised and the display as it was.
-  void Initialize();
+  // Makes the device as `kind` says (full screen is the saver's doFullScreen). Throws on failure
+  // (no DirectDraw, "Display mode cannot be changed (...)"); the device is then left
+  // uninitialised and the display as it was.
+  void Initialize(DisplayKind kind);
   // Lets the surfaces, the DirectDraw object and an exclusive mode go. Every surface made on the
   // device is to be freed before.
   void Finalize();

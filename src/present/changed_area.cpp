@@ -82,10 +82,10 @@ bool BoxCover::Meets(const Rect& rect) const {
 void ChangedArea::Reset(int32_t width, int32_t height) {
   width_ = std::max<int32_t>(width, 0);
   height_ = std::max<int32_t>(height, 0);
-  Forget();
+  Invalidate();
 }
 
-void ChangedArea::Forget() {
+void ChangedArea::Invalidate() {
   base_.reset();
   drawn_.Clear();
   changed_.Clear();

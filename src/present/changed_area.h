@@ -65,7 +65,7 @@ class ChangedArea {
   void Reset(int32_t width, int32_t height);
   // The surface's pixels are no longer known (restored after a loss, drawn on elsewhere, a new
   // background picture).
-  void Forget();
+  void Invalidate();
 
   // Laying `base` over the whole surface is asked for: what really has to be covered.
   std::vector<velmora::Rect> LayBase(const FrameBase& base);
@@ -74,7 +74,7 @@ class ChangedArea {
   // A drawing that may have changed every pixel (a background, a fill of another colour).
   void DrewEverywhere();
   // What changed since the last call, which the next present has to copy; the whole surface
-  // after Reset or Forget.
+  // after Reset or Invalidate.
   std::vector<velmora::Rect> TakeChanged();
 
  private:

@@ -1,6 +1,6 @@
-// How a display delivers its frames, fixed when its delivery is made: as the saver runs by
-// default; comparison runs and tests choose frames drawn whole, copies unpaced, one route of the
-// windowed copy, or text always written on the canvas.
+// How a display paints and presents its frames, fixed when its painter and presenter are made:
+// as the saver runs by default; comparison runs and tests choose frames drawn whole, presents
+// unpaced, one route of the windowed copy, or text always written on the canvas.
 #pragma once
 
 namespace velmora::present {

@@ -46,7 +46,7 @@ class DeadlineGrid {
   // How long to wait from `now` before the present; from 0 to one period. The caller waits that
   // long and presents; the next call counts from that present's deadline.
   Nanoseconds WaitBeforePresent(Nanoseconds now);
-  // Forgets the grid: the next present goes at once and starts a new one.
+  // Drops the grid: the next present goes at once and starts a new one.
   void Restart() { deadline_.reset(); }
   Nanoseconds Period() const { return period_; }
 

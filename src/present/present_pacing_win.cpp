@@ -212,7 +212,7 @@ void PresentPacing::RetrySystemWait() {
   if (display_ && display_->waiter) display_->waiter->Restart(display_->system_wait, Now);
 }
 
-void PresentPacing::Forget(int32_t mode_hertz) {
+void PresentPacing::Reset(int32_t mode_hertz) {
   display_.reset();
   mode_hertz_ = mode_hertz;
 }

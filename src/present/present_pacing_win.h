@@ -19,7 +19,7 @@ namespace velmora::present {
 Nanoseconds PacingClock();
 
 enum class RefreshWaitKind {
-  NotYet,         // no wait so far since the display was last forgotten
+  NotYet,         // no wait so far since the pacing was last reset
   VerticalBlank,  // the kernel's wait for the vertical blank (D3DKMT)
   Composition,    // the desktop compositor's next composition (DwmFlush)
   Timer,          // a waitable timer one refresh period after the last present
@@ -38,10 +38,10 @@ class PresentPacing {
   // After a pause: a system wait that a present gave up on because it timed out (the display
   // went to sleep before the pause began) is tried again.
   void RetrySystemWait();
-  // Forgets the display: its rate and waits are looked up again at the next wait. `mode_hertz`,
+  // Lets the display go: its rate and waits are looked up again at the next wait. `mode_hertz`,
   // when more than 1, is the rate of a display mode just set, which goes before the one the
   // system reports for the display.
-  void Forget(int32_t mode_hertz = 0);
+  void Reset(int32_t mode_hertz = 0);
 
   // What the waits go by now.
   RefreshWaitKind Kind() const;

@@ -92,7 +92,7 @@ TextStamps::TextStamps(TDXDraw& display) : display_(display) {}
 
 TextStamps::~TextStamps() = default;
 
-void TextStamps::Forget() {
+void TextStamps::Reset() {
   stamps_.clear();
   measure_.reset();
   canvas_only_ = false;
@@ -110,7 +110,7 @@ std::optional<velmora::Rect> TextStamps::Write(velmora::Point at, std::wstring_v
   TDirectDrawSurface& back = display_.BackSurface();
   if (back.Empty()) return std::nullopt;
   if (!(back.Style() == style_)) {
-    Forget();
+    Reset();
     style_ = back.Style();
   }
   if (canvas_only_ || !style_.brush_clear || style_.font_colour == RGB(0, 0, 0))

@@ -45,13 +45,13 @@ class TextStamps {
   // `black_under` does not say the area is black (null: nothing is known to be black); nor when a
   // stamp cannot be made (its surface not created, drawn on or read). The caller then writes on
   // the canvas, and a style that could not be stamped stays on the canvas until the stamps are
-  // forgotten. A change of the back surface's style forgets the stamps by itself.
+  // reset. A change of the back surface's style resets the stamps by itself.
   std::optional<velmora::Rect> Write(velmora::Point at, std::wstring_view text,
                                      const BlackUnder& black_under = {});
 
   // Frees every stamp: due when the back surface is made again or restored, and before the
   // display lets its DirectDraw object go.
-  void Forget();
+  void Reset();
 
   // Stamps held now, and whether one of them is for `text`.
   size_t Count() const { return stamps_.size(); }
@@ -71,7 +71,7 @@ class TextStamps {
   // Nothing when the text does not come out exact in a stamp; throws when the stamp cannot be
   // made.
   Stamp* Make(std::wstring_view text);
-  // Frees the stamps and writes this style on the canvas until they are forgotten.
+  // Frees the stamps and writes this style on the canvas until they are reset.
   void GiveUp();
 
   dxdraw::TDXDraw& display_;

@@ -16,7 +16,8 @@ ClockDisplay::ClockDisplay(HWND parent, std::wstring module_folder,
     : window_(parent),
       device_(window_),
       module_folder_(std::move(module_folder)),
-      delivery_(device_, window_, options) {}
+      options_(options),
+      painter_(device_, options) {}
 
 ClockDisplay::~ClockDisplay() {
   try {
@@ -39,7 +40,12 @@ void ClockDisplay::SetScale(const clock::DisplayScale& scale) {
 }
 
 void ClockDisplay::Open() {
-  device_.Initialize();
+  if (device_.Initialized()) return;
+  // Made first: an open device always has its presenter.
+  std::unique_ptr<present::Presenter> presenter =
+      present::MakePresenter(kind_, device_, window_, options_);
+  device_.Initialize(kind_);
+  presenter_ = std::move(presenter);
 }
 
 void ClockDisplay::Close() {
@@ -49,14 +55,17 @@ void ClockDisplay::Close() {
     InvalidateDeviceObjects();
   } catch (...) {
     device_.Finalize();
+    presenter_.reset();
     throw;
   }
   device_.Finalize();
+  presenter_.reset();
 }
 
 UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   created_ = false;
-  delivery_.Begin();
+  presenter_->Reset();
+  painter_.Reset(presenter_->KeepsLastFrame());
   // Every frame's text: white, 10 points, without a background box.
   dxdraw::CanvasStyle& canvas = device_.BackSurface().Style();
   canvas.brush_clear = true;
@@ -88,19 +97,20 @@ bool ClockDisplay::MakeBackground() {
 
 void ClockDisplay::InvalidateDeviceObjects() {
   created_ = false;
-  delivery_.End();
+  painter_.InvalidateDeviceObjects();
+  if (presenter_) presenter_->Invalidate();
   for (auto& surface : surfaces_) surface.reset();
   if (background_) background_->FreeSurfaces();
 }
 
-std::optional<UnavailableFeatures> ClockDisplay::NewFrame() {
-  if (!device_.SurfaceReady()) return std::nullopt;
+FrameReadiness ClockDisplay::NewFrame() {
+  if (!device_.SurfaceReady()) return {};
   // Lost surfaces come back empty: every picture is loaded again.
   if (device_.RestoreLostSurfaces()) InvalidateDeviceObjects();
   // Nothing on the back surface before its refresh is due and the last flip has left it.
-  if (!delivery_.ReadyToDraw()) return std::nullopt;
-  if (!created_) return CreateDeviceObjects();
-  return UnavailableFeatures{};
+  if (!presenter_->ReadyToDraw()) return {};
+  if (!created_) return {true, CreateDeviceObjects()};
+  return {true, {}};
 }
 
 dxdraw::TDirectDrawSurface& ClockDisplay::Surface(clock::ClockPicture picture) {
@@ -110,7 +120,7 @@ dxdraw::TDirectDrawSurface& ClockDisplay::Surface(clock::ClockPicture picture) {
 }
 
 void ClockDisplay::FillSurface() {
-  delivery_.Clear();
+  painter_.Clear();
 }
 
 void ClockDisplay::DrawBackground(Offset offset) {
@@ -123,17 +133,17 @@ void ClockDisplay::DrawBackground(Offset offset) {
     base.y = first.y;
   }
   // Opaque: where it is drawn, it covers every pixel.
-  delivery_.LayBackdrop(base, drawn, [&](const std::vector<Rect>* within) {
+  painter_.LayBackdrop(base, drawn, [&](const std::vector<Rect>* within) {
     if (drawn && device_.Initialized()) background_->Draw(device_.BackSurface(), offset, within);
   });
 }
 
 void ClockDisplay::WriteText(Point at, std::string_view text) {
-  delivery_.WriteText(at, Widen(text));
+  painter_.WriteText(at, Widen(text));
 }
 
 void ClockDisplay::BlitPicture(clock::ClockPicture picture, Point at) {
-  delivery_.Blit(at, Surface(picture));
+  painter_.Blit(at, Surface(picture));
 }
 
 Rect ClockDisplay::PictureRect(clock::ClockPicture picture) {
@@ -141,7 +151,8 @@ Rect ClockDisplay::PictureRect(clock::ClockPicture picture) {
 }
 
 void ClockDisplay::PresentFrame() {
-  delivery_.Present();
+  const present::FrameChanges changes = painter_.Finish();
+  if (presenter_) presenter_->Present(changes);
 }
 
 bitmap::Image ClockDisplay::AtScale(bitmap::Image picture) const {

@@ -1,11 +1,11 @@
 // ClockDisplay: one clock's display, and the one owner of everything on it: its window, the
 // DirectDraw device it draws on, the sixteen picture surfaces (one array, indexed by the
 // picture's role) with the clock's pictures in them, the back surface's canvas style, the tiled
-// background, and the delivery of the frames drawn with them. Open makes the device; the objects on
-// it are made at the start of a frame where they are missing (never made, or lost with the
-// surfaces), and freed in one place; Close frees them and lets the device go. Nothing on it calls
-// back up: what could not be had comes back as a value, failures as exceptions. A form may hold any
-// number of them.
+// background, and the painter and presenter of the frames drawn with them. Open makes the device
+// and the presenter of its kind; the objects on it are made at the start of a frame where they
+// are missing (never made, or lost with the surfaces), and freed in one place; Close frees them
+// and lets the device go. Nothing on it calls back up: what could not be had comes back as a
+// value, failures as exceptions. A form may hold any number of them.
 #pragma once
 
 #include <windows.h>
@@ -22,11 +22,20 @@
 #include "dxdraw/surface_win.h"
 #include "dxdraw/tiled_background_win.h"
 #include "present/delivery_options.h"
-#include "present/frame_delivery_win.h"
+#include "present/frame_painter_win.h"
+#include "present/presenter_win.h"
 #include "saver/unavailable_features.h"
 #include "winui/display_window.h"
 
 namespace velmora::saver {
+
+// Whether a frame is drawn now, and without which features.
+struct FrameReadiness {
+  // False: no frame now, and nothing else in this holds.
+  bool draw = false;
+  // What the display's objects could not be made with just now: those features go off.
+  UnavailableFeatures off;
+};
 
 class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoader {
  public:
@@ -44,7 +53,9 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   dxdraw::TDXDraw& Device() { return device_; }
 
   // Full screen in an exclusive display mode, or in the window; from the next Open on.
-  void SetFullScreen(bool full_screen) { device_.FullScreen = full_screen; }
+  void SetFullScreen(bool full_screen) {
+    kind_ = full_screen ? dxdraw::DisplayKind::FullScreen : dxdraw::DisplayKind::Windowed;
+  }
   // The picture the background is made from; the display's objects are made again with it at
   // the next frame's start.
   void SetUpBackground(bitmap::Image picture);
@@ -54,9 +65,11 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   void SetScale(const clock::DisplayScale& scale);
   const clock::DisplayScale& Scale() const { return scale_; }
 
-  // Makes the device, windowed or full screen. Throws on failure, leaving the display closed.
+  // Makes the device, windowed or full screen, and its presenter of that kind; nothing while
+  // open. Throws on failure, leaving the display closed.
   void Open();
-  // Frees every object made on the device, then lets the device go; nothing while closed.
+  // Frees every object made on the device, then lets the device and its presenter go; nothing
+  // while closed.
   void Close();
   bool IsOpen() const { return device_.Initialized(); }
   // The size frames are drawn at: the back surface's, or the window's while closed.
@@ -65,25 +78,28 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
 
   // At the start of a frame: restores surfaces the device lost (their objects are freed then),
   // and makes the objects when they are missing: the canvas style, the background's surfaces, the
-  // picture surfaces with the pictures loaded (files with their built-in fall-backs). Gives what
-  // could not be had when they were made now (the rest works without it: a background that cannot
-  // become a surface is dropped for good), else nothing missing. In full screen it first waits for
-  // the frame's refresh and the last flip. Nothing at all while the device has no back surface, or
-  // while the last flip is still not done after that wait: then no frame is drawn. Throws when the
-  // device cannot be had back, its flips stopped completing, or even a built-in picture cannot be
-  // made: the display's failure.
-  std::optional<UnavailableFeatures> NewFrame();
+  // picture surfaces with the pictures loaded (files with their built-in fall-backs). A frame to
+  // draw comes with what could not be had when they were made now (the rest works without it: a
+  // background that cannot become a surface is dropped for good), else nothing off. In full
+  // screen it first waits for the frame's refresh and the last flip. No frame, and nothing else
+  // done, while the device has no back surface, or while the last flip is still not done after
+  // that wait. Throws when the device cannot be had back, its flips stopped completing, or even a
+  // built-in picture cannot be made: the display's failure.
+  FrameReadiness NewFrame();
   // Frames go on after a pause: what the screen shows is no longer known (it was out of sight),
   // so the next present copies the whole frame; and a wait for the refresh given up meanwhile is
   // tried again.
   void Resume() {
-    delivery_.ForgetScreen();
-    delivery_.RetrySystemWait();
+    if (!presenter_) return;
+    presenter_->InvalidateScreen();
+    presenter_->RetrySystemWait();
   }
-  // What the waits before a windowed copy go by now.
-  present::RefreshWaitKind WaitKind() const { return delivery_.WaitKind(); }
+  // What the waits before a present go by now; NotYet while closed.
+  present::RefreshWaitKind WaitKind() const {
+    return presenter_ ? presenter_->WaitKind() : present::RefreshWaitKind::NotYet;
+  }
 
-  // FrameTarget; PresentFrame presents.
+  // FrameTarget, through the painter; PresentFrame gives the presenter what the frame changed.
   void FillSurface() override;
   void DrawBackground(Offset offset) override;
   void WriteText(Point at, std::string_view text) override;
@@ -112,7 +128,11 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   std::optional<dxdraw::TiledBackground> background_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, clock::kClockPictureCount> surfaces_;
   bool created_ = false;
-  present::FrameDelivery delivery_;
+  dxdraw::DisplayKind kind_ = dxdraw::DisplayKind::Windowed;
+  const present::DeliveryOptions options_;
+  present::FramePainter painter_;
+  // Made when the device opens, of its kind; null while closed.
+  std::unique_ptr<present::Presenter> presenter_;
 };
 
 }  // namespace velmora::saver

@@ -197,9 +197,9 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
     ForEachClock([&](ClockDisplay& display, clock::ClockState& clock) {
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
-      const std::optional<UnavailableFeatures> ready = display.NewFrame();
-      if (!ready) return;
-      TurnOff(*ready, State.Settings);
+      const FrameReadiness ready = display.NewFrame();
+      if (!ready.draw) return;
+      TurnOff(ready.off, State.Settings);
       const clock::FrameResult frame =
           clock::ComposeFrame(display, clock, FrameFeaturesOf(State), velmora::LocalTimeOfDay);
       presented = true;

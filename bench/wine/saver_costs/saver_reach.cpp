@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <optional>
-
 #include "base/module_path.h"
 #include "saver/saver_options.h"
 #include "support/message_pump_win.h"
@@ -15,8 +13,8 @@ namespace {
 
 // Makes the display's objects now, as a frame's start would, turning off what cannot be had.
 void StartFrame(velmora::saver::SaverForm& form) {
-  const std::optional<velmora::saver::UnavailableFeatures> ready = Display(form).NewFrame();
-  if (ready) velmora::saver::TurnOff(*ready, form.State.Settings);
+  const velmora::saver::FrameReadiness ready = Display(form).NewFrame();
+  if (ready.draw) velmora::saver::TurnOff(ready.off, form.State.Settings);
 }
 
 velmora::saver::SaverForm* OpenSaver(bool full_screen,

@@ -170,7 +170,7 @@ TEST_F(ChangedAreaFrames, SwayingDrawingsOverEachBaseShowExactly) {
     if (run % 97 == 50) {
       // Pixels lost (restored surface): the next frame must cover and copy the whole.
       std::fill(back.begin(), back.end(), 55u);
-      changed.Forget();
+      changed.Invalidate();
     }
     std::vector<Rect> drawings;
     const int32_t cx = 20 + run % 25, cy = 15 + (run / 3) % 20;

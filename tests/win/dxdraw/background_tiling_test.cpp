@@ -77,7 +77,7 @@ class BackgroundTiling : public ::testing::Test {
       : host_(kWidth, kHeight, {.title = L"Background host"}),
         window_(host_.Handle()),
         display_(window_) {
-    display_.Initialize();
+    display_.Initialize(velmora::dxdraw::DisplayKind::Windowed);
   }
   ~BackgroundTiling() override { display_.Finalize(); }
 

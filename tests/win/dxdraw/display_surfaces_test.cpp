@@ -55,7 +55,7 @@ TEST_F(WindowedDisplay, ReportsTheWindowSizeUntilItsBackSurfaceIsMade) {
   EXPECT_EQ(display_.SurfaceWidth(), 320);
   EXPECT_EQ(display_.SurfaceHeight(), 240);
   EXPECT_FALSE(display_.SurfaceReady());
-  display_.Initialize();
+  display_.Initialize(velmora::dxdraw::DisplayKind::Windowed);
   EXPECT_TRUE(display_.SurfaceReady());
   EXPECT_EQ(display_.BackSurface().PictureWidth(), 320);
   EXPECT_EQ(display_.BackSurface().PictureHeight(), 240);
@@ -66,7 +66,7 @@ TEST_F(WindowedDisplay, ReportsTheWindowSizeUntilItsBackSurfaceIsMade) {
 }
 
 TEST_F(WindowedDisplay, BlitsClipAndSkipBlackOnlyWhenTransparent) {
-  display_.Initialize();
+  display_.Initialize(velmora::dxdraw::DisplayKind::Windowed);
   TDirectDrawSurface& back = display_.BackSurface();
   TDirectDrawSurface picture(display_);
   // 4 x 4 white with a black centre of 2 x 2.
@@ -107,7 +107,7 @@ TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren)
   HostWindow host(320, 240, WS_CLIPCHILDREN);
   velmora::winui::DisplayWindow window(host.Handle());
   TDXDraw display(window);
-  display.Initialize();
+  display.Initialize(velmora::dxdraw::DisplayKind::Windowed);
   TDirectDrawSurface& back = display.BackSurface();
   const DWORD until = GetTickCount() + 1500;
   while (GetTickCount() < until) {
@@ -133,7 +133,7 @@ TEST(WindowedDisplayOnScreen, FramesReachTheScreenOverAFormThatClipsItsChildren)
 }
 
 TEST_F(WindowedDisplay, BadPictureFileLeavesTheSurfaceAsItWas) {
-  display_.Initialize();
+  display_.Initialize(velmora::dxdraw::DisplayKind::Windowed);
   TDirectDrawSurface picture(display_);
   picture.LoadSurfaceImage(Filled(3, 5, 0x00FF00));
   char folder[MAX_PATH];
@@ -151,7 +151,7 @@ TEST_F(WindowedDisplay, BadPictureFileLeavesTheSurfaceAsItWas) {
 }
 
 TEST_F(WindowedDisplay, CanvasSettingsOutliveEachTaking) {
-  display_.Initialize();
+  display_.Initialize(velmora::dxdraw::DisplayKind::Windowed);
   TDirectDrawSurface& back = display_.BackSurface();
   back.Style().brush_clear = true;
   back.Style().font_colour = RGB(255, 255, 255);
@@ -178,8 +178,7 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   HostWindow host(640, 480);
   velmora::winui::DisplayWindow window(host.Handle());
   TDXDraw display(window);
-  display.FullScreen = true;
-  display.Initialize();
+  display.Initialize(velmora::dxdraw::DisplayKind::FullScreen);
   EXPECT_EQ(display.CurrentMode(), (velmora::dxdraw::DisplayMode{800, 600, 16}));
   EXPECT_EQ(display.SurfaceWidth(), 800);
   EXPECT_EQ(display.SurfaceHeight(), 600);

@@ -65,7 +65,7 @@ class TextStampsTest : public ::testing::Test {
         display_(window_),
         pattern_(display_),
         stamps_(display_) {
-    display_.Initialize();
+    display_.Initialize(velmora::dxdraw::DisplayKind::Windowed);
     pattern_.LoadSurfaceImage(Pattern());
     // The saver's text.
     CanvasStyle& style = Back().Style();
@@ -77,7 +77,7 @@ class TextStampsTest : public ::testing::Test {
   }
   ~TextStampsTest() override {
     velmora::dxdraw::SetResultFilter({});
-    stamps_.Forget();
+    stamps_.Reset();
     display_.Finalize();
   }
 
@@ -289,7 +289,7 @@ TEST_F(TextStampsTest, AStampThatCannotBeMadeLeavesTheTextToTheCanvas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    stamps_.Forget();
+    stamps_.Reset();
     static const char* prefix;
     static int calls;
     prefix = c.call;
@@ -308,7 +308,7 @@ TEST_F(TextStampsTest, AStampThatCannotBeMadeLeavesTheTextToTheCanvas) {
     velmora::dxdraw::SetResultFilter({});
     EXPECT_EQ(FirstDifference(Read(), background_), "") << "something of a stamp was drawn";
     // Forgotten, as on a new back surface: stamps again.
-    stamps_.Forget();
+    stamps_.Reset();
     ExpectStampAsCanvas(L"VIII", c.name);
   }
 }

@@ -34,9 +34,9 @@ COLORREF BackPixel(velmora::saver::ClockDisplay& display, int x, int y) {
 
 // A frame at rest in the middle of the display at 03:00:00, at the display's scale.
 void DrawClockAtThree(velmora::saver::ClockDisplay& display, velmora::saver::SaverState& saver) {
-  const std::optional<velmora::saver::UnavailableFeatures> ready = display.NewFrame();
-  ASSERT_TRUE(ready.has_value()) << "the display has a surface";
-  velmora::saver::TurnOff(*ready, saver.Settings);
+  const velmora::saver::FrameReadiness ready = display.NewFrame();
+  ASSERT_TRUE(ready.draw) << "the display has a surface";
+  velmora::saver::TurnOff(ready.off, saver.Settings);
   velmora::clock::ClockState clock;
   clock.Scale = display.Scale();
   clock.Model.ResetClockModel(kWidth, kHeight);
@@ -97,9 +97,9 @@ TEST(ClockDisplayScale, ANewScaleMakesThePicturesAndBackgroundAgainAtItsMultiple
     SCOPED_TRACE(scale.dpi);
     const int n = scale.multiple;
     display.SetScale(velmora::clock::ScaleForDpi(scale.dpi));
-    const std::optional<velmora::saver::UnavailableFeatures> ready = display.NewFrame();
-    ASSERT_TRUE(ready.has_value());
-    EXPECT_FALSE(ready->background);
+    const velmora::saver::FrameReadiness ready = display.NewFrame();
+    ASSERT_TRUE(ready.draw);
+    EXPECT_FALSE(ready.off.background);
     EXPECT_EQ(display.PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 5 * n, 5 * n}));
     display.FillSurface();
     display.DrawBackground({0, 0});

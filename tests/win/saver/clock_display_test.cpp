@@ -2,7 +2,7 @@
 // frame at rest at 03:00:00 lands its text and dots on the pixels the face geometry gives; what
 // could not be had comes back from the frame start that makes the pictures; displays are objects
 // of their own, side by side, closed in any order and opened again; frames copied where they
-// changed show what whole frames show.
+// changed show what whole frames show, and full-screen frames are painted whole.
 #include "saver/clock_display_win.h"
 
 #include <windows.h>
@@ -43,9 +43,9 @@ COLORREF BackPixel(velmora::saver::ClockDisplay& display, int x, int y) {
 // what its start gave as not to be had is turned off in `state`.
 void DrawClockAtThree(velmora::saver::ClockDisplay& display, velmora::saver::SaverState& state,
                       int width, int height) {
-  const std::optional<velmora::saver::UnavailableFeatures> ready = display.NewFrame();
-  ASSERT_TRUE(ready.has_value()) << "the display has a surface";
-  velmora::saver::TurnOff(*ready, state.Settings);
+  const velmora::saver::FrameReadiness ready = display.NewFrame();
+  ASSERT_TRUE(ready.draw) << "the display has a surface";
+  velmora::saver::TurnOff(ready.off, state.Settings);
   velmora::clock::ClockState clock;
   clock.Model.ResetClockModel(width, height);
   velmora::clock::ComposeFrame(display, clock, velmora::saver::FrameFeaturesOf(state), [] {
@@ -101,20 +101,20 @@ TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
     ++tries;
     return DDERR_OUTOFMEMORY;
   });
-  std::optional<velmora::saver::UnavailableFeatures> unavailable;
-  EXPECT_NO_THROW(unavailable = display_->NewFrame());
-  ASSERT_TRUE(unavailable.has_value());
-  EXPECT_TRUE(unavailable->background);
-  EXPECT_TRUE(unavailable->numeral_pictures) << "no picture folder";
+  velmora::saver::FrameReadiness ready;
+  EXPECT_NO_THROW(ready = display_->NewFrame());
+  ASSERT_TRUE(ready.draw);
+  EXPECT_TRUE(ready.off.background);
+  EXPECT_TRUE(ready.off.numeral_pictures) << "no picture folder";
   EXPECT_EQ(tries, 1);
   EXPECT_EQ(display_->PictureRect(velmora::clock::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
   // The next display's pictures do not try again: the background is gone.
   display_->Close();
   display_->Open();
-  unavailable = display_->NewFrame();
+  ready = display_->NewFrame();
   velmora::dxdraw::SetResultFilter({});
-  ASSERT_TRUE(unavailable.has_value());
-  EXPECT_FALSE(unavailable->background);
+  ASSERT_TRUE(ready.draw);
+  EXPECT_FALSE(ready.off.background);
   EXPECT_EQ(tries, 1);
   // Nothing of the picture is drawn.
   display_->Device().BackSurface().FillSurface(0x123456);
@@ -156,7 +156,7 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
     expect_clock(1, "both open", true);
     displays[closes_first]->Close();
     EXPECT_FALSE(displays[closes_first]->IsOpen());
-    EXPECT_FALSE(displays[closes_first]->NewFrame().has_value()) << "no frame while closed";
+    EXPECT_FALSE(displays[closes_first]->NewFrame().draw) << "no frame while closed";
     expect_clock(other, "the other closed", false);
     displays[closes_first]->Open();
     expect_clock(closes_first, "opened again", true);
@@ -167,6 +167,37 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
     displays[other]->Open();
     expect_clock(other, "opened again last", true);
   }
+}
+
+// A flip chain's back buffer holds an older frame after the flip: a display opened full screen
+// paints every frame whole, so that nothing of the frame before last shows under the next one.
+TEST(ClockDisplayFullScreen, EveryFrameIsPaintedWhole) {
+  test_support::HostWindow host(640, 480);
+  ClockDisplay display(host.Handle(), kNoFolder);
+  // Flips go only while the display's window is in front.
+  SetForegroundWindow(host.Handle());
+  display.SetFullScreen(true);
+  display.Open();
+  static int flips;
+  flips = 0;
+  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
+    if (call == "Flip") ++flips;
+    return result;
+  });
+  // The hour dot (red, 5 x 5) of each frame; the last two at one place.
+  const velmora::Point dots[] = {{100, 100}, {300, 200}, {300, 200}};
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    ASSERT_TRUE(display.NewFrame().draw);
+    display.FillSurface();
+    display.BlitPicture(velmora::clock::ClockPicture::Hour, dots[frame]);
+    EXPECT_EQ(BackPixel(display, 302, 202), frame == 0 ? RGB(0, 0, 0) : RGB(255, 0, 0));
+    EXPECT_EQ(BackPixel(display, 102, 102), frame == 0 ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    display.PresentFrame();
+  }
+  velmora::dxdraw::SetResultFilter({});
+  EXPECT_EQ(flips, 3) << "each frame flipped";
+  display.Close();
 }
 
 // A windowed frame fills, lays its background and copies to the screen only what changed since
@@ -205,9 +236,9 @@ class WindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int
     // A frame's start, as the saver's: the pictures made where missing, what could not be had
     // turned off.
     void StartFrame() {
-      const std::optional<velmora::saver::UnavailableFeatures> ready = display->NewFrame();
-      ASSERT_TRUE(ready.has_value());
-      velmora::saver::TurnOff(*ready, state.Settings);
+      const velmora::saver::FrameReadiness ready = display->NewFrame();
+      ASSERT_TRUE(ready.draw);
+      velmora::saver::TurnOff(ready.off, state.Settings);
     }
     // The display's surfaces lost and restored, as the next frame's start finds them.
     void LoseSurfaces() {

@@ -31,7 +31,7 @@ class ClockDisplayText : public ::testing::Test {
   // Opens the display and starts a frame on it, which makes its objects.
   void Open() {
     display_.Open();
-    ASSERT_TRUE(display_.NewFrame().has_value());
+    ASSERT_TRUE(display_.NewFrame().draw);
   }
 
   std::vector<COLORREF> Read() {

@@ -302,8 +302,8 @@ TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
         auto frame = form_->FrameTimer.OnTimer;
         form_->FrameTimer.OnTimer = [this, frame](int lag) {
           try {
-            if (const auto ready = Display().NewFrame())
-              velmora::saver::TurnOff(*ready, form_->State.Settings);
+            if (const velmora::saver::FrameReadiness ready = Display().NewFrame(); ready.draw)
+              velmora::saver::TurnOff(ready.off, form_->State.Settings);
           } catch (const std::exception&) {
             // The frame's own start meets it again, as the saver's does.
           }

@@ -1,10 +1,11 @@
-// What the frame delivery puts in the display's window, read back from the window: the
-// parts a frame changed, the whole frame after a copy that failed (GDI's among them) or a
-// repaint, and a stretched copy when the window and the back surface differ in size; copied
+// What a frame's painter and its presenter put in the display's window, read back from the
+// window: the parts a frame changed, the whole frame after a copy that failed (GDI's among them)
+// or a repaint, and a stretched copy when the window and the back surface differ in size; copied
 // through GDI and through the primary surface. Read back only where copies reach the window's
 // pixels (the test "win_gdi_renderer" under Wine); skipped elsewhere. And the black under an
-// opaque backdrop, left out.
-#include "present/frame_delivery_win.h"
+// opaque backdrop, left out; and what the painter gives its presenter, read from the painter.
+#include "present/frame_painter_win.h"
+#include "present/presenter_win.h"
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ using velmora::present::CopyRoute;
 // Surface values of a 32-bit display; the colours GDI reads back from the window.
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
 
-// A display with its delivery, as the clock's display objects hold them.
+// A windowed display with its painter and presenter, as the clock's display holds them.
 class Delivered {
  protected:
   static constexpr int kWidth = 200, kHeight = 150;
@@ -42,33 +44,46 @@ class Delivered {
   // Unpaced copies through GDI or the primary surface. False when the display is not in 32 bits,
   // whose values the tests write.
   bool Make(bool through_gdi) {
-    display_.Initialize();
+    display_.Initialize(velmora::dxdraw::DisplayKind::Windowed);
     Deliver({.paced = false, .route = through_gdi ? CopyRoute::Gdi : CopyRoute::PrimarySurface});
     DDSURFACEDESC2 desc = {};
     desc.dwSize = sizeof(desc);
     display_.BackSurface().Interface()->GetSurfaceDesc(&desc);
     return desc.ddpfPixelFormat.dwRGBBitCount == 32;
   }
-  // A new delivery of the display's frames, knowing nothing yet.
+  // A new painter and presenter of the display's frames, knowing nothing yet.
   void Deliver(velmora::present::DeliveryOptions options) {
-    if (delivery_) delivery_->End();
-    delivery_.emplace(display_, window_, options);
-    delivery_->Begin();
+    Invalidate();
+    painter_.emplace(display_, options);
+    presenter_ = velmora::present::MakePresenter(velmora::dxdraw::DisplayKind::Windowed, display_,
+                                                 window_, options);
+    presenter_->Reset();
+    painter_->Reset(presenter_->KeepsLastFrame());
   }
-  // Also after a set-up that skipped the test before anything was delivered.
+  // Also after a set-up that skipped the test before anything was painted.
   void End() {
     velmora::dxdraw::SetResultFilter({});
-    if (delivery_) delivery_->End();
+    Invalidate();
     display_.Finalize();
   }
+  void Invalidate() {
+    if (painter_) painter_->InvalidateDeviceObjects();
+    if (presenter_) presenter_->Invalidate();
+  }
+  // Neither the back surface's pixels nor the screen's are known: the next frame is shown whole.
+  void Unknown() {
+    painter_->InvalidatePixels();
+    presenter_->InvalidateScreen();
+  }
+  void Present() { presenter_->Present(painter_->Finish()); }
   // A frame over black that blits `square` in `colour`.
   void Frame(const Rect& square, uint32_t colour) {
     velmora::dxdraw::TDirectDrawSurface picture(display_);
     picture.MakeBlank(square.Width(), square.Height(), display_.BackSurface());
     picture.FillSurface(colour);
-    delivery_->Clear();
-    delivery_->Blit({square.left, square.top}, picture);
-    delivery_->Present();
+    painter_->Clear();
+    painter_->Blit({square.left, square.top}, picture);
+    Present();
   }
   COLORREF Shown(int x, int y) {
     return test_support::CaptureClientArea(window_.Handle()).At(x, y);
@@ -82,7 +97,8 @@ class Delivered {
   test_support::HostWindow host_{kWidth, kHeight};
   velmora::winui::DisplayWindow window_{host_.Handle()};
   velmora::dxdraw::TDXDraw display_{window_};
-  std::optional<velmora::present::FrameDelivery> delivery_;
+  std::optional<velmora::present::FramePainter> painter_;
+  std::unique_ptr<velmora::present::Presenter> presenter_;
 };
 
 // Each test runs with both ways of copying to the window: through GDI and through the primary.
@@ -102,7 +118,7 @@ TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   EXPECT_EQ(Shown(20, 20), RGB(255, 0, 0));
 
   // A surface lost while presenting: nothing is thrown. The blue square is drawn past the
-  // delivery, and is left out of this present's parts and the next one's.
+  // painter, and is left out of this present's parts and the next one's.
   display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
   velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
     return call == "Lock (present)" || call == "Blt (present)" ? DDERR_SURFACELOST : result;
@@ -128,10 +144,10 @@ TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
   if (!GetParam()) GTEST_SKIP() << "copies through GDI only";
   for (const char* failing : {"GetDC (present)", "SetDIBitsToDevice (present)"}) {
     SCOPED_TRACE(failing);
-    delivery_->Forget();  // each case from a whole frame shown
+    Unknown();  // each case from a whole frame shown
     Frame({0, 0, 1, 1}, 0);
     ASSERT_EQ(Shown(110, 110), RGB(0, 0, 0));
-    // Changed before the failing present, past the delivery: no part of any frame.
+    // Changed before the failing present, past the painter: no part of any frame.
     display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
     static const char* fails;
     fails = failing;
@@ -147,7 +163,7 @@ TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
 
 TEST_P(WindowedPresentTest, OnlyWhatChangedIsCopiedWhileTheScreenShowsTheLastFrame) {
   Frame({10, 10, 30, 30}, kRed);
-  // Drawn past the delivery: no part of the next frame, so the screen keeps its black there.
+  // Drawn past the painter: no part of the next frame, so the screen keeps its black there.
   display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
   Frame({50, 10, 60, 20}, kRed);
   EXPECT_EQ(Shown(110, 110), RGB(0, 0, 0));
@@ -209,11 +225,11 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
     Deliver({.draw_whole = c.whole, .paced = false, .route = CopyRoute::PrimarySurface});
     display_.BackSurface().FillSurface(kBlue);
     std::vector<std::vector<Rect>> asked;
-    delivery_->Clear();
-    delivery_->LayBackdrop({true, 0, 0}, c.opaque, [&](const std::vector<Rect>* within) {
+    painter_->Clear();
+    painter_->LayBackdrop({true, 0, 0}, c.opaque, [&](const std::vector<Rect>* within) {
       asked.push_back(within ? *within : std::vector<Rect>{{-1, -1, -1, -1}});
     });
-    delivery_->Present();
+    Present();
     EXPECT_EQ(Back(kWidth / 2, kHeight / 2), c.under);
     // Laid everywhere, the first time.
     ASSERT_EQ(asked.size(), 1u);
@@ -229,12 +245,12 @@ TEST_F(BackdropTest, AnOpaqueBackdropTakesThePlaceOfTheBlack) {
   dot.FillSurface(kRed);
   std::vector<Rect> asked;
   const auto record = [&](const std::vector<Rect>* within) { asked = within ? *within : asked; };
-  delivery_->Clear();
-  delivery_->LayBackdrop({true, 0, 0}, true, record);
-  delivery_->Blit({20, 30}, dot);
-  delivery_->Present();
-  delivery_->Clear();
-  delivery_->LayBackdrop({true, 0, 0}, true, record);
+  painter_->Clear();
+  painter_->LayBackdrop({true, 0, 0}, true, record);
+  painter_->Blit({20, 30}, dot);
+  Present();
+  painter_->Clear();
+  painter_->LayBackdrop({true, 0, 0}, true, record);
   EXPECT_EQ(asked, (std::vector<Rect>{{20, 30, 25, 35}}));
 }
 
@@ -274,16 +290,16 @@ TEST_F(BackdropTest, SmoothedTextShowsAsTheCanvasWritesItOverWhatLiesUnder) {
     Deliver({.draw_whole = whole, .paced = false, .route = CopyRoute::PrimarySurface});
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << (whole ? ", drawn whole" : ", tracked"));
-      delivery_->Clear();
+      painter_->Clear();
       if (c.backdrop) {
-        delivery_->LayBackdrop({true, 1, 2}, true,
-                               [&](const std::vector<Rect>*) { back.FillSurface(kBlue); });
+        painter_->LayBackdrop({true, 1, 2}, true,
+                              [&](const std::vector<Rect>*) { back.FillSurface(kBlue); });
       }
-      if (c.square) delivery_->Blit({20, 20}, square);
-      delivery_->WriteText(text_at, L"VIII");
-      delivery_->Present();
+      if (c.square) painter_->Blit({20, 20}, square);
+      painter_->WriteText(text_at, L"VIII");
+      Present();
       const std::vector<COLORREF> delivered = read();
-      // The same frame straight on the back surface; the delivery is told it was drawn on.
+      // The same frame straight on the back surface; the painter is told it was drawn on.
       back.FillSurface(c.backdrop ? kBlue : 0);
       if (c.square) back.BlitSurface({20, 20}, square.PictureRect(), square, true);
       back.WriteText(text_at, L"VIII");
@@ -293,26 +309,94 @@ TEST_F(BackdropTest, SmoothedTextShowsAsTheCanvasWritesItOverWhatLiesUnder) {
       EXPECT_TRUE(differ.first == delivered.end())
           << "first at (" << (differ.first - delivered.begin()) % kWidth << ", "
           << (differ.first - delivered.begin()) / kWidth << ")";
-      delivery_->Forget();
+      Unknown();
     }
   }
+}
+
+// The painter alone, on a windowed display of any depth.
+class PainterTest : public Delivered, public ::testing::Test {
+ protected:
+  void SetUp() override { display_.Initialize(velmora::dxdraw::DisplayKind::Windowed); }
+  void TearDown() override { End(); }
+};
+
+// What the painter gives its presenter at the end of each frame: the parts the frame changed
+// where the back surface keeps the last frame (a window's copy), the whole surface while nothing
+// is known of its pixels, and the whole every time where frames are drawn whole or the back
+// surface holds an older frame (a flip chain). Read from the painter itself: no pixels needed.
+TEST_F(PainterTest, GivesItsPresenterWhatEachFrameChanged) {
+  using velmora::present::FrameChanges;
+  const Rect first{10, 10, 15, 15}, second{150, 100, 155, 105}, whole{0, 0, kWidth, kHeight};
+  struct Case {
+    const char* name;
+    bool draw_whole;
+    bool keeps_last_frame;
+    // A frame blitting `first`, one blitting `second`, then one blitting `second` again after
+    // the back surface's pixels were lost.
+    FrameChanges changes[3];
+  };
+  const Case cases[] = {
+      {"windowed",
+       false,
+       true,
+       {FrameChanges::Parts({whole}), FrameChanges::Parts({first, second}),
+        FrameChanges::Parts({whole})}},
+      {"windowed, drawn whole",
+       true,
+       true,
+       {FrameChanges::Whole(), FrameChanges::Whole(), FrameChanges::Whole()}},
+      {"a flip chain",
+       false,
+       false,
+       {FrameChanges::Whole(), FrameChanges::Whole(), FrameChanges::Whole()}},
+  };
+  velmora::dxdraw::TDirectDrawSurface dot(display_);
+  dot.MakeBlank(5, 5, display_.BackSurface());
+  dot.FillSurface(kRed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    velmora::present::FramePainter painter(display_, {.draw_whole = c.draw_whole});
+    painter.Reset(c.keeps_last_frame);
+    const Rect blits[] = {first, second, second};
+    for (int frame = 0; frame < 3; ++frame) {
+      if (frame == 2) painter.InvalidatePixels();
+      painter.Clear();
+      painter.Blit({blits[frame].left, blits[frame].top}, dot);
+      EXPECT_EQ(painter.Finish(), c.changes[frame]) << "frame " << frame;
+    }
+    painter.InvalidateDeviceObjects();
+  }
+  // A frame that draws nothing still gives where the last one drew: its black covers that now.
+  velmora::present::FramePainter painter(display_);
+  painter.Reset(true);
+  painter.Clear();
+  painter.Finish();
+  painter.Clear();
+  painter.Blit({first.left, first.top}, dot);
+  painter.Finish();
+  painter.Clear();
+  EXPECT_EQ(painter.Finish(), FrameChanges::Parts({first}));
+  painter.InvalidateDeviceObjects();
 }
 
 // Full screen, a flip the display never completes: before the next frame draws, each frame waits
 // for it a bounded time, sleeping in refresh waits between looks at it, and is dropped; once the
 // flip has been pending for a second the display is failing. The flip itself goes as soon as the
 // frame is drawn, with no wait before it.
-TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) {
+TEST(FullScreenPresent, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) {
   using velmora::present::Nanoseconds;
   test_support::HostWindow host(640, 480);
   velmora::winui::DisplayWindow window(host.Handle());
   velmora::dxdraw::TDXDraw display(window);
-  display.FullScreen = true;
   SetForegroundWindow(host.Handle());
-  display.Initialize();
-  velmora::present::FrameDelivery delivery(display, window);
-  delivery.Begin();
-  EXPECT_TRUE(delivery.ReadyToDraw()) << "no flip pending yet";
+  display.Initialize(velmora::dxdraw::DisplayKind::FullScreen);
+  velmora::present::FramePainter painter(display);
+  const std::unique_ptr<velmora::present::Presenter> presenter =
+      velmora::present::MakePresenter(velmora::dxdraw::DisplayKind::FullScreen, display, window);
+  presenter->Reset();
+  painter.Reset(presenter->KeepsLastFrame());
+  EXPECT_TRUE(presenter->ReadyToDraw()) << "no flip pending yet";
   static std::vector<std::string>* recorded;
   std::vector<std::string> calls;
   recorded = &calls;
@@ -321,7 +405,7 @@ TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) 
     recorded->emplace_back(call);
     return call == "GetFlipStatus" ? DDERR_WASSTILLDRAWING : result;
   });
-  delivery.Present();
+  presenter->Present(painter.Finish());
   EXPECT_EQ(calls, std::vector<std::string>{"Flip"}) << "asked at once";
 
   const Nanoseconds start = velmora::present::PacingClock();
@@ -331,7 +415,7 @@ TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) 
   while (velmora::present::PacingClock() - start < std::chrono::seconds(5)) {
     const Nanoseconds frame = velmora::present::PacingClock();
     try {
-      EXPECT_FALSE(delivery.ReadyToDraw());
+      EXPECT_FALSE(presenter->ReadyToDraw());
       ++dropped;
     } catch (const std::exception& error) {
       failure = error.what();
@@ -341,7 +425,8 @@ TEST(FullScreenDelivery, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) 
   }
   const Nanoseconds pending = velmora::present::PacingClock() - start;
   velmora::dxdraw::SetResultFilter({});
-  delivery.End();
+  painter.InvalidateDeviceObjects();
+  presenter->Invalidate();
   display.Finalize();
 
   EXPECT_NE(failure.find("GetFlipStatus failed"), std::string::npos) << failure;
