@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "e2e/harness/harness.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
@@ -12,6 +14,23 @@
 namespace preview_e2e {
 
 using test_support::PreviewChildOf;
+
+// Velmora.scr started as the display settings page starts it: /p and the handle of `host`, the
+// test's own grey window of the usual preview size (or another), whose messages the test's thread
+// serves while it waits. The handle is written in decimal, as the page writes it, or in `form`.
+// Only one copy may run at a time, so the program is seen out as this goes.
+struct HostedPreview {
+  using HandleForm = std::wstring (test_support::HostWindow::*)() const;
+  HostedPreview(const e2e::Sandbox& sandbox, int width = 152, int height = 112,
+                HandleForm form = &test_support::HostWindow::Decimal)
+      : host(width, height), process(sandbox.ScrPath(), L"/p " + (host.*form)()) {}
+  ~HostedPreview() { process.Kill(); }
+  HostedPreview(const HostedPreview&) = delete;
+  HostedPreview& operator=(const HostedPreview&) = delete;
+
+  test_support::PreviewHostWindow host;
+  e2e::Process process;
+};
 
 // The child once it is shown; null when it is not shown within `timeout_ms`.
 inline HWND WaitForChild(HWND host, DWORD timeout_ms) {
