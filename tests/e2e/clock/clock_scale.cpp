@@ -12,19 +12,12 @@
 namespace clock_e2e {
 namespace {
 
-// Light grey or white: the text's pixels. Wine may smooth the text's edges, so a one-pixel stroke
-// of "I" can land on two columns of grey and none of pure white; the dots are coloured.
-bool IsText(COLORREF c) {
-  return c != CLR_INVALID && GetRValue(c) >= 128 && GetRValue(c) == GetGValue(c) &&
-         GetGValue(c) == GetBValue(c);
-}
-
 // The leftmost text column among rows [top, bottom) and columns [left, right).
 std::optional<int> LeftmostText(const e2e::Screenshot& shot, int left, int right, int top,
                                 int bottom) {
   for (int x = left; x < right; ++x)
     for (int y = top; y < bottom; ++y)
-      if (IsText(shot.At(x, y))) return x;
+      if (IsTextPixel(shot.At(x, y))) return x;
   return std::nullopt;
 }
 
@@ -42,7 +35,7 @@ std::optional<ClockSize> RestingClockSize(const e2e::Screenshot& shot, POINT cen
   int highest = bottom, lowest = top - 1;
   for (int y = top; y < bottom; ++y)
     for (int x = *three; x < *three + 60; ++x)
-      if (IsText(shot.At(x, y))) {
+      if (IsTextPixel(shot.At(x, y))) {
         highest = std::min(highest, y);
         lowest = std::max(lowest, y);
       }
