@@ -1,5 +1,5 @@
 // Conversions between the program's UTF-8 strings, the UTF-16 of the Unicode window functions
-// and the ANSI code page of the profile functions (Windows builds).
+// and the ANSI code page of the texts in the profile functions' files (Windows builds).
 #pragma once
 
 #include <string>
@@ -12,6 +12,6 @@ std::string Narrow(std::wstring_view utf16);
 
 // Through the system's ANSI code page, as the "A" functions convert their texts.
 std::string ToAnsi(std::wstring_view utf16);
-std::string AnsiToUtf8(std::string_view ansi);
+std::wstring AnsiToWide(std::string_view ansi);
 
 }  // namespace velmora

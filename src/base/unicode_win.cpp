@@ -41,8 +41,8 @@ std::string ToAnsi(std::wstring_view utf16) {
   return FromWide(CP_ACP, utf16);
 }
 
-std::string AnsiToUtf8(std::string_view ansi) {
-  return Narrow(ToWide(CP_ACP, ansi));
+std::wstring AnsiToWide(std::string_view ansi) {
+  return ToWide(CP_ACP, ansi);
 }
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "base/module_path.h"
 #include "base/time_of_day.h"
 #include "bitmap/picture_file_win.h"
 #include "clock/frame_composer.h"
@@ -13,6 +12,7 @@
 #include "saver/saver_options.h"
 #include "saver/unavailable_features.h"
 #include "settings/settings.h"
+#include "settings/settings_place.h"
 #include "winui/application.h"
 #include "winui/window_class.h"
 
@@ -31,7 +31,7 @@ constexpr uint32_t kSeedStep = 2654435761u;
 }  // namespace
 
 SaverForm::SaverForm(pause::PauseSystem& pause_system)
-    : SaverForm({}, velmora::ModuleFolder(), pause_system) {}
+    : SaverForm({}, settings::ReadingFolder(settings::CurrentSettingsPlace()), pause_system) {}
 
 SaverForm::SaverForm(present::DeliveryOptions delivery, std::wstring module_folder,
                      pause::PauseSystem& pause_system)

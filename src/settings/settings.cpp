@@ -11,7 +11,6 @@ namespace velmora::settings {
 namespace {
 
 constexpr const char* kSection = "SETTINGS";
-constexpr const char* kFileName = "Velmora.ini";
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void SaveSettingsTo(ProfileStore& store, const std::string& path, const SaverSet
 }
 
 std::string SettingsPathBeside(std::string_view module_path, std::string_view separators) {
-  return FolderOf(module_path, separators) + kFileName;
+  return FolderOf(module_path, separators) + std::string(kSettingsFileName);
 }
 
 }  // namespace velmora::settings

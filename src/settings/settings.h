@@ -75,14 +75,20 @@ constexpr SaverSettings DefaultSettings() {
   return settings;
 }
 
-// Full path of "Velmora.ini" in the folder of the running module; computed anew on every call.
+// The settings file's name, and the picture folder's, in the folder that holds both.
+inline constexpr std::string_view kSettingsFileName = "Velmora.ini";
+inline constexpr std::wstring_view kPictureFolderName = L"pict";
+
+// Full path of "Velmora.ini" (UTF-8) in the running copy's place: beside the module, or for a copy
+// in a system folder in %APPDATA%\Velmora (settings_place.h); computed anew on every call.
 std::string SettingsFilePath();
 
 // Never fails: every missing or unreadable value takes its default.
 SaverSettings LoadSettings();
 
 // Writes the eleven keys in their fixed order; throws std::runtime_error
-// "Unable to write to <path>" at the first key that cannot be written.
+// "Unable to write to <path>" at the first key that cannot be written. A per-user place's folder
+// is made first ("Unable to create the folder <folder>" when it cannot be).
 void SaveSettings(const SaverSettings& settings);
 
 class ProfileStore;

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/module_path.h"
 #include "base/unicode.h"
 #include "settings/settings.h"
+#include "settings/settings_place.h"
 #include "setup/setup_texts.h"
 #include "setup/spin_rules.h"
 #include "winui/application.h"
@@ -229,8 +229,8 @@ bool SetupForm::PreTranslateMessage(MSG& msg) {
   return IsDialogMessageW(Handle(), &msg) != FALSE;
 }
 
-// The help names the settings file as the profile functions reach it, and the picture folder as
-// the saver reads it.
+// The help names the settings file and the picture folder of this copy's place, by the rule the
+// saver and the save follow.
 void SetupForm::ShowHelp(bool russian) {
   if (help_ && help_->Handle()) {
     SetActiveWindow(help_->Handle());
@@ -241,8 +241,9 @@ void SetupForm::ShowHelp(bool russian) {
   // give it back when the help closes.
   HWND focus = GetFocus();
   if (focus && IsChild(Handle(), focus)) last_focus_ = focus;
-  const std::string body = HelpBody(russian, velmora::AnsiToUtf8(settings::SettingsFilePath()),
-                                    velmora::Narrow(velmora::ModuleFolder()) + "pict");
+  const std::string folder = velmora::Narrow(settings::CurrentSettingsPlace().folder);
+  const std::string body = HelpBody(russian, folder + std::string(settings::kSettingsFileName),
+                                    folder + velmora::Narrow(settings::kPictureFolderName));
   help_ = std::make_unique<HelpForm>(Handle(), font_, scale_, HelpTextsFor(russian).Caption, body);
   help_->Show();
 }

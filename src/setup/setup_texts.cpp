@@ -74,7 +74,7 @@ h.bmp, m.bmp, s.bmp: the dots of the hour, minute and second hands (all three, o
 bg.bmp: the background.
 
 INSTALLING
-Right-click Velmora.scr and choose Install, or copy it into the Windows system folder; then choose Velmora in the screen saver settings. The settings file and the pict folder are those beside Velmora.scr.
+Right-click Velmora.scr and choose Install: Windows then uses the file where it lies, for as long as it stays there. Or copy it into the Windows system folder, which takes an administrator; then choose Velmora in the screen saver settings. A copy in the Windows folder, System32 or SysWOW64 keeps each user's settings file and pict folder in the folder Velmora of that user's application data, %APPDATA%\Velmora, which the first save makes; any other copy keeps them beside itself.
 
 While the saver runs, F shows or hides the read-out; any other key, a mouse button or a move of the mouse ends it.)",
 };
@@ -108,7 +108,7 @@ h.bmp, m.bmp, s.bmp: точки часовой, минутной и секунд
 bg.bmp: фон.
 
 УСТАНОВКА
-Щёлкните по Velmora.scr правой кнопкой мыши и выберите «Установить» или скопируйте файл в системную папку Windows; затем выберите Velmora в параметрах заставки. Файл настроек и папка pict берутся рядом с Velmora.scr.
+Щёлкните по Velmora.scr правой кнопкой мыши и выберите «Установить»: Windows будет брать файл там, где он лежит, пока он там остаётся. Или скопируйте файл в системную папку Windows (для этого нужны права администратора); затем выберите Velmora в параметрах заставки. Копия в папке Windows, System32 или SysWOW64 хранит файл настроек и папку pict каждого пользователя в папке Velmora его данных приложений, %APPDATA%\Velmora, которую создаёт первое сохранение; любая другая копия хранит их рядом с собой.
 
 Во время работы заставки F показывает и прячет счётчик кадров; любая другая клавиша, кнопка мыши или движение мыши закрывают её.)",
 };

@@ -86,14 +86,27 @@ TEST_F(ScrResources, VersionNamesTheProgram) {
             std::string::npos);
 }
 
-TEST_F(ScrResources, ManifestAsksForCommonControlsSixAndSystemDpiOnly) {
+// Running as its caller, declared in the trust block where Windows looks for it: without it Windows
+// virtualizes a 32-bit program's writes into a per-user copy of the file.
+TEST_F(ScrResources, ManifestAsksForCommonControlsSixSystemDpiAndToRunAsItsCaller) {
   const std::string manifest = Resource(MAKEINTRESOURCEW(1), RT_MANIFEST);
   ASSERT_FALSE(manifest.empty());
   EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
   EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
   EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
-  EXPECT_EQ(manifest.find("requestedExecutionLevel"), std::string::npos);
   EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
+  const size_t trust = manifest.find("<trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">");
+  const size_t privileges = manifest.find("<security>\n      <requestedPrivileges>", trust);
+  const size_t level = manifest.find(
+      "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>", privileges);
+  const size_t end =
+      manifest.find("</requestedPrivileges>\n    </security>\n  </trustInfo>", level);
+  EXPECT_NE(trust, std::string::npos);
+  EXPECT_NE(privileges, std::string::npos);
+  EXPECT_NE(level, std::string::npos);
+  EXPECT_NE(end, std::string::npos);
+  // Declared once.
+  EXPECT_EQ(manifest.find("requestedExecutionLevel", level + 2), std::string::npos);
 }
 
 }  // namespace

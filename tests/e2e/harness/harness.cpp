@@ -11,7 +11,6 @@
 #include "support/command_line_option_win.h"
 
 namespace e2e {
-namespace {
 
 void RemoveTree(const std::wstring& folder) {
   WIN32_FIND_DATAW found;
@@ -32,6 +31,8 @@ void RemoveTree(const std::wstring& folder) {
   }
   RemoveDirectoryW(folder.c_str());
 }
+
+namespace {
 
 void SendInputs(std::vector<INPUT> inputs) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
@@ -54,21 +55,23 @@ std::wstring BuiltScrPath() {
   return test_support::CommandLineOption(L"scr");
 }
 
-Sandbox::Sandbox() {
+Sandbox::Sandbox(const std::wstring& name) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   static int counter = 0;
-  folder_ = std::wstring(temp) + L"velmora-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++counter);
-  RemoveTree(folder_);
-  CreateDirectoryW(folder_.c_str(), nullptr);
+  root_ = std::wstring(temp) + L"velmora-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+          std::to_wstring(++counter);
+  RemoveTree(root_);
+  CreateDirectoryW(root_.c_str(), nullptr);
+  folder_ = name.empty() ? root_ : root_ + L"\\" + name;
+  if (!name.empty()) CreateDirectoryW(folder_.c_str(), nullptr);
   if (!CopyFileW(BuiltScrPath().c_str(), ScrPath().c_str(), FALSE)) {
-    ADD_FAILURE() << "cannot copy Velmora.scr from the --scr= option";
+    ADD_FAILURE() << "cannot copy Velmora.scr from the --scr= option: error " << GetLastError();
   }
 }
 
 Sandbox::~Sandbox() {
-  RemoveTree(folder_);
+  RemoveTree(root_);
 }
 
 void Sandbox::WriteFile(const std::wstring& relative, const std::string& bytes) const {

@@ -26,10 +26,15 @@ struct Allowance {
 // Windows path of the Velmora.scr under test (the --scr= option of the test executable).
 std::wstring BuiltScrPath();
 
-// A fresh folder holding a copy of Velmora.scr; removed with everything in it at the end.
+// A folder and everything in it.
+void RemoveTree(const std::wstring& folder);
+
+// A fresh folder holding a copy of Velmora.scr; removed with everything in it at the end. Given
+// a name, the copy lies in a folder of that name inside the fresh one.
 class Sandbox {
  public:
-  Sandbox();
+  Sandbox() : Sandbox(std::wstring()) {}
+  explicit Sandbox(const std::wstring& name);
   ~Sandbox();
   Sandbox(const Sandbox&) = delete;
   Sandbox& operator=(const Sandbox&) = delete;
@@ -42,6 +47,7 @@ class Sandbox {
   void MakeFolder(const std::wstring& relative) const;
 
  private:
+  std::wstring root_;
   std::wstring folder_;
 };
 

@@ -59,8 +59,9 @@ TEST(HelpTexts, EachLanguageNamesEverySettingAndEveryFileTheSaverReads) {
   EXPECT_NE(HelpTextsFor(false).Caption, HelpTextsFor(true).Caption);
 }
 
-// Both ways to install, in each language's words.
-TEST(HelpTexts, EachLanguageTellsHowToInstall) {
+// Both ways to install, in each language's words, and where a copy in a system folder keeps its
+// files (the three folders of that rule, and the per-user folder as Windows users write it).
+TEST(HelpTexts, EachLanguageTellsHowToInstallAndWhereASystemCopyKeepsItsFiles) {
   const struct {
     bool russian;
     std::string_view menu_command, system_folder;
@@ -70,6 +71,8 @@ TEST(HelpTexts, EachLanguageTellsHowToInstall) {
     const std::string body = HelpBody(c.russian, "", "");
     EXPECT_TRUE(Holds(body, c.menu_command)) << c.russian;
     EXPECT_TRUE(Holds(body, c.system_folder)) << c.russian;
+    for (std::string_view part : {"System32", "SysWOW64", "%APPDATA%\\Velmora"})
+      EXPECT_TRUE(Holds(body, part)) << c.russian << " " << part;
   }
 }
 

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/ini_file.h"
-#include "base/module_path.h"
 #include "base/unicode.h"
+#include "settings/ini_file.h"
 #include "settings/profile_functions_win.h"
 #include "settings/settings.h"
 #include "support/fuzz_corpus.h"
@@ -123,10 +122,113 @@ class ProfileStoreAgreement : public ::testing::Test {
   IniFile portable_;
 };
 
+// The "A" function the settings were read with before: the Unicode one must give every file's
+// values as it did, in the ANSI code page.
+std::string ReadThroughAnsiFunction(const char* section, const char* key, const std::string& path) {
+  char buffer[kProfileBufferSize] = {};
+  const DWORD length =
+      GetPrivateProfileStringA(section, key, "", buffer, sizeof buffer, path.c_str());
+  return std::string(buffer, std::min<size_t>(length, sizeof buffer - 1));
+}
+
 TEST_F(ProfileStoreAgreement, ReadingTheSameFiles) {
   for (const FileCase& c : Cases()) {
-    ExpectSameValues(c.title, NewFile(c.bytes), NewFile(c.bytes));
+    const std::string system_path = NewFile(c.bytes);
+    ExpectSameValues(c.title, system_path, NewFile(c.bytes));
+    for (const char* section : kSections) {
+      for (const char* key : kKeys) {
+        EXPECT_EQ(system_.ReadValue(section, key, system_path),
+                  ReadThroughAnsiFunction(section, key, system_path))
+            << c.title << ": [" << section << "] " << key;
+      }
+    }
   }
+}
+
+// The Unicode function writes the ANSI code page, as the "A" one did, to a file that exists and
+// to one it makes: never UTF-16. A letter of the code page outside ASCII shows it (one byte).
+TEST_F(ProfileStoreAgreement, WritesTheAnsiCodePageToNewAndExistingFiles) {
+  std::string letter;  // e acute in Western code pages, zhe in Cyrillic ones
+  for (const wchar_t* candidate : {L"\u00e9", L"\u0436", L"\u03b1"}) {
+    if (letter.empty() && AnsiToWide(ToAnsi(candidate)) == candidate) letter = ToAnsi(candidate);
+  }
+  if (letter.size() != 1) GTEST_SKIP() << "no letter of one byte in this ANSI code page";
+  const std::string existing = "[SETTINGS]\r\nfps=" + letter + "\r\n";
+  for (const std::string& bytes : {std::string(), existing}) {
+    SCOPED_TRACE(bytes.empty() ? "new file" : "existing file");
+    const std::string system_path = folder_ + "\\new" + std::to_string(files_.size()) + ".ini";
+    const std::string portable_path = system_path + ".portable";
+    files_.insert(files_.end(), {system_path, portable_path});
+    if (!bytes.empty()) {
+      std::ofstream(system_path, std::ios::binary) << bytes;
+      std::ofstream(portable_path, std::ios::binary) << bytes;
+    }
+    for (ProfileStore* store : std::initializer_list<ProfileStore*>{&system_, &portable_}) {
+      const std::string& path = store == &system_ ? system_path : portable_path;
+      ASSERT_TRUE(store->WriteValue("SETTINGS", "delay", "250", path));
+      ASSERT_TRUE(store->WriteValue("SETTINGS", "note", "caf" + letter, path));
+    }
+    EXPECT_EQ(Bytes(system_path), Bytes(portable_path));
+    EXPECT_EQ(system_.ReadValue("SETTINGS", "note", system_path), "caf" + letter);
+  }
+  EXPECT_EQ(Bytes(files_[files_.size() - 2]),
+            "[SETTINGS]\r\nfps=" + letter + "\r\ndelay=250\r\nnote=caf" + letter + "\r\n");
+}
+
+// A folder whose name the ANSI code page cannot spell: the settings save and load there, in that
+// folder and not in one named with the code page's question marks.
+TEST_F(ProfileStoreAgreement, AFolderNameOutsideTheAnsiCodePage) {
+  const std::wstring name = L"\u0417\u0430\u0441\u0442\u0430\u0432\u043a\u0430";  // Заставка
+  // Wine takes the code page from the locale it runs in (1252 for C.UTF-8, as the tests run).
+  if (AnsiToWide(ToAnsi(name)) == name) GTEST_SKIP() << "the ANSI code page spells Cyrillic";
+  const std::wstring folder = Widen(folder_) + L"\\" + name;
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  const std::string path = Narrow(folder) + "\\Velmora.ini";
+  SaverSettings settings = DefaultSettings();
+  settings.Pictures = false;
+  settings.DelayMs = 1234;
+  SaveSettingsTo(system_, path, settings);
+  EXPECT_EQ(LoadSettingsFrom(system_, path), settings);
+  EXPECT_NE(GetFileAttributesW((folder + L"\\Velmora.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((folder_ + "\\" + ToAnsi(name)).c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileW((folder + L"\\Velmora.ini").c_str());
+  RemoveDirectoryW(folder.c_str());
+}
+
+// The profile functions take a path of fewer than MAX_PATH characters: one longer is refused
+// whole (read as nothing, not written), never cut to a shorter path that is written instead.
+TEST_F(ProfileStoreAgreement, APathOfMaxPathCharactersOrMoreIsNeitherReadNorWritten) {
+  const auto path_of_length = [&](size_t length) {
+    return folder_ + "\\" + std::string(length - folder_.size() - 1, 'v');
+  };
+  const struct {
+    size_t length;
+    bool written;
+  } cases[] = {{MAX_PATH - 1, true}, {MAX_PATH, false}, {MAX_PATH + 40, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string path = path_of_length(c.length);
+    EXPECT_EQ(system_.WriteValue("SETTINGS", "fps", "1", path), c.written);
+    EXPECT_EQ(system_.ReadValue("SETTINGS", "fps", path), c.written ? "1" : "");
+    if (c.written) files_.push_back(path);
+  }
+  try {
+    SaveSettingsTo(system_, path_of_length(MAX_PATH), DefaultSettings());
+    ADD_FAILURE() << "the save went through";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + path_of_length(MAX_PATH));
+  }
+  // Nothing else appeared in the folder: no shorter file in the long one's place.
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder_ + "\\*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  std::vector<std::string> names;
+  do {
+    if (found.cFileName[0] != '.') names.push_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  EXPECT_EQ(names,
+            std::vector<std::string>{path_of_length(MAX_PATH - 1).substr(folder_.size() + 1)});
 }
 
 TEST_F(ProfileStoreAgreement, WritingTheSameFiles) {
@@ -246,18 +348,13 @@ TEST_F(ProfileStoreAgreement, AFileThatCannotBeWrittenFailsEvenForTheValuesItHol
   }
 }
 
+// The test program lies in no system folder: its settings are beside it, named in full whatever
+// the ANSI code page can spell.
 TEST(SettingsFilePath, LiesBesideTheRunningModule) {
-  char module[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, module, MAX_PATH);
-  std::string expected(module);
-  expected = expected.substr(0, expected.find_last_of("\\:") + 1) + "Velmora.ini";
-  EXPECT_EQ(SettingsFilePath(), expected);
-  EXPECT_EQ(ToAnsi(ModuleFileName()), std::string(module));
-}
-
-TEST(AnsiText, BecomesUtf8ForMessages) {
-  EXPECT_EQ(AnsiToUtf8("C:\\Caf\xe9\\Velmora.ini"), "C:\\Caf\xc3\xa9\\Velmora.ini");
-  EXPECT_EQ(AnsiToUtf8(""), "");
+  std::wstring module(32768, L'\0');
+  module.resize(GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size())));
+  EXPECT_EQ(SettingsFilePath(),
+            Narrow(module.substr(0, module.find_last_of(L"\\:") + 1)) + "Velmora.ini");
 }
 
 }  // namespace

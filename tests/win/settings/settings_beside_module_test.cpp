@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/unicode.h"
 #include "settings/settings.h"
 
 namespace velmora::settings {
@@ -15,8 +16,8 @@ class SettingsBesideModule : public ::testing::Test {
   void SetUp() override { Clear(); }
   void TearDown() override { Clear(); }
   void Clear() const {
-    DeleteFileA(path_.c_str());
-    RemoveDirectoryA(path_.c_str());
+    DeleteFileW(Widen(path_).c_str());
+    RemoveDirectoryW(Widen(path_).c_str());
   }
   const std::string path_ = SettingsFilePath();
 };
@@ -41,7 +42,7 @@ TEST_F(SettingsBesideModule, SavedSettingsLoadBack) {
 }
 
 TEST_F(SettingsBesideModule, AFolderInItsPlaceFailsWithTheFullPath) {
-  ASSERT_TRUE(CreateDirectoryA(path_.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(Widen(path_).c_str(), nullptr));
   try {
     SaveSettings(DefaultSettings());
     FAIL() << "the save went through";
