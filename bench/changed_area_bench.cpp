@@ -67,24 +67,23 @@ void TrackFrames(benchmark::State& state, settings::SaverSettings settings, int3
   const int32_t kWidth = 1024 * scale.picture_multiple, kHeight = 768 * scale.picture_multiple;
   ChangeTrackingTarget target(kWidth, kHeight, scale);
   saver::SaverState saver;
-  saver.Settings = settings;
-  clock::ClockState clock;
-  clock.Scale = scale;
-  clock.Model.Lag = 0.8;
-  clock.Model.Amplitude = clock::ScaledAmplitude(50, scale);
-  clock.Model.ResetClockModel(kWidth, kHeight);
+  saver.settings = settings;
+  clock::ClockMotion clock;
+  clock.model.Lag = 0.8;
+  clock.model.Amplitude = clock::ScaledAmplitude(50, scale);
+  clock.model.ResetClockModel(kWidth, kHeight);
   const clock::TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
   // The first frames copy the whole surface; the figures are for the frames after them.
   for (int i = 0; i < 50; ++i)
-    clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
+    clock::ComposeFrame(target, clock, scale, velmora::saver::FrameFeaturesOf(saver), time);
   target.copied_pixels = 0;
   target.bounding_pixels = 0;
   target.copied_boxes = 0;
   int64_t frames = 0;
   for (auto _ : state) {
     // A new target every 12 frames, as at 60 frames a second with the target moving 5 times.
-    if (++frames % 12 == 0) clock.Model.JumpTarget(kWidth, kHeight);
-    clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
+    if (++frames % 12 == 0) clock.model.JumpTarget(kWidth, kHeight);
+    clock::ComposeFrame(target, clock, scale, velmora::saver::FrameFeaturesOf(saver), time);
   }
   state.counters["boxes_per_frame"] = static_cast<double>(target.copied_boxes) / frames;
   state.counters["copied_share"] = target.copied_pixels / frames / target.SurfacePixels();

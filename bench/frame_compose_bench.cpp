@@ -25,17 +25,18 @@ class CountingTarget : public clock::FrameTarget {
 void ComposeFrames(benchmark::State& state, settings::SaverSettings settings) {
   CountingTarget target;
   saver::SaverState saver;
-  saver.Settings = settings;
-  clock::ClockState clock;
-  clock.Model.Lag = 0.8;
-  clock.Model.Amplitude = 50;
-  clock.Model.ResetClockModel(800, 600);
+  saver.settings = settings;
+  clock::ClockMotion clock;
+  clock.model.Lag = 0.8;
+  clock.model.Amplitude = 50;
+  clock.model.ResetClockModel(800, 600);
   const clock::TimeSource time = [] { return TimeOfDay{10, 10, 30}; };
   int64_t frame = 0;
   for (auto _ : state) {
     // Keep the face swaying as it does on screen: a new target every few frames.
-    if (++frame % 8 == 0) clock.Model.JumpTarget(800, 600);
-    clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
+    if (++frame % 8 == 0) clock.model.JumpTarget(800, 600);
+    clock::ComposeFrame(target, clock, clock::kUnscaled, velmora::saver::FrameFeaturesOf(saver),
+                        time);
   }
   benchmark::DoNotOptimize(target.calls);
   state.SetItemsProcessed(state.iterations());

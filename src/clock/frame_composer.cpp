@@ -13,15 +13,16 @@ namespace {
 
 constexpr double kBackgroundDrift = 0.3;
 
-void DrawBackground(FrameTarget& target, ClockState& clock, const FrameFeatures& features) {
+void DrawBackground(FrameTarget& target, ClockMotion& motion, const DisplayScale& scale,
+                    const FrameFeatures& features) {
   if (!features.Background) return;
   if (features.BackgroundMove) {
     // At scale 1 the very drift of 96 dpi, to the bit.
-    const double drift = kBackgroundDrift * clock.Scale.factor;
-    clock.BackgroundOffset.x += drift;
-    clock.BackgroundOffset.y += drift;
+    const double drift = kBackgroundDrift * scale.factor;
+    motion.background_offset.x += drift;
+    motion.background_offset.y += drift;
   }
-  target.DrawBackground(clock.BackgroundOffset);
+  target.DrawBackground(motion.background_offset);
 }
 
 Point Rounded(double x, double y) {
@@ -50,7 +51,7 @@ void DrawNumeral(FrameTarget& target, const ClockModel& model, const FrameFeatur
 void DrawReadoutAndNumerals(FrameTarget& target, ClockModel& model, const DisplayScale& scale,
                             const FrameFeatures& features) {
   if (features.ShowFps) {
-    target.WriteText({0, 0}, "FPS: " + std::to_string(features.FramesPerSecond));
+    target.WriteText({0, 0}, "FPS: " + std::to_string(features.frames_per_second));
   }
   for (int i = 1; i <= 12; ++i) {
     model.StepNumeralPoint(i);
@@ -93,17 +94,17 @@ void DrawHands(FrameTarget& target, ClockModel& model, const DisplayScale& scale
 
 }  // namespace
 
-FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const FrameFeatures& features,
-                         const TimeSource& local_time) {
+FrameResult ComposeFrame(FrameTarget& target, ClockMotion& motion, const DisplayScale& scale,
+                         const FrameFeatures& features, const TimeSource& local_time) {
   FrameResult result;
-  ClockModel& model = clock.Model;
+  ClockModel& model = motion.model;
   const TimeOfDay time = local_time();
   target.FillSurface();
-  DrawBackground(target, clock, features);
-  model.AdjustSmoothing(features.FramesPerSecond);
+  DrawBackground(target, motion, scale, features);
+  model.AdjustSmoothing(features.frames_per_second);
   model.StepCentre();
   try {
-    DrawReadoutAndNumerals(target, model, clock.Scale, features);
+    DrawReadoutAndNumerals(target, model, scale, features);
   } catch (const std::exception&) {
     // A numeral that cannot be drawn costs the rest of the numerals for this frame only; the
     // points not yet stepped catch up next frame.
@@ -111,7 +112,7 @@ FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const FrameFeat
   }
   // Hand point 1 still holds last frame's position: it is stepped with the hands below.
   DrawCentre(target, model.HandPoint(1));
-  DrawHands(target, model, clock.Scale, time);
+  DrawHands(target, model, scale, time);
   target.PresentFrame();
   return result;
 }

@@ -16,13 +16,11 @@ namespace velmora::clock {
 
 using TimeSource = std::function<TimeOfDay()>;
 
-// One clock's own: each clock on the screen sways by itself.
-struct ClockState {
-  ClockModel Model;
+// One clock's motion: each clock on the screen sways, and drifts its background, by itself.
+struct ClockMotion {
+  ClockModel model;
   // How far the background has drifted, in real pixels: its tiles start there.
-  Offset BackgroundOffset;
-  // Its monitor's: every length on screen is drawn at it (the model's amplitude is set from it).
-  DisplayScale Scale;
+  Offset background_offset;
 };
 
 // What a frame reads of the saver that shows it: which parts are drawn, and the measured rate.
@@ -31,7 +29,7 @@ struct FrameFeatures {
   bool Pictures = false;
   bool Background = false;
   bool BackgroundMove = false;
-  int32_t FramesPerSecond = 0;
+  int32_t frames_per_second = 0;
 };
 
 // What became of a frame's numerals (and the frame-rate read-out before them).
@@ -41,11 +39,12 @@ struct FrameResult {
   std::exception_ptr numerals_failure;
 };
 
-// Composes and presents one frame of `clock`, stepping its motion and sampling `local_time` once;
-// the caller has made sure that a frame can be drawn. A failure while the numerals are drawn only
+// Composes and presents one frame of a clock, stepping its `motion` and sampling `local_time`
+// once, every length at `scale` (its monitor's); the caller has made sure that a frame can be
+// drawn. A failure while the numerals are drawn only
 // cuts them short, and is given in the result; any other failure propagates before the frame is
 // presented.
-FrameResult ComposeFrame(FrameTarget& target, ClockState& clock, const FrameFeatures& features,
-                         const TimeSource& local_time);
+FrameResult ComposeFrame(FrameTarget& target, ClockMotion& motion, const DisplayScale& scale,
+                         const FrameFeatures& features, const TimeSource& local_time);
 
 }  // namespace velmora::clock

@@ -1,4 +1,4 @@
-// Which of the system's display power settings tells the saver whether its display is lit: the
+// Which of the system's display power settings tells the saver whether its monitor is lit: the
 // session's own where the system reports it, else the console's, by what the version reports.
 #pragma once
 
@@ -15,8 +15,8 @@ struct WindowsVersion {
 };
 
 enum class DisplaySetting {
-  SessionDisplay,  // the display of this session, wherever it is shown (Windows 8 on)
-  ConsoleDisplay,  // the console's display: off, on or dimmed (Windows 8 on)
+  SessionDisplay,  // the monitors this session is shown on, wherever that is (Windows 8 on)
+  ConsoleDisplay,  // the console's monitor: off, on or dimmed (Windows 8 on)
   MonitorPower,    // the console's monitors: off or on (Vista on)
 };
 
@@ -24,7 +24,7 @@ enum class DisplaySetting {
 // Windows 7 accepts a setting it never reports. Empty before Vista.
 std::vector<DisplaySetting> ReportedDisplaySettings(WindowsVersion version);
 
-// Whether the setting tells of the console's display, which is the session's own only while the
+// Whether the setting tells of the console's monitor, which is the session's own only while the
 // session is shown at the console.
 bool IsConsoleDisplay(DisplaySetting setting);
 

@@ -1,4 +1,4 @@
-// Registering for the display's power state and the session's changes, and reading their
+// Registering for the monitor's power state and the session's changes, and reading their
 // messages.
 #include "pause/pause_notifications_win.h"
 
@@ -10,18 +10,18 @@ PauseNotifications::PauseNotifications(HWND window, PauseSystem& system, PauseRe
     : window_(window), system_(system) {
   const WindowsVersion version = system.Version();
   session_registered_ = system.RegisterSessionChanges(window);
-  // The system sends a display's current state as it is registered, so a display already off
+  // The system sends a setting's current state as it is registered, so a monitor already off
   // pauses the saver. Only a setting this version reports is worth registering.
   for (const DisplaySetting setting : ReportedDisplaySettings(version)) {
-    display_ = system.RegisterDisplaySetting(window, setting);
-    if (display_) break;
+    power_setting_ = system.RegisterDisplaySetting(window, setting);
+    if (power_setting_) break;
   }
   // Read after registering: a change from now on comes as a message, handled after this.
   reasons.Start(ReadSessionStart(version, system.Session()));
 }
 
 PauseNotifications::~PauseNotifications() {
-  if (display_) system_.UnregisterDisplaySetting(display_);
+  if (power_setting_) system_.UnregisterDisplaySetting(power_setting_);
   if (session_registered_) system_.UnregisterSessionChanges(window_);
 }
 

@@ -1,5 +1,5 @@
 // The system's word on whether anyone can see the saver: the session's state as the saver starts,
-// then its display's power state and its session's connection and lock, registered for a window
+// then its monitor's power state and its session's connection and lock, registered for a window
 // and read from its messages into PauseReasons. What the system cannot tell is taken for the
 // state in which someone can see the saver, and it draws.
 #pragma once
@@ -27,7 +27,7 @@ class PauseNotifications {
  private:
   HWND window_;
   PauseSystem& system_;
-  HPOWERNOTIFY display_ = nullptr;
+  HPOWERNOTIFY power_setting_ = nullptr;
   bool session_registered_ = false;
 };
 

@@ -1,4 +1,4 @@
-// Why the saver stops drawing while nobody can see it: its display off, the session
+// Why the saver stops drawing while nobody can see it: its monitor off, the session
 // disconnected, the session locked. Any of them may hold at once; frames run only when none does.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace velmora::pause {
 
-// The display state the system reports: 0 off, 1 on, 2 dimmed (still lit, still drawn). Any
+// The monitor's power state the system reports: 0 off, 1 on, 2 dimmed (still lit, still drawn). Any
 // other value is taken for on: a saver that draws into a dark screen wastes power, one that
 // stays dark on a lit screen is broken.
 enum class DisplayPower : uint32_t { Off = 0, On = 1, Dimmed = 2 };
@@ -28,9 +28,9 @@ class PauseReasons {
  public:
   // The session as the system reports it at start, before any change arrives.
   void Start(const SessionStart& start);
-  // A display's state as reported; any value but off counts as lit. The console's display is
-  // followed only while the session is shown at the console: a remote session's screen is lit
-  // whatever the console's monitor does.
+  // A monitor's power state as a setting reports it; any value but off counts as lit. The
+  // console's monitor is followed only while the session is shown at the console: a remote
+  // session's screen is lit whatever the console's monitor does.
   void DisplayState(DisplaySetting setting, uint32_t value);
   // A session change by its code; codes the saver does not follow change nothing.
   void Session(uint32_t code);

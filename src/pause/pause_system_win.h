@@ -1,5 +1,5 @@
 // The system calls behind the saver's pause: the system's version, what it tells of the saver's
-// session, and the registrations for the display's power and the session's changes. The saver
+// session, and the registrations for the monitor's power and the session's changes. The saver
 // reaches them through this interface, so that a test can be Windows 7, a remote session, or a
 // session that starts locked.
 #pragma once

@@ -12,7 +12,7 @@ namespace velmora::pause {
 struct SessionStart {
   bool disconnected = false;
   bool locked = false;
-  // Shown at the physical console: only then is the console's display this session's own.
+  // Shown at the physical console: only then is the console's monitor this session's own.
   bool at_console = true;
   friend bool operator==(const SessionStart&, const SessionStart&) = default;
 };

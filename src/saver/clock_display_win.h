@@ -5,7 +5,7 @@
 // and the presenter of its kind; the objects on it are made at the start of a frame where they
 // are missing (never made, or lost with the surfaces), and freed in one place; Close frees them
 // and lets the device go. Nothing on it calls back up: what could not be had comes back as a
-// value, failures as exceptions. A form may hold any number of them.
+// value, failures as exceptions. Each of the saver's clocks holds one.
 #pragma once
 
 #include <windows.h>

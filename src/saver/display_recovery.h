@@ -21,7 +21,7 @@ inline constexpr uint32_t kSlowRetryMs = 2000;
 // frames rather than time, a display too broken to keep its frame rate is not given longer.
 inline constexpr int kFailedNumeralFrames = 3;
 // Whole frames in a row after which the display counts as working again, and its failures so far
-// are forgotten: a second's worth at the usual 60 Hz, longer on a slower display (the safe side).
+// are reset: a second's worth at the usual 60 Hz, longer on a slower display (the safe side).
 inline constexpr int kRecoveredFrames = 60;
 
 class DisplayRecovery {

@@ -1,5 +1,5 @@
-// A monitor's clock window: placing it and its display's window, its input, and its monitor's
-// scale.
+// A monitor's clock window: placing it and its clock's display window, its input, and its
+// monitor's scale.
 #include "saver/monitor_clock_win.h"
 
 #include <exception>
@@ -10,7 +10,7 @@
 namespace velmora::saver {
 
 MonitorClock::MonitorClock(const Rect& area, const monitors::CoverInputHandlers& handlers,
-                           const std::wstring& module_folder, present::DeliveryOptions delivery)
+                           const MakeClock& make_clock)
     : area_(area), handlers_(handlers) {
   winui::FormStyle style;
   style.style = WS_POPUP | WS_CLIPCHILDREN;
@@ -22,20 +22,12 @@ MonitorClock::MonitorClock(const Rect& area, const monitors::CoverInputHandlers&
   style.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   style.hide_pointer = true;
   CreateFormWindow(style);
-  display_ = std::make_unique<ClockDisplay>(Handle(), module_folder, delivery);
-  display_->Window().HidePointer = true;
-  // The display's window covers this one: its mouse input is this window's.
-  display_->Window().OnMouseDown = [this](int, int) {
-    if (handlers_.OnMouseDown) handlers_.OnMouseDown();
-  };
-  display_->Window().OnMouseMove = [this](int x, int y) {
-    monitors::HandOnPointerMove(Handle(), handlers_, {x, y});
-  };
+  clock_ = make_clock(Handle());
 }
 
 MonitorClock::~MonitorClock() {
-  // The display goes while its window is still there.
-  display_.reset();
+  // The clock's display goes while its window is still there.
+  clock_.reset();
   DestroyBoundWindow();
 }
 
@@ -43,14 +35,14 @@ void MonitorClock::Place(const Rect& area, HWND above) {
   // Moved while open, a windowed display can hang Wine's DirectDraw, and its back surface would
   // keep the old size: it goes first, and its owner makes it again.
   try {
-    display_->Close();
+    clock_->Display().Close();
   } catch (const std::exception&) {
     // What the device could not let go of goes with it.
   }
   area_ = area;
   SetWindowPos(Handle(), above ? above : HWND_TOPMOST, area.left, area.top, area.Width(),
                area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  display_->Window().FitParent();
+  clock_->Display().Window().FitParent();
 }
 
 LRESULT MonitorClock::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -68,7 +60,7 @@ LRESULT MonitorClock::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_DESTROY:
       // The display lets its device go while its window is still there.
       try {
-        if (display_) display_->Close();
+        if (clock_) clock_->Display().Close();
       } catch (const std::exception&) {
         // What the device could not let go of goes with it.
       }

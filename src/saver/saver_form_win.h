@@ -1,9 +1,10 @@
 // SaverForm: the full-screen saver window. Borderless, maximised and on top of the primary, it
-// hosts the primary's clock (a display and its own motion), the frame timer and the target timer,
-// keeps the saver's state, and closes on input. Everything on a display (pictures, tiled
-// background), and the delivery of its frames, belongs to its ClockDisplay; the form opens, closes
-// and draws them. The other monitors, if any, get a clock each in a window of its own, or black
-// covers (one setting chooses); their input counts as the form's own.
+// holds the primary's clock, the frame timer and the target timer, keeps the saver's state, and
+// closes on input. The other monitors, if any, get a clock each in a window of its own, or black
+// covers (one setting chooses); their input counts as the form's own. One run state says whether
+// the clocks' displays are being made, running, paused or waiting to be made again, and the
+// timers follow it. Its jobs lie in files of their own: saver_displays_win.cpp,
+// saver_frames_win.cpp, saver_monitors_win.cpp and saver_messages_win.cpp.
 #pragma once
 
 #include <memory>
@@ -11,27 +12,24 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/image.h"
 #include "monitors/monitor_covers_win.h"
 #include "monitors/monitor_list_win.h"
+#include "monitors/monitor_windows_win.h"
 #include "pause/pause_notifications_win.h"
 #include "pause/pause_reasons.h"
 #include "pause/pause_system_win.h"
 #include "present/delivery_options.h"
-#include "saver/clock_display_win.h"
 #include "saver/display_recovery.h"
 #include "saver/monitor_clock_win.h"
+#include "saver/run_state.h"
+#include "saver/saver_clock_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
 #include "winui/idle_timer.h"
 #include "winui/timer.h"
 
 namespace velmora::saver {
-
-// One clock of the saver: its display, and its own motion on it (with the scale it is drawn at).
-struct SaverClock {
-  std::unique_ptr<ClockDisplay> Display;
-  clock::ClockState State;
-};
 
 class SaverForm : public winui::Form {
  public:
@@ -46,7 +44,7 @@ class SaverForm : public winui::Form {
 
   // Components, in the order the form makes them.
   // The primary's clock, in the form's own window.
-  std::vector<SaverClock> Clocks;
+  std::unique_ptr<SaverClock> PrimaryClock;
   winui::IdleTimer FrameTimer;
   winui::Timer TargetTimer;
   monitors::SystemMonitorList SystemMonitors;
@@ -58,7 +56,7 @@ class SaverForm : public winui::Form {
   std::unique_ptr<monitors::MonitorWindows<MonitorClock>> MonitorClocks;
 
   SaverState State;
-  // Making the display again after it failed, and showing a failure that persists, once.
+  // Making the displays again after they failed, and showing a failure that persists, once.
   DisplayRecovery Recovery;
   winui::Timer DisplayRetryTimer;
   // Why nobody can see the saver now, if anybody can't: while any reason holds, no timer runs
@@ -66,11 +64,7 @@ class SaverForm : public winui::Form {
   pause::PauseReasons Pause;
   std::unique_ptr<pause::PauseNotifications> PauseWatch;
 
-  // Draws `clock` at `scale` from its next frame on: its monitor's (scale 1 in full screen). Its
-  // display makes its pictures and font at that scale, and its motion takes its lengths and its
-  // target's amplitude from it. FormCreate sets the form's own clock to the primary monitor's.
-  void SetClockScale(ClockDisplay& display, clock::ClockState& clock,
-                     const clock::DisplayScale& scale);
+  RunState Run() const { return run_state_; }
 
   // Event handlers.
   void FormCreate() override;
@@ -86,21 +80,33 @@ class SaverForm : public winui::Form {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  static constexpr UINT kFitDisplayMessage = WM_APP + 1;
+  static constexpr UINT kFitMonitorsMessage = WM_APP + 2;
+  // The saver's own word that a pause has ended: posted, it wakes the loop's wait, which a sent
+  // notification may not end, and the next frame follows at once.
+  static constexpr UINT kPauseEndedMessage = WM_APP + 3;
+
+  // The run state after `event`; the timers start and stop here only.
+  void Follow(RunEvent event);
+  // The timers of the run state now.
+  void SetTimers();
+  void FollowPause(bool was_paused);
+  // A clock in `parent`'s client area, its display's mouse input the form's: the primary's and
+  // every monitor's alike.
+  std::unique_ptr<SaverClock> MakeClock(HWND parent);
+  // Every clock, the primary's first.
+  std::vector<SaverClock*> Clocks() const;
+
   // Lays the clocks and covers over the monitors as the list gives them now; true when the desk
   // has or had more than the primary.
   bool FitMonitors();
-  // Sets up a monitor's clock just made or moved, as the primary's is, with its own motion reset
-  // to its size and a seed of its own; its display is left closed.
+  // Sets up a monitor's clock just made or moved, as the primary's is, with a seed of its own and
+  // its monitor's scale; its display is left closed.
   void StartMonitorClock(MonitorClock& clock);
-  // The system's word that `clock`'s monitor is now at `scale`: from the next frame on the clock
-  // is drawn at it, its pictures made again at its multiple and its motion started again from the
-  // middle, as at a start. Nothing when the scale is the clock's already, and nothing in full
-  // screen, whose display mode is drawn at scale 1 whatever the monitor.
-  void FollowScaleChange(ClockDisplay& display, clock::ClockState& clock,
-                         const clock::DisplayScale& scale);
-  // Visits every clock, the primary's first, as (display, state).
-  template <class Visit>
-  void ForEachClock(Visit visit);
+  // The system's word that `clock`'s monitor is now at `scale`; nothing in full screen, whose
+  // display mode is drawn at scale 1 whatever the monitor.
+  void FollowScaleChange(SaverClock& clock, const clock::DisplayScale& scale);
+
   // Opens every display, then starts the frames unless paused; a failure goes to DisplayFailed.
   void MakeDisplay();
   void CloseDisplays();
@@ -109,16 +115,14 @@ class SaverForm : public winui::Form {
   void LetDisplaysGo();
   void DisplayFailed(const std::exception& error);
   void DisplayRetryTimerTimer();
-  void FollowPause(bool was_paused);
+
   const std::wstring module_folder_;
   const present::DeliveryOptions delivery_;
   // The background's picture, for clocks made later.
   std::optional<bitmap::Image> background_;
   // Monitors' clocks started so far: each gets a seed of its own from it.
   uint32_t clocks_started_ = 0;
-  bool shown_ = false;
-  // The display is to be made again once the retry timer fires; the timer waits out a pause.
-  bool display_retry_due_ = false;
+  RunState run_state_ = RunState::Opening;
 };
 
 }  // namespace velmora::saver

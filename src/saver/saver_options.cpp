@@ -4,14 +4,19 @@
 namespace velmora::saver {
 
 void ApplySaverSettings(const settings::SaverSettings& settings, SaverState& state) {
-  state.Settings = settings;
+  state.settings = settings;
 }
 
 void ApplyMotionSettings(const settings::SaverSettings& settings, clock::ClockModel& model,
                          const clock::DisplayScale& scale) {
   model.AutoLag = settings.Auto;
-  model.Amplitude = clock::ScaledAmplitude(settings.AmplitudePixels, scale);
+  ApplyAmplitude(settings, model, scale);
   model.Lag = settings.LagPercent * 0.01;
+}
+
+void ApplyAmplitude(const settings::SaverSettings& settings, clock::ClockModel& model,
+                    const clock::DisplayScale& scale) {
+  model.Amplitude = clock::ScaledAmplitude(settings.AmplitudePixels, scale);
 }
 
 uint32_t TargetTimerInterval(int32_t DelayMs) {

@@ -12,10 +12,14 @@ namespace velmora::saver {
 // Keeps the settings in the state.
 void ApplySaverSettings(const settings::SaverSettings& settings, SaverState& state);
 
-// Gives a clock's motion model its lag and amplitude, the amplitude (a setting in 96-dpi pixels) at
-// the clock's scale; its Smoothing is not touched.
+// Gives a clock's motion model its lag and amplitude, the amplitude at the clock's scale; its
+// Smoothing is not touched.
 void ApplyMotionSettings(const settings::SaverSettings& settings, clock::ClockModel& model,
                          const clock::DisplayScale& scale = clock::kUnscaled);
+// The one place a clock's amplitude is set: the setting (in 96-dpi pixels) at the clock's scale,
+// at its start and at each new scale.
+void ApplyAmplitude(const settings::SaverSettings& settings, clock::ClockModel& model,
+                    const clock::DisplayScale& scale);
 
 // The target timer's interval for `DelayMs`: a negative delay counts as 0, a timer that never
 // fires.

@@ -16,19 +16,19 @@ struct SaverState {
   // The settings as the file gave them. Frames read ShowFps, Pictures, Background and
   // BackgroundMove; the F key toggles ShowFps, and a picture or background that fails to load
   // turns Pictures or Background off.
-  settings::SaverSettings Settings;
+  settings::SaverSettings settings;
   // Frames counted as the frame timer fires them.
-  clock::FrameRateCounter FrameRate;
-  MouseMoveTracker Mouse;
+  clock::FrameRateCounter frame_rate;
+  MouseMoveTracker mouse;
 };
 
 // What a frame reads of the saver's shared state.
 inline clock::FrameFeatures FrameFeaturesOf(const SaverState& saver) {
-  return {.ShowFps = saver.Settings.ShowFps,
-          .Pictures = saver.Settings.Pictures,
-          .Background = saver.Settings.Background,
-          .BackgroundMove = saver.Settings.BackgroundMove,
-          .FramesPerSecond = saver.FrameRate.FramesPerSecond()};
+  return {.ShowFps = saver.settings.ShowFps,
+          .Pictures = saver.settings.Pictures,
+          .Background = saver.settings.Background,
+          .BackgroundMove = saver.settings.BackgroundMove,
+          .frames_per_second = saver.frame_rate.FramesPerSecond()};
 }
 
 }  // namespace velmora::saver

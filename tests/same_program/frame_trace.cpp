@@ -89,11 +89,11 @@ void TraceFrames(const Run& trace) {
   if (trace.dpi != velmora::clock::kBaseDpi) std::printf(" dpi %d\n", trace.dpi);
   test_support::RunClockFrames(run, velmora::clock::ScaleForDpi(trace.dpi), kPace,
                                [](int frame, const TimeOfDay& time, const std::vector<Drawn>& drawn,
-                                  const velmora::clock::ClockState& clock) {
+                                  const velmora::clock::ClockMotion& clock) {
                                  std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour,
                                              time.minute, time.second);
                                  for (const Drawn& d : drawn) PrintDrawn(d);
-                                 PrintModel(clock.Model);
+                                 PrintModel(clock.model);
                                });
 }
 

@@ -20,31 +20,31 @@ void GiveOddPictureSizes(RecordingFrameTarget& target, int multiple) {
 void RunClockFrames(const ClockRun& run, std::optional<velmora::clock::DisplayScale> scale,
                     const RunPace& pace, const FrameVisit& visit) {
   RecordingFrameTarget target;
-  velmora::clock::ClockState clock;
-  if (scale) clock.Scale = *scale;
-  GiveOddPictureSizes(target, clock.Scale.picture_multiple);
+  const velmora::clock::DisplayScale at = scale.value_or(velmora::clock::kUnscaled);
+  GiveOddPictureSizes(target, at.picture_multiple);
+  velmora::clock::ClockMotion clock;
   velmora::saver::SaverState state;
-  clock.Model.Lag = run.lag;
-  clock.Model.AutoLag = run.auto_lag;
-  clock.Model.Amplitude = velmora::clock::ScaledAmplitude(run.amplitude, clock.Scale);
-  clock.Model.RandomSeed = run.seed;
-  clock.Model.ResetClockModel(run.width, run.height);
-  state.Settings = {.ShowFps = run.fps,
+  clock.model.Lag = run.lag;
+  clock.model.AutoLag = run.auto_lag;
+  clock.model.Amplitude = velmora::clock::ScaledAmplitude(run.amplitude, at);
+  clock.model.RandomSeed = run.seed;
+  clock.model.ResetClockModel(run.width, run.height);
+  state.settings = {.ShowFps = run.fps,
                     .Pictures = run.pictures,
                     .Background = run.background,
                     .BackgroundMove = run.background};
-  state.FrameRate.Start(0);
+  state.frame_rate.Start(0);
   const int rates = static_cast<int>(pace.frame_rates.size());
   for (int frame = 0; frame < pace.frames; ++frame) {
-    if (frame % 40 == 0) clock.Model.JumpTarget(run.width, run.height);
+    if (frame % 40 == 0) clock.model.JumpTarget(run.width, run.height);
     if (frame % pace.rate_every == 0)
-      clock.Model.AdjustSmoothing(pace.frame_rates[frame / pace.rate_every % rates]);
-    state.FrameRate.Tick(static_cast<uint32_t>(frame * 17));
+      clock.model.AdjustSmoothing(pace.frame_rates[frame / pace.rate_every % rates]);
+    state.frame_rate.Tick(static_cast<uint32_t>(frame * 17));
     // Seven seconds a frame: the hands go through every hour of the day over a run.
     const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
     const velmora::TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
     target.drawn.clear();
-    velmora::clock::ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(state),
+    velmora::clock::ComposeFrame(target, clock, at, velmora::saver::FrameFeaturesOf(state),
                                  [&] { return time; });
     visit(frame, time, target.drawn, clock);
   }

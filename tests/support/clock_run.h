@@ -41,11 +41,11 @@ void GiveOddPictureSizes(RecordingFrameTarget& target, int multiple = 1);
 // What each frame drew, at which time, and the clock after it.
 using FrameVisit =
     std::function<void(int frame, const velmora::TimeOfDay& time, const std::vector<Drawn>& drawn,
-                       const velmora::clock::ClockState& clock)>;
+                       const velmora::clock::ClockMotion& clock)>;
 
 // Composes the run's frames on a target with odd picture sizes (enlarged by the scale's multiple)
-// and calls `visit` after each. `scale`, if given, is the clock's, and its amplitude the setting
-// at that scale; else the clock's scale is left as a clock starts.
+// and calls `visit` after each, every length at `scale` and the amplitude the setting at it (96
+// dpi's, which changes nothing, where none is given).
 void RunClockFrames(const ClockRun& run, std::optional<velmora::clock::DisplayScale> scale,
                     const RunPace& pace, const FrameVisit& visit);
 

@@ -56,7 +56,7 @@ class FrameBench {
         velmora::bitmap::kLargestBuiltinPicturePixels));
     for (velmora::saver::SaverForm* form : {&tracked_, &whole_}) {
       UseBackground(*form, Background(64, 64));
-      velmora::settings::SaverSettings& settings = form->State.Settings;
+      velmora::settings::SaverSettings& settings = form->State.settings;
       settings.Background = settings.BackgroundMove = settings.ShowFps = true;
     }
   }
@@ -85,7 +85,7 @@ class FrameBench {
   // The saver's frame as the form draws it, without a background.
   void SaverFrame(bool pictures, bool whole, bool read_out = true) {
     velmora::saver::SaverForm& form = whole ? whole_ : tracked_;
-    velmora::settings::SaverSettings& settings = form.State.Settings;
+    velmora::settings::SaverSettings& settings = form.State.settings;
     settings.Pictures = pictures;
     settings.ShowFps = read_out;
     settings.Background = false;
@@ -174,7 +174,7 @@ std::vector<Run> FrameBench::PartRuns() {
 }
 
 void FrameBench::BackgroundFrame(const velmora::bitmap::Image* picture, bool drifting) {
-  velmora::settings::SaverSettings& settings = tracked_.State.Settings;
+  velmora::settings::SaverSettings& settings = tracked_.State.settings;
   settings.Background = picture != nullptr;
   if (picture && picture != background_) {
     UseBackground(tracked_, *picture);
@@ -187,8 +187,8 @@ void FrameBench::BackgroundFrame(const velmora::bitmap::Image* picture, bool dri
 
 // Each size resting, as the saver's settings have it unless asked, and drifting.
 std::vector<Run> FrameBench::BackgroundRuns(const std::vector<velmora::bitmap::Image>& pictures) {
-  tracked_.State.Settings.Pictures = false;
-  tracked_.State.Settings.ShowFps = true;
+  tracked_.State.settings.Pictures = false;
+  tracked_.State.settings.ShowFps = true;
   std::vector<Run> runs = {
       {"saver frame, no background", [this] { BackgroundFrame(nullptr, false); }, {}}};
   for (const bool drifting : {false, true}) {

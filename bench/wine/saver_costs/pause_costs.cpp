@@ -79,7 +79,7 @@ void MeasurePauseChild(double seconds, int resumes) {
   application.Initialize();
   application.SetTitle("Velmora");
   velmora::saver::SaverForm* form = application.CreateForm<velmora::saver::SaverForm>();
-  form->Clocks.front().Display->SetFullScreen(false);
+  form->PrimaryClock->Display().SetFullScreen(false);
   const auto frame = form->FrameTimer.OnTimer;
   form->FrameTimer.OnTimer = [frame](int lag) {
     frame(lag);

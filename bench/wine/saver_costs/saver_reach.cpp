@@ -14,7 +14,7 @@ namespace {
 // Makes the display's objects now, as a frame's start would, turning off what cannot be had.
 void StartFrame(velmora::saver::SaverForm& form) {
   const velmora::saver::FrameReadiness ready = Display(form).NewFrame();
-  if (ready.draw) velmora::saver::TurnOff(ready.off, form.State.Settings);
+  if (ready.draw) velmora::saver::TurnOff(ready.off, form.State.settings);
 }
 
 velmora::saver::SaverForm* OpenSaver(bool full_screen,
@@ -36,7 +36,7 @@ velmora::saver::SaverForm* OpenSaver(bool full_screen,
   display.SetFullScreen(full_screen);
   display.Open();
   form->FrameTimer.SetEnabled(false);
-  form->State.FrameRate.Start(GetTickCount());
+  form->State.frame_rate.Start(GetTickCount());
   StartFrame(*form);
   test_support::PumpWaitingMessages();
   return form;
@@ -54,7 +54,7 @@ velmora::saver::SaverForm* OpenFullScreenSaver(const velmora::present::DeliveryO
 }
 
 velmora::saver::ClockDisplay& Display(velmora::saver::SaverForm& form) {
-  return *form.Clocks.front().Display;
+  return form.PrimaryClock->Display();
 }
 
 velmora::present::RefreshWaitKind PacedBy(velmora::saver::SaverForm& form) {

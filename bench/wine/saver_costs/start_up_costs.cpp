@@ -102,7 +102,7 @@ void SaverStartChild() {
   const double saver_form = SecondsSinceProcessStart();
   application.CreateForm<velmora::setup::SetupForm>();
   const double setup_form = SecondsSinceProcessStart();
-  form->Clocks.front().Display->SetFullScreen(false);
+  form->PrimaryClock->Display().SetFullScreen(false);
   // The first windowed present looks up the display it waits for: after it, the next pass of the
   // idle processing finds the display known.
   application.AddIdleHandler([=] {

@@ -22,8 +22,8 @@ namespace {
 // against.
 void LayBackground(velmora::saver::SaverForm& form, bool drifting) {
   UseBackground(form, Background(64, 64));
-  form.State.Settings.Background = true;
-  form.State.Settings.BackgroundMove = drifting;
+  form.State.settings.Background = true;
+  form.State.settings.BackgroundMove = drifting;
 }
 
 // The windowed saver drawing and copying every frame whole (as before changed parts), paced or
@@ -55,7 +55,7 @@ const std::vector<SaverMeasurement>& Ways() {
 const std::vector<SaverMeasurement>& Sizes() {
   static const std::vector<SaverMeasurement> rows = {
       {"no background", true, [] { return OpenWindowedSaver(); },
-       [](velmora::saver::SaverForm& form) { form.State.Settings.Background = false; }},
+       [](velmora::saver::SaverForm& form) { form.State.settings.Background = false; }},
       {"64 x 64 background, resting", true, [] { return OpenWindowedSaver(); },
        [](velmora::saver::SaverForm& form) { LayBackground(form, false); }, 0},
       {"64 x 64 background, drifting", true, [] { return OpenWindowedSaver(); },
@@ -149,7 +149,7 @@ void MeasureSaverChild(SaverTable table, size_t index, double seconds) {
   const SaverMeasurement& row = Rows(table).at(index);
   velmora::saver::SaverForm* form = row.open();
   row.set_up(*form);
-  form->State.Settings.ShowFps = true;
+  form->State.settings.ShowFps = true;
   const Figures figures = Measure(seconds, [&] { form->FrameTimerTimer(0); });
   std::printf("%ld %.6f %.6f %.6f %d %d %d\n", figures.frames, figures.seconds, figures.cpu_seconds,
               figures.x_server_cpu_seconds, Display(*form).Width(), Display(*form).Height(),

@@ -74,11 +74,11 @@ uint64_t DigestOfRun(const ClockRun& run, std::optional<DisplayScale> scale = st
   RunDigest digest;
   test_support::RunClockFrames(
       run, scale, {200, 50, {60, 15, 144, 1}},
-      [&](int, const TimeOfDay&, const std::vector<Drawn>& drawn, const ClockState& clock) {
+      [&](int, const TimeOfDay&, const std::vector<Drawn>& drawn, const ClockMotion& clock) {
         for (const Drawn& d : drawn) digest.Add(d);
-        digest.Add(clock.Model);
-        digest.Add(clock.BackgroundOffset.x);
-        digest.Add(clock.BackgroundOffset.y);
+        digest.Add(clock.model);
+        digest.Add(clock.background_offset.x);
+        digest.Add(clock.background_offset.y);
       });
   return digest.Value();
 }
@@ -114,14 +114,13 @@ std::vector<Drawn> RestingFrame(int32_t dpi, bool pictures, bool drifting = fals
   target.sizes[ClockPicture::Minute] = {4 * n, 4 * n};
   target.sizes[ClockPicture::Hour] = {10 * n, 6 * n};
   for (int i = 1; i <= 12; ++i) target.sizes[FacePicture(i)] = {(20 + 2 * i) * n, (30 - 2 * i) * n};
-  ClockState clock;
-  clock.Scale = scale;
-  clock.Model.Lag = 0.8;
-  clock.Model.ResetClockModel(1600, 1200);
+  ClockMotion clock;
+  clock.model.Lag = 0.8;
+  clock.model.ResetClockModel(1600, 1200);
   saver::SaverState saver;
-  saver.Settings = {
+  saver.settings = {
       .ShowFps = true, .Pictures = pictures, .Background = drifting, .BackgroundMove = drifting};
-  ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), [] {
+  ComposeFrame(target, clock, scale, velmora::saver::FrameFeaturesOf(saver), [] {
     return TimeOfDay{4, 40, 20};
   });
   return target.drawn;

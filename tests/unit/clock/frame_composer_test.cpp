@@ -31,19 +31,19 @@ TimeSource At(int hour, int minute, int second) {
 
 // A clock at rest in the middle of an 800 x 600 surface: the target never moves from there. The
 // factors are those of the default settings.
-ClockState RestingAt400x300() {
-  ClockState clock;
-  clock.Model.Lag = 0.8;
-  clock.Model.AutoLag = true;
-  clock.Model.Amplitude = 0;
-  clock.Model.ResetClockModel(800, 600);
+ClockMotion RestingAt400x300() {
+  ClockMotion clock;
+  clock.model.Lag = 0.8;
+  clock.model.AutoLag = true;
+  clock.model.Amplitude = 0;
+  clock.model.ResetClockModel(800, 600);
   return clock;
 }
 
 // What the clocks share, with these settings.
 saver::SaverState Sharing(const settings::SaverSettings& settings) {
   saver::SaverState saver;
-  saver.Settings = settings;
+  saver.settings = settings;
   return saver;
 }
 
@@ -64,13 +64,13 @@ FrameRateCounter MeasuredRate(int frames_per_second) {
 class FrameComposer : public ::testing::Test {
  protected:
   RecordingFrameTarget target;
-  ClockState clock = RestingAt400x300();
+  ClockMotion clock = RestingAt400x300();
   saver::SaverState saver = WithPictures();
-  ClockModel& model = clock.Model;
-  settings::SaverSettings& settings = saver.Settings;
+  ClockModel& model = clock.model;
+  settings::SaverSettings& settings = saver.settings;
 
   FrameResult Compose(const TimeSource& time = At(0, 0, 0)) {
-    return ComposeFrame(target, clock, velmora::saver::FrameFeaturesOf(saver), time);
+    return ComposeFrame(target, clock, kUnscaled, velmora::saver::FrameFeaturesOf(saver), time);
   }
 
   // A failing test leaves its last frame to look at, painted from the recording.
@@ -124,7 +124,7 @@ TEST_F(FrameComposer, OddPictureSizesUseTruncatedAndRealHalves) {
     odd.sizes[FacePicture(3)] = c.numeral_size;
     odd.sizes[ClockPicture::Centre] = c.centre_size;
     odd.sizes[ClockPicture::Second] = c.second_size;
-    ComposeFrame(odd, clock, velmora::saver::FrameFeaturesOf(saver), At(0, 0, 0));
+    ComposeFrame(odd, clock, kUnscaled, velmora::saver::FrameFeaturesOf(saver), At(0, 0, 0));
     EXPECT_EQ(odd.BlitsOf(FacePicture(3)).at(0), c.numeral_3);
     EXPECT_EQ(odd.BlitsOf(ClockPicture::Centre).at(0), c.centre);
   }
@@ -163,7 +163,8 @@ TEST_F(FrameComposer, HandDotsStepOutwardsAlongTheirAngles) {
   };
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    ComposeFrame(frame, clock, velmora::saver::FrameFeaturesOf(saver), [&] { return c.time; });
+    ComposeFrame(frame, clock, kUnscaled, velmora::saver::FrameFeaturesOf(saver),
+                 [&] { return c.time; });
     const std::vector<Drawn> dots = frame.BlitsOf(c.hand);
     ASSERT_EQ(dots.size(), 15u);
     EXPECT_EQ(dots[c.dot - 1], BlitAt(c.hand, c.x, c.y))
@@ -214,7 +215,7 @@ TEST_F(FrameComposer, FrameRateTextShowsTheLastMeasurementAndFeedsTheSmoothing) 
   EXPECT_DOUBLE_EQ(model.Smoothing, 0.97);  // no measurement yet
 
   target.drawn.clear();
-  saver.FrameRate = MeasuredRate(60);
+  saver.frame_rate = MeasuredRate(60);
   Compose();
   EXPECT_EQ(target.Texts().at(0), TextAt("FPS: 60", 0, 0));
   EXPECT_NEAR(model.Smoothing, 0.922, 1e-12);
@@ -235,11 +236,11 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
       {false, false, 0, 0}, {false, true, 0, 0}, {true, false, 3, 0}, {true, true, 3, 0.9}};
   for (const Case& c : cases) {
     RecordingFrameTarget frame;
-    ClockState resting = RestingAt400x300();
+    ClockMotion resting = RestingAt400x300();
     const saver::SaverState shared =
         Sharing({.Background = c.background, .BackgroundMove = c.bg_move});
     for (int i = 0; i < 3; ++i)
-      ComposeFrame(frame, resting, velmora::saver::FrameFeaturesOf(shared), At(0, 0, 0));
+      ComposeFrame(frame, resting, kUnscaled, velmora::saver::FrameFeaturesOf(shared), At(0, 0, 0));
     std::vector<Drawn> backgrounds;
     for (const Drawn& d : frame.drawn) {
       if (d.kind == Drawn::Background) backgrounds.push_back(d);
@@ -250,8 +251,8 @@ TEST_F(FrameComposer, BackgroundDriftsOnlyWhenShownAndMoving) {
       EXPECT_NEAR(backgrounds.back().offset.x, c.offset, 1e-12) << c.bg_move;
       EXPECT_NEAR(backgrounds.back().offset.y, c.offset, 1e-12) << c.bg_move;
     }
-    EXPECT_NEAR(resting.BackgroundOffset.x, c.offset, 1e-12) << c.background << c.bg_move;
-    EXPECT_NEAR(resting.BackgroundOffset.y, c.offset, 1e-12) << c.background << c.bg_move;
+    EXPECT_NEAR(resting.background_offset.x, c.offset, 1e-12) << c.background << c.bg_move;
+    EXPECT_NEAR(resting.background_offset.y, c.offset, 1e-12) << c.background << c.bg_move;
   }
 }
 
@@ -310,10 +311,10 @@ TEST_F(FrameComposer, FailingTextEndsOnlyTheNumerals) {
       if (d.kind == Drawn::Text && c.failing_text && d.text == c.failing_text)
         throw std::runtime_error("no font");
     };
-    ClockState resting = RestingAt400x300();
+    ClockMotion resting = RestingAt400x300();
     const saver::SaverState shared = Sharing({.ShowFps = c.fps, .Pictures = false});
-    const FrameResult result =
-        ComposeFrame(frame, resting, velmora::saver::FrameFeaturesOf(shared), At(3, 0, 0));
+    const FrameResult result = ComposeFrame(frame, resting, kUnscaled,
+                                            velmora::saver::FrameFeaturesOf(shared), At(3, 0, 0));
     EXPECT_EQ(result.numerals_failure != nullptr, c.failing_text != nullptr);
     if (result.numerals_failure) {
       try {
@@ -346,9 +347,10 @@ TEST_F(FrameComposer, FailuresOutsideTheNumeralsEndTheFrameUnpresented) {
     frame.fail_on = [&](const Drawn& d) {
       if (c.fails(d)) throw std::runtime_error(c.name);
     };
-    ClockState resting = RestingAt400x300();
+    ClockMotion resting = RestingAt400x300();
     const saver::SaverState shared = Sharing({.Background = true});
-    EXPECT_THROW(ComposeFrame(frame, resting, velmora::saver::FrameFeaturesOf(shared), At(0, 0, 0)),
+    EXPECT_THROW(ComposeFrame(frame, resting, kUnscaled, velmora::saver::FrameFeaturesOf(shared),
+                              At(0, 0, 0)),
                  std::runtime_error);
     for (const Drawn& d : frame.drawn) EXPECT_NE(d.kind, Drawn::Present);
   }

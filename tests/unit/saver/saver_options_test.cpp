@@ -19,7 +19,7 @@ TEST(SaverOptions, TheStateKeepsTheSettingsAndEachModelTakesItsFactors) {
   settings.LagPercent = 65;
   SaverState state;
   ApplySaverSettings(settings, state);
-  EXPECT_EQ(state.Settings, settings);
+  EXPECT_EQ(state.settings, settings);
 
   clock::ClockModel model;
   model.Smoothing = 0.5;
@@ -44,6 +44,21 @@ TEST(SaverOptions, AModelOnAScaledScreenTakesTheAmplitudeAtItsScaleAndTheRestAsS
   EXPECT_DOUBLE_EQ(model.Lag, 0.65);  // a share, not a length
   ApplyMotionSettings(settings, model, clock::ScaleForDpi(120));
   EXPECT_EQ(model.Amplitude, 96);  // 96.25
+}
+
+// A clock whose monitor changes scale keeps the lag its frame rate gave it: only its reach
+// follows the scale.
+TEST(SaverOptions, ANewScaleChangesTheAmplitudeAlone) {
+  settings::SaverSettings settings = settings::DefaultSettings();
+  settings.AmplitudePixels = 77;
+  settings.LagPercent = 65;
+  clock::ClockModel model;
+  ApplyMotionSettings(settings, model);
+  model.Lag = 0.78;  // as a measured rate sets it with AutoLag
+  ApplyAmplitude(settings, model, clock::ScaleForDpi(192));
+  EXPECT_EQ(model.Amplitude, 154);
+  EXPECT_DOUBLE_EQ(model.Lag, 0.78);
+  EXPECT_TRUE(model.AutoLag);
 }
 
 TEST(SaverOptions, TargetTimerIntervalOfDelaysThatNeverFire) {

@@ -36,13 +36,13 @@ COLORREF BackPixel(velmora::saver::ClockDisplay& display, int x, int y) {
 void DrawClockAtThree(velmora::saver::ClockDisplay& display, velmora::saver::SaverState& saver) {
   const velmora::saver::FrameReadiness ready = display.NewFrame();
   ASSERT_TRUE(ready.draw) << "the display has a surface";
-  velmora::saver::TurnOff(ready.off, saver.Settings);
-  velmora::clock::ClockState clock;
-  clock.Scale = display.Scale();
-  clock.Model.ResetClockModel(kWidth, kHeight);
-  velmora::clock::ComposeFrame(display, clock, velmora::saver::FrameFeaturesOf(saver), [] {
-    return velmora::TimeOfDay{3, 0, 0};
-  });
+  velmora::saver::TurnOff(ready.off, saver.settings);
+  velmora::clock::ClockMotion clock;
+  clock.model.ResetClockModel(kWidth, kHeight);
+  velmora::clock::ComposeFrame(display, clock, display.Scale(),
+                               velmora::saver::FrameFeaturesOf(saver), [] {
+                                 return velmora::TimeOfDay{3, 0, 0};
+                               });
 }
 
 struct ScaledClock {

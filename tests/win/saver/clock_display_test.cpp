@@ -45,12 +45,13 @@ void DrawClockAtThree(velmora::saver::ClockDisplay& display, velmora::saver::Sav
                       int width, int height) {
   const velmora::saver::FrameReadiness ready = display.NewFrame();
   ASSERT_TRUE(ready.draw) << "the display has a surface";
-  velmora::saver::TurnOff(ready.off, state.Settings);
-  velmora::clock::ClockState clock;
-  clock.Model.ResetClockModel(width, height);
-  velmora::clock::ComposeFrame(display, clock, velmora::saver::FrameFeaturesOf(state), [] {
-    return velmora::TimeOfDay{3, 0, 0};
-  });
+  velmora::saver::TurnOff(ready.off, state.settings);
+  velmora::clock::ClockMotion clock;
+  clock.model.ResetClockModel(width, height);
+  velmora::clock::ComposeFrame(display, clock, display.Scale(),
+                               velmora::saver::FrameFeaturesOf(state), [] {
+                                 return velmora::TimeOfDay{3, 0, 0};
+                               });
 }
 
 class ClockDisplayTest : public ::testing::Test {
@@ -68,9 +69,9 @@ class ClockDisplayTest : public ::testing::Test {
 
 TEST_F(ClockDisplayTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
   velmora::saver::SaverState state;
-  state.Settings.Pictures = true;
+  state.settings.Pictures = true;
   DrawClockAtThree(*display_, state, 800, 600);
-  EXPECT_FALSE(state.Settings.Pictures);
+  EXPECT_FALSE(state.settings.Pictures);
   EXPECT_EQ(display_->PictureRect(velmora::clock::ClockPicture::Hour), (velmora::Rect{0, 0, 5, 5}));
 
   // Dot cores, two pixels in from each picture's top-left corner.
@@ -145,11 +146,11 @@ TEST(ClockDisplays, TwoSideBySideCloseInEitherOrderAndOpenAgain) {
     // cannot be had.
     const auto expect_clock = [&](int i, const char* when, bool made) {
       SCOPED_TRACE(testing::Message() << "display " << i << ", " << when);
-      states[i].Settings.Pictures = true;
+      states[i].settings.Pictures = true;
       DrawClockAtThree(*displays[i], states[i], kWidth, kHeight);
       EXPECT_EQ(BackPixel(*displays[i], kWidth / 2 + 2, kHeight / 2 + 2), RGB(0, 255, 0));
       EXPECT_EQ(BackPixel(*displays[i], kWidth / 2 + 10, kHeight / 2 + 2), RGB(255, 0, 0));
-      EXPECT_EQ(states[i].Settings.Pictures, !made) << "no picture folder";
+      EXPECT_EQ(states[i].settings.Pictures, !made) << "no picture folder";
     };
     const int other = 1 - closes_first;
     expect_clock(0, "both open", true);
@@ -228,17 +229,16 @@ class WindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int
       display->SetUpBackground(Background());
       display->Open();
       StartFrame();
-      motion.Scale = scale;
-      motion.Model.Lag = 0.8;
-      motion.Model.Amplitude = velmora::clock::ScaledAmplitude(50, scale);
-      motion.Model.ResetClockModel(width, height);
+      motion.model.Lag = 0.8;
+      motion.model.Amplitude = velmora::clock::ScaledAmplitude(50, scale);
+      motion.model.ResetClockModel(width, height);
     }
     // A frame's start, as the saver's: the pictures made where missing, what could not be had
     // turned off.
     void StartFrame() {
       const velmora::saver::FrameReadiness ready = display->NewFrame();
       ASSERT_TRUE(ready.draw);
-      velmora::saver::TurnOff(ready.off, state.Settings);
+      velmora::saver::TurnOff(ready.off, state.settings);
     }
     // The display's surfaces lost and restored, as the next frame's start finds them.
     void LoseSurfaces() {
@@ -261,7 +261,7 @@ class WindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int
     test_support::HostWindow host;
     std::unique_ptr<velmora::saver::ClockDisplay> display;
     velmora::saver::SaverState state;
-    velmora::clock::ClockState motion;
+    velmora::clock::ClockMotion motion;
   };
 
   static constexpr int kWidth = 480, kHeight = 360;
@@ -284,22 +284,23 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
   int frame = 0;
   for (int phase = 0; phase < 6; ++phase) {
     for (Clock* clock : {&tracked, &whole}) {
-      velmora::settings::SaverSettings& settings = clock->state.Settings;
+      velmora::settings::SaverSettings& settings = clock->state.settings;
       settings.Background = phase >= 2;
       settings.BackgroundMove = phase == 3 || phase == 5;
       settings.ShowFps = phase % 2 == 1;
       // Lost and restored surfaces: the next frame is known nowhere.
       if (phase == 4) clock->LoseSurfaces();
     }
-    ASSERT_FALSE(tracked.state.Settings.Pictures);  // numerals as text, whose extent is measured
+    ASSERT_FALSE(tracked.state.settings.Pictures);  // numerals as text, whose extent is measured
     for (int i = 0; i < 25; ++i, ++frame) {
       for (Clock* clock : {&tracked, &whole}) {
-        if (frame % 8 == 0) clock->motion.Model.JumpTarget(clock->width, clock->height);
+        if (frame % 8 == 0) clock->motion.model.JumpTarget(clock->width, clock->height);
         clock->StartFrame();
-        const velmora::clock::FrameResult result = velmora::clock::ComposeFrame(
-            *clock->display, clock->motion, velmora::saver::FrameFeaturesOf(clock->state), [] {
-              return velmora::TimeOfDay{10, 10, 30};
-            });
+        const velmora::clock::FrameResult result =
+            velmora::clock::ComposeFrame(*clock->display, clock->motion, clock->display->Scale(),
+                                         velmora::saver::FrameFeaturesOf(clock->state), [] {
+                                           return velmora::TimeOfDay{10, 10, 30};
+                                         });
         ASSERT_FALSE(result.numerals_failure);
       }
       const test_support::Pixels back = tracked.Back();

@@ -87,8 +87,8 @@ class SaverForm : public ::testing::Test {
 
   // Replaces DirectDraw's results from now on, as velmora::dxdraw::SetResultFilter does.
   static void Inject(velmora::dxdraw::ResultFilter filter) { injected_ = std::move(filter); }
-  velmora::saver::ClockDisplay& Display() { return *form_->Clocks.front().Display; }
-  velmora::clock::ClockState& Clock() { return form_->Clocks.front().State; }
+  velmora::saver::ClockDisplay& Display() { return form_->PrimaryClock->Display(); }
+  velmora::clock::ClockMotion& Clock() { return form_->PrimaryClock->Motion(); }
 
   // Runs the saver's loop: once frames run, `act` runs; once `done` holds (or kHangGuardMs is up),
   // a key closes the saver. False when the loop did not end on the key.
@@ -139,23 +139,23 @@ class SaverForm : public ::testing::Test {
 
 TEST_F(SaverForm, TheClockStartsInTheMiddleOfTheDesignSizeWhateverTheScreen) {
   ASSERT_GT(GetSystemMetrics(SM_CXSCREEN), 640);
-  EXPECT_EQ(Clock().Model.CentreX, 320);
-  EXPECT_EQ(Clock().Model.CentreY, 237);
-  EXPECT_EQ(Clock().Model.TargetX, 320);
-  EXPECT_EQ(Clock().Model.NumeralPoint(12).Y, 237);
+  EXPECT_EQ(Clock().model.CentreX, 320);
+  EXPECT_EQ(Clock().model.CentreY, 237);
+  EXPECT_EQ(Clock().model.TargetX, 320);
+  EXPECT_EQ(Clock().model.NumeralPoint(12).Y, 237);
 }
 
 // Before the display is made there is no surface to draw on: a frame changes nothing at all.
 TEST_F(SaverForm, AFrameWithoutADisplayChangesNothingAtAll) {
-  velmora::clock::ClockModel& model = Clock().Model;
+  velmora::clock::ClockModel& model = Clock().model;
   model.TargetX = 10;  // a step would move the centre
   model.HandPoint(7) = {1, 2};
   const velmora::clock::ClockModel before = model;
-  form_->State.Settings = {
+  form_->State.settings = {
       .ShowFps = true, .Pictures = false, .Background = true, .BackgroundMove = true};
   ASSERT_FALSE(Display().IsOpen());
   form_->FrameTimerTimer(0);
-  EXPECT_EQ(Clock().BackgroundOffset, (velmora::Offset{}));
+  EXPECT_EQ(Clock().background_offset, (velmora::Offset{}));
   EXPECT_EQ(model.CentreX, before.CentreX);
   EXPECT_EQ(model.Smoothing, before.Smoothing);
   EXPECT_EQ(model.HandPoint(7).X, 1);
@@ -293,7 +293,7 @@ TEST_F(SaverForm, ADisplayFailingInEverySecondFrameIsShownOnce) {
 TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
   ExpectShownOnceAfterQuietRetries(
       [this] {
-        form_->State.Settings.Pictures = false;
+        form_->State.settings.Pictures = false;
         // A text colour of its own until the display is made again: the stamps made so far for
         // the numerals go, and new ones need a device context.
         Display().Device().BackSurface().Style().font_colour = RGB(255, 255, 254);
@@ -303,7 +303,7 @@ TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
         form_->FrameTimer.OnTimer = [this, frame](int lag) {
           try {
             if (const velmora::saver::FrameReadiness ready = Display().NewFrame(); ready.draw)
-              velmora::saver::TurnOff(ready.off, form_->State.Settings);
+              velmora::saver::TurnOff(ready.off, form_->State.settings);
           } catch (const std::exception&) {
             // The frame's own start meets it again, as the saver's does.
           }
@@ -341,67 +341,68 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
   auto frame = form_->FrameTimer.OnTimer;
   form_->FrameTimer.OnTimer = [&, frame](int lag) {
     frame(lag);
-    if (phase == 3 && !rate_after) rate_after = form_->State.FrameRate.FramesPerSecond();
+    if (phase == 3 && !rate_after) rate_after = form_->State.frame_rate.FramesPerSecond();
   };
-  ASSERT_TRUE(Run(
-      [&] { phase_started = GetTickCount64(); },
-      [&] {
-        switch (phase) {
-          case 0:
-            // Frames have run for a second: a rate is read.
-            rate_before = form_->State.FrameRate.FramesPerSecond();
-            if (rate_before == 0) return false;
-            expect(SendPowerSetting(form, kConsoleDisplayState, kDisplayOff) == TRUE,
-                   "the power message is answered");
-            paused_at = frames_;
-            expect(!form_->FrameTimer.Enabled() && !form_->TargetTimer.Enabled(),
-                   "both timers stop");
-            next();
-            return false;
-          case 1:
-            if (!waited(500)) return false;
-            expect(frames_ == paused_at, "no frame while the display is off");
-            SendSessionChange(form, WTS_SESSION_LOCK);
-            SendPowerSetting(form, kConsoleDisplayState, kDisplayOn);
-            next();
-            return false;
-          case 2:
-            if (!waited(500)) return false;
-            expect(frames_ == paused_at, "no frame while the session is locked");
-            expect(!form_->TargetTimer.Enabled(), "the target timer waits too");
-            if (window_shows_presents) {
-              // Something else on the screen where the clock's frames never change it.
-              // The bottom right corner: the read-out is at the top left, the clock in the middle.
-              const HWND window = Display().Window().Handle();
-              HDC dc = GetDC(window);
-              RECT corner = {};
-              GetClientRect(window, &corner);
-              corner.left = corner.right - 16;
-              corner.top = corner.bottom - 16;
-              HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
-              FillRect(dc, &corner, magenta);
-              DeleteObject(magenta);
-              ReleaseDC(window, dc);
-            }
-            SendSessionChange(form, WTS_SESSION_UNLOCK);
-            expect(form_->FrameTimer.Enabled() && form_->TargetTimer.Enabled(),
-                   "both timers run again");
-            next();
-            return false;
-          case 3:
-            if (frames_ == paused_at) return waited(5000);
-            expect(rate_after == rate_before, "the read-out keeps the rate from before the pause");
-            if (window_shows_presents) {
-              const test_support::Pixels shown =
-                  test_support::CaptureClientArea(Display().Window().Handle());
-              expect(shown.At(shown.width - 4, shown.height - 4) != RGB(255, 0, 255),
-                     "the first frame is copied whole");
-            }
-            next();
-            return true;
-        }
-        return true;
-      }));
+  ASSERT_TRUE(Run([&] { phase_started = GetTickCount64(); },
+                  [&] {
+                    switch (phase) {
+                      case 0:
+                        // Frames have run for a second: a rate is read.
+                        rate_before = form_->State.frame_rate.FramesPerSecond();
+                        if (rate_before == 0) return false;
+                        expect(SendPowerSetting(form, kConsoleDisplayState, kDisplayOff) == TRUE,
+                               "the power message is answered");
+                        paused_at = frames_;
+                        expect(!form_->FrameTimer.Enabled() && !form_->TargetTimer.Enabled(),
+                               "both timers stop");
+                        next();
+                        return false;
+                      case 1:
+                        if (!waited(500)) return false;
+                        expect(frames_ == paused_at, "no frame while the display is off");
+                        SendSessionChange(form, WTS_SESSION_LOCK);
+                        SendPowerSetting(form, kConsoleDisplayState, kDisplayOn);
+                        next();
+                        return false;
+                      case 2:
+                        if (!waited(500)) return false;
+                        expect(frames_ == paused_at, "no frame while the session is locked");
+                        expect(!form_->TargetTimer.Enabled(), "the target timer waits too");
+                        if (window_shows_presents) {
+                          // Something else on the screen where the clock's frames never change it.
+                          // The bottom right corner: the read-out is at the top left, the clock in
+                          // the middle.
+                          const HWND window = Display().Window().Handle();
+                          HDC dc = GetDC(window);
+                          RECT corner = {};
+                          GetClientRect(window, &corner);
+                          corner.left = corner.right - 16;
+                          corner.top = corner.bottom - 16;
+                          HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+                          FillRect(dc, &corner, magenta);
+                          DeleteObject(magenta);
+                          ReleaseDC(window, dc);
+                        }
+                        SendSessionChange(form, WTS_SESSION_UNLOCK);
+                        expect(form_->FrameTimer.Enabled() && form_->TargetTimer.Enabled(),
+                               "both timers run again");
+                        next();
+                        return false;
+                      case 3:
+                        if (frames_ == paused_at) return waited(5000);
+                        expect(rate_after == rate_before,
+                               "the read-out keeps the rate from before the pause");
+                        if (window_shows_presents) {
+                          const test_support::Pixels shown =
+                              test_support::CaptureClientArea(Display().Window().Handle());
+                          expect(shown.At(shown.width - 4, shown.height - 4) != RGB(255, 0, 255),
+                                 "the first frame is copied whole");
+                        }
+                        next();
+                        return true;
+                    }
+                    return true;
+                  }));
   EXPECT_EQ(phase, 4) << "frames came back after the pause";
   EXPECT_GT(rate_before, 0);
   for (const std::string& fault : faults) ADD_FAILURE() << fault;

@@ -70,7 +70,7 @@ class SaverOnMonitors : public ::testing::Test {
   }
 
   void Start(bool all_monitors, std::vector<velmora::monitors::MonitorArea> monitors) {
-    form_->State.Settings.AllMonitors = all_monitors;
+    form_->State.settings.AllMonitors = all_monitors;
     monitors_.monitors = std::move(monitors);
     form_->Show();
     test_support::PumpFor(200);
@@ -99,16 +99,16 @@ class SaverOnMonitors : public ::testing::Test {
   // Every monitor's clock is open at its window's size, and its motion was reset to it: its
   // target lies within the amplitude of its middle (the target timer may have jumped it).
   void ExpectReadyClocks() const {
-    const int32_t amplitude = form_->State.Settings.AmplitudePixels;
+    const int32_t amplitude = form_->State.settings.AmplitudePixels;
     for (velmora::saver::MonitorClock* clock : Clocks()) {
       const Rect area = WindowArea(clock->Handle());
       SCOPED_TRACE(testing::Message() << "clock at " << area.left << "," << area.top);
       EXPECT_TRUE(IsWindowVisible(clock->Handle()));
-      EXPECT_TRUE(clock->Display().IsOpen());
-      EXPECT_EQ(clock->Display().Width(), area.Width());
-      EXPECT_EQ(clock->Display().Height(), area.Height());
-      EXPECT_LT(std::abs(clock->State.Model.TargetX - area.Width() / 2), amplitude);
-      EXPECT_LT(std::abs(clock->State.Model.TargetY - area.Height() / 2), amplitude);
+      EXPECT_TRUE(clock->Clock().Display().IsOpen());
+      EXPECT_EQ(clock->Clock().Display().Width(), area.Width());
+      EXPECT_EQ(clock->Clock().Display().Height(), area.Height());
+      EXPECT_LT(std::abs(clock->Clock().Motion().model.TargetX - area.Width() / 2), amplitude);
+      EXPECT_LT(std::abs(clock->Clock().Motion().model.TargetY - area.Height() / 2), amplitude);
     }
   }
 
@@ -139,7 +139,7 @@ TEST_F(SaverOnMonitors, EveryOtherMonitorGetsAClockOfItsOwn) {
 
   // The target jumps within each clock's own size, and each clock sways its own way.
   form_->TargetTimerTimer();
-  const int32_t amplitude = form_->State.Settings.AmplitudePixels;
+  const int32_t amplitude = form_->State.settings.AmplitudePixels;
   ASSERT_GT(amplitude, 1);
   std::set<std::pair<int32_t, int32_t>> jumps;
   const auto jumped = [&](const velmora::clock::ClockModel& model, int width, int height) {
@@ -148,10 +148,11 @@ TEST_F(SaverOnMonitors, EveryOtherMonitorGetsAClockOfItsOwn) {
     EXPECT_LT(std::abs(dy), amplitude);
     jumps.insert({dx, dy});
   };
-  velmora::saver::ClockDisplay& primary = *form_->Clocks.front().Display;
-  jumped(form_->Clocks.front().State.Model, primary.Width(), primary.Height());
+  velmora::saver::ClockDisplay& primary = form_->PrimaryClock->Display();
+  jumped(form_->PrimaryClock->Motion().model, primary.Width(), primary.Height());
   for (velmora::saver::MonitorClock* clock : Clocks())
-    jumped(clock->State.Model, clock->Display().Width(), clock->Display().Height());
+    jumped(clock->Clock().Motion().model, clock->Clock().Display().Width(),
+           clock->Clock().Display().Height());
   EXPECT_EQ(jumps.size(), 3u) << "the same jump on two clocks: the same random numbers";
 }
 
@@ -163,16 +164,17 @@ TEST_F(SaverOnMonitors, TheClocksFollowMonitorsAddedMovedAndRemoved) {
   // The right one moved up and grew: its window refits, its display and motion take the new
   // size; the left one is left as it was.
   // Only frames move the hand points, and none runs here.
-  form_->Clocks.front().State.Model.HandPoint(7) = {1, 2};
-  Clocks()[0]->State.Model.HandPoint(7) = {1, 2};
+  form_->PrimaryClock->Motion().model.HandPoint(7) = {1, 2};
+  Clocks()[0]->Clock().Motion().model.HandPoint(7) = {1, 2};
   Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{kLeft.area, RectAt(-800, -600, 800, 600)}));
   EXPECT_EQ(Clocks()[0]->Handle(), left);
-  EXPECT_EQ(Clocks()[0]->State.Model.HandPoint(7).X, 1) << "a clock whose monitor stayed goes on";
-  EXPECT_EQ(form_->Clocks.front().State.Model.HandPoint(7).X, 1) << "so does the primary's";
+  EXPECT_EQ(Clocks()[0]->Clock().Motion().model.HandPoint(7).X, 1)
+      << "a clock whose monitor stayed goes on";
+  EXPECT_EQ(form_->PrimaryClock->Motion().model.HandPoint(7).X, 1) << "so does the primary's";
   ExpectReadyClocks();
-  EXPECT_EQ(Clocks()[1]->Display().Width(), 800);
-  EXPECT_EQ(Clocks()[1]->State.Model.HandPoint(7).X, 400) << "reset to its new size";
+  EXPECT_EQ(Clocks()[1]->Clock().Display().Width(), 800);
+  EXPECT_EQ(Clocks()[1]->Clock().Motion().model.HandPoint(7).X, 400) << "reset to its new size";
 
   // The left one unplugged, and one added above the primary.
   Change({{kPrimary, Other(-800, -600, 800, 600), Other(0, -600, 1024, 600)}});
@@ -208,12 +210,12 @@ TEST_F(SaverOnMonitors, InputOnAMonitorsClockIsTheForms) {
   const HWND clock = Clocks()[0]->Handle();
   const HWND display = GetWindow(clock, GW_CHILD);
   ASSERT_NE(display, nullptr);
-  const bool fps = form_->State.Settings.ShowFps;
+  const bool fps = form_->State.settings.ShowFps;
   SendMessageW(clock, WM_CHAR, L'f', 0);
-  EXPECT_EQ(form_->State.Settings.ShowFps, !fps) << "F toggles the read-out of every clock";
+  EXPECT_EQ(form_->State.settings.ShowFps, !fps) << "F toggles the read-out of every clock";
   SendMessageW(clock, WM_CHAR, L'\t', 0);
   // Wherever the pointer was, the next move starts afresh.
-  form_->State.Mouse.FirstMouseMove = true;
+  form_->State.mouse.FirstMouseMove = true;
   // Moves on the display's window are judged on the screen: 10 pixels stay, 11 close.
   SendMessageW(display, WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
   SendMessageW(display, WM_MOUSEMOVE, 0, MAKELPARAM(110, 100));
@@ -287,13 +289,14 @@ TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
     return result;
   });
   Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
-  ASSERT_TRUE(form_->Clocks.front().Display->IsOpen());
+  ASSERT_TRUE(form_->PrimaryClock->Display().IsOpen());
   velmora::dxdraw::SetResultFilter({});
 
   Change({{kPrimary, Other(-800, -600, 800, 600)}});
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{RectAt(-800, -600, 800, 600)}));
-  EXPECT_FALSE(form_->Clocks.front().Display->IsOpen());
-  for (velmora::saver::MonitorClock* clock : Clocks()) EXPECT_FALSE(clock->Display().IsOpen());
+  EXPECT_FALSE(form_->PrimaryClock->Display().IsOpen());
+  for (velmora::saver::MonitorClock* clock : Clocks())
+    EXPECT_FALSE(clock->Clock().Display().IsOpen());
 }
 
 BOOL WINAPI TakeAwarenessContext(HANDLE) {
@@ -347,12 +350,12 @@ class SaverScaleChange : public SaverOnMonitors {
   void StartThreeClocks() {
     Start(true, {kPrimaryBeside, kWide, kWideToo});
     ASSERT_EQ(ClockAreas(), (std::vector<Rect>{kWide.area, kWideToo.area}));
-    form_->State.Settings.Pictures = false;
-    form_->State.Settings.ShowFps = false;
-    form_->State.Settings.Background = false;
+    form_->State.settings.Pictures = false;
+    form_->State.settings.ShowFps = false;
+    form_->State.settings.Background = false;
   }
-  velmora::saver::ClockDisplay& PrimaryDisplay() { return *form_->Clocks.front().Display; }
-  velmora::clock::ClockState& PrimaryClock() { return form_->Clocks.front().State; }
+  velmora::saver::ClockDisplay& PrimaryDisplay() { return form_->PrimaryClock->Display(); }
+  velmora::saver::SaverClock& PrimaryClock() { return *form_->PrimaryClock; }
 
   // One frame of every clock, without a failure of any display (which would wait for a retry).
   void DrawFrame() {
@@ -362,9 +365,11 @@ class SaverScaleChange : public SaverOnMonitors {
 
   // Every clock at rest in the middle of its display, then one frame of them all.
   void DrawRestingClocks() {
-    PrimaryClock().Model.ResetClockModel(PrimaryDisplay().Width(), PrimaryDisplay().Height());
+    PrimaryClock().Motion().model.ResetClockModel(PrimaryDisplay().Width(),
+                                                  PrimaryDisplay().Height());
     for (velmora::saver::MonitorClock* clock : Clocks())
-      clock->State.Model.ResetClockModel(clock->Display().Width(), clock->Display().Height());
+      clock->Clock().Motion().model.ResetClockModel(clock->Clock().Display().Width(),
+                                                    clock->Clock().Display().Height());
     DrawFrame();
   }
 
@@ -404,35 +409,35 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
   const std::vector<Rect> areas = ClockAreas();
   RECT form_area = {};
   GetWindowRect(form_->Handle(), &form_area);
-  const int32_t amplitude = form_->State.Settings.AmplitudePixels;
+  const int32_t amplitude = form_->State.settings.AmplitudePixels;
   ASSERT_GT(amplitude, 1);
 
   // The large monitor goes to 200 %: its clock is started again at its middle, as at a start.
-  large.State.Model.HandPoint(7) = {1, 2};
+  large.Clock().Motion().model.HandPoint(7) = {1, 2};
   SendDpiChanged(large.Handle(), 192);
-  EXPECT_EQ(large.State.Scale, velmora::clock::ScaleForDpi(192));
-  EXPECT_EQ(large.State.Model.Amplitude, 2 * amplitude);
-  EXPECT_EQ(large.State.Model.HandPoint(7).X, large.Display().Width() / 2);
-  EXPECT_EQ(large.State.Model.TargetY, large.Display().Height() / 2);
+  EXPECT_EQ(large.Clock().Scale(), velmora::clock::ScaleForDpi(192));
+  EXPECT_EQ(large.Clock().Motion().model.Amplitude, 2 * amplitude);
+  EXPECT_EQ(large.Clock().Motion().model.HandPoint(7).X, large.Clock().Display().Width() / 2);
+  EXPECT_EQ(large.Clock().Motion().model.TargetY, large.Clock().Display().Height() / 2);
   DrawRestingClocks();
   {
     SCOPED_TRACE("the large monitor at 200 %");
-    ExpectDrawnAt(large.Display(), 192);
-    ExpectDrawnAt(left.Display(), 96);
+    ExpectDrawnAt(large.Clock().Display(), 192);
+    ExpectDrawnAt(left.Clock().Display(), 96);
     ExpectDrawnAt(PrimaryDisplay(), 96);
   }
-  EXPECT_EQ(left.State.Model.Amplitude, amplitude);
+  EXPECT_EQ(left.Clock().Motion().model.Amplitude, amplitude);
 
   // Then the primary's.
   SendDpiChanged(form_->Handle(), 192);
-  EXPECT_EQ(PrimaryClock().Scale, velmora::clock::ScaleForDpi(192));
-  EXPECT_EQ(PrimaryClock().Model.Amplitude, 2 * amplitude);
+  EXPECT_EQ(PrimaryClock().Scale(), velmora::clock::ScaleForDpi(192));
+  EXPECT_EQ(PrimaryClock().Motion().model.Amplitude, 2 * amplitude);
   DrawRestingClocks();
   {
     SCOPED_TRACE("the primary at 200 % too");
     ExpectDrawnAt(PrimaryDisplay(), 192);
-    ExpectDrawnAt(large.Display(), 192);
-    ExpectDrawnAt(left.Display(), 96);
+    ExpectDrawnAt(large.Clock().Display(), 192);
+    ExpectDrawnAt(left.Clock().Display(), 96);
   }
 
   // The windows keep covering their monitors, whatever the system suggested.
@@ -448,12 +453,14 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
   }
   EXPECT_TRUE(PrimaryDisplay().IsOpen());
   for (velmora::saver::MonitorClock* clock : Clocks()) {
-    EXPECT_TRUE(clock->Display().IsOpen());
-    EXPECT_EQ(clock->Display().Width(), clock->Area().Width());
+    EXPECT_TRUE(clock->Clock().Display().IsOpen());
+    EXPECT_EQ(clock->Clock().Display().Width(), clock->Area().Width());
   }
-  EXPECT_EQ(large.Display().PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
+  EXPECT_EQ(large.Clock().Display().PictureRect(velmora::clock::ClockPicture::Hour),
+            (Rect{0, 0, 10, 10}));
   EXPECT_EQ(PrimaryDisplay().PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 10, 10}));
-  EXPECT_EQ(left.Display().PictureRect(velmora::clock::ClockPicture::Hour), (Rect{0, 0, 5, 5}));
+  EXPECT_EQ(left.Clock().Display().PictureRect(velmora::clock::ClockPicture::Hour),
+            (Rect{0, 0, 5, 5}));
 }
 
 // What the message says is taken as any scale the system gives is; a scale that has not changed
@@ -468,13 +475,14 @@ TEST_F(SaverScaleChange, TheNewScaleIsTakenAsAnyAndAnUnchangedOneChangesNothing)
   } changes[] = {{10000, 480, true}, {480, 480, false}, {0, 96, true}, {96, 96, false}};
   for (const auto& change : changes) {
     SCOPED_TRACE(change.dpi);
-    clock.State.Model.HandPoint(7) = {1, 2};
+    clock.Clock().Motion().model.HandPoint(7) = {1, 2};
     SendDpiChanged(clock.Handle(), change.dpi);
-    EXPECT_EQ(clock.State.Scale, velmora::clock::ScaleForDpi(change.taken));
-    EXPECT_EQ(clock.State.Model.HandPoint(7).X, change.reset ? clock.Display().Width() / 2 : 1);
+    EXPECT_EQ(clock.Clock().Scale(), velmora::clock::ScaleForDpi(change.taken));
+    EXPECT_EQ(clock.Clock().Motion().model.HandPoint(7).X,
+              change.reset ? clock.Clock().Display().Width() / 2 : 1);
     DrawFrame();
     const int n = velmora::clock::ScaleForDpi(change.taken).picture_multiple;
-    EXPECT_EQ(clock.Display().PictureRect(velmora::clock::ClockPicture::Hour),
+    EXPECT_EQ(clock.Clock().Display().PictureRect(velmora::clock::ClockPicture::Hour),
               (Rect{0, 0, 5 * n, 5 * n}));
   }
   ExpectReadyClocks();
@@ -488,22 +496,22 @@ TEST_F(SaverOnMonitors, ASaverNotAwareOfEachMonitorsScaleIgnoresTheMessage) {
   ASSERT_EQ(Clocks().size(), 1u);
   SendDpiChanged(form_->Handle(), 192);
   SendDpiChanged(Clocks()[0]->Handle(), 192);
-  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::clock::kUnscaled);
-  EXPECT_EQ(Clocks()[0]->State.Scale, velmora::clock::kUnscaled);
+  EXPECT_EQ(form_->PrimaryClock->Scale(), velmora::clock::kUnscaled);
+  EXPECT_EQ(Clocks()[0]->Clock().Scale(), velmora::clock::kUnscaled);
 }
 
 // Full screen, the display mode is drawn at scale 1 whatever the monitor's. (The form only has the
 // setting here: an exclusive mode in this process needs Wine's GDI renderer.)
 TEST_F(SaverOnMonitors, FullScreenStaysAtScaleOne) {
   DpiAwareSaver aware(velmora::monitors::DpiAwareness::PerMonitor);
-  form_->State.Settings.FullScreen = true;
+  form_->State.settings.FullScreen = true;
   Start(true, {kPrimary, kLeft});
   ASSERT_TRUE(Clocks().empty());
-  const velmora::clock::ClockModel before = form_->Clocks.front().State.Model;
+  const velmora::clock::ClockModel before = form_->PrimaryClock->Motion().model;
   SendDpiChanged(form_->Handle(), 192);
-  EXPECT_EQ(form_->Clocks.front().State.Scale, velmora::clock::kUnscaled);
-  EXPECT_EQ(form_->Clocks.front().Display->Scale(), velmora::clock::kUnscaled);
-  EXPECT_EQ(form_->Clocks.front().State.Model.Amplitude, before.Amplitude);
+  EXPECT_EQ(form_->PrimaryClock->Scale(), velmora::clock::kUnscaled);
+  EXPECT_EQ(form_->PrimaryClock->Display().Scale(), velmora::clock::kUnscaled);
+  EXPECT_EQ(form_->PrimaryClock->Motion().model.Amplitude, before.Amplitude);
   EXPECT_EQ(form_->Covers->Windows().size(), 1u);
 }
 

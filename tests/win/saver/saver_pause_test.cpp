@@ -254,7 +254,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
     int frames_while_paused = -1;
     bool target_timer_while_paused = true;
     ASSERT_TRUE(Run([&] {
-      if (!form->Clocks.front().Display->IsOpen()) return false;
+      if (!form->PrimaryClock->Display().IsOpen()) return false;
       if (!c.ending) return frames_ >= 3;
       if (!made_at) made_at = GetTickCount64();
       if (frames_while_paused < 0) {
@@ -278,7 +278,7 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
 // when the target timer next fires (the longest delay, 9,999 ms).
 TEST_F(SaverPause, AResumeSentDuringTheWaitBringsTheNextFrameAtOnce) {
   velmora::saver::SaverForm* form = MakeForm({});
-  form->State.Settings.DelayMs = 9999;
+  form->State.settings.DelayMs = 9999;
   form->TargetTimer.SetInterval(9999);
   velmora::winui::Application::Instance().SetMessageWait(WaitAsWindowsDoes);
   const HWND window = form->Handle();
