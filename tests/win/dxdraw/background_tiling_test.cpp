@@ -17,7 +17,7 @@
 #include "dxdraw/surface_win.h"
 #include "dxdraw/tiled_background_win.h"
 #include "support/host_window_win.h"
-#include "support/injected_failure_win.h"
+#include "support/injected_results_win.h"
 #include "support/tiled_picture.h"
 #include "support/window_pixels_win.h"
 #include "winui/display_window.h"
@@ -156,7 +156,7 @@ TEST_F(BackgroundTiling, WithoutMemoryForTheBlockThePictureIsCopiedTileByTile) {
   const int64_t before = back.BlitCount();
   // Whole copies of 7 x 5 across 320 x 240: a block of 322 x 240.
   {
-    const test_support::InjectedFailure no_memory({"CreateSurface (322x240)"}, DDERR_OUTOFMEMORY);
+    const test_support::InjectedResults no_memory({"CreateSurface (322x240)"}, DDERR_OUTOFMEMORY);
     background.Draw(back, {3.7, -2.2});
   }
   EXPECT_FALSE(background.BlockSurface());

@@ -24,14 +24,14 @@
 #include "present/flip_sequence.h"
 #include "present/present_pacing_win.h"
 #include "support/host_window_win.h"
-#include "support/injected_failure_win.h"
+#include "support/injected_results_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
 #include "winui/display_window.h"
 
 namespace {
 
-using test_support::InjectedFailure;
+using test_support::InjectedResults;
 using velmora::Rect;
 using velmora::present::CopyRoute;
 
@@ -123,7 +123,7 @@ TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   // painter, and is left out of this present's parts and the next one's.
   display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
   {
-    const InjectedFailure lost({"Lock (present)", "Blt (present)"}, DDERR_SURFACELOST);
+    const InjectedResults lost({"Lock (present)", "Blt (present)"}, DDERR_SURFACELOST);
     EXPECT_NO_THROW(Frame({0, 0, 1, 1}, 0));
   }
 
@@ -133,7 +133,7 @@ TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
 
   // Any other failure to present is the display's failure.
-  const InjectedFailure failing({"Lock (present)", "Blt (present)"}, DDERR_GENERIC);
+  const InjectedResults failing({"Lock (present)", "Blt (present)"}, DDERR_GENERIC);
   EXPECT_THROW(Frame({0, 0, 1, 1}, 0), velmora::dxdraw::DirectDrawError);
 }
 
@@ -149,7 +149,7 @@ TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
     // Changed before the failing present, past the painter: no part of any frame.
     display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
     {
-      const InjectedFailure fails({failing}, E_FAIL);
+      const InjectedResults fails({failing}, E_FAIL);
       EXPECT_THROW(Frame({0, 0, 1, 1}, 0), velmora::dxdraw::DirectDrawError);
     }
     Frame({50, 10, 60, 20}, kRed);

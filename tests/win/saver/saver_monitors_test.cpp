@@ -21,6 +21,7 @@
 #include "monitors/clock_layout.h"
 #include "monitors/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
+#include "support/injected_results_win.h"
 #include "support/message_box_watcher_win.h"
 #include "support/message_pump_win.h"
 #include "support/monitor_areas.h"
@@ -279,18 +280,17 @@ TEST_F(SaverOnMonitors, AListChangingManyTimesOverEndsWithItsLastLayout) {
 TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
   Start(true, {kPrimary, kLeft, kRight});
   ASSERT_EQ(Clocks().size(), 2u);
-  struct Injection {
-    ~Injection() { velmora::dxdraw::SetResultFilter({}); }
-  } injection;
-  // The primary's display opens again, the first monitor's clock's fails.
-  int made = 0;
-  velmora::dxdraw::SetResultFilter([&made](std::string_view call, HRESULT result) {
-    if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
-    return result;
-  });
-  Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
-  ASSERT_TRUE(form_->PrimaryClock->Display().IsOpen());
-  velmora::dxdraw::SetResultFilter({});
+  {
+    // The primary's display opens again, the first monitor's clock's fails.
+    int made = 0;
+    const test_support::InjectedResults second_fails(
+        [&made](std::string_view call, HRESULT result) {
+          if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
+          return result;
+        });
+    Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
+    ASSERT_TRUE(form_->PrimaryClock->Display().IsOpen());
+  }
 
   Change({{kPrimary, Other(-800, -600, 800, 600)}});
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{RectAt(-800, -600, 800, 600)}));
