@@ -77,6 +77,12 @@ PreviewHostWindow::PreviewHostWindow(int width, int height)
                   .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
                   .title = L"Preview host"}) {}
 
+velmora::Rect WindowArea(HWND window) {
+  RECT area = {};
+  GetWindowRect(window, &area);
+  return {area.left, area.top, area.right, area.bottom};
+}
+
 HWND PreviewChildOf(HWND host) {
   return FindWindowExA(host, nullptr, "Zarvic2ScreenSaverPreview", nullptr);
 }

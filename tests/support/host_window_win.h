@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/geometry.h"
+
 namespace test_support {
 
 struct HostWindowOptions {
@@ -40,6 +42,9 @@ class PreviewHostWindow : public HostWindow {
  public:
   PreviewHostWindow(int width, int height);
 };
+
+// Where `window` lies on the screen.
+velmora::Rect WindowArea(HWND window);
 
 // The preview's child window inside `host`, if there is one.
 HWND PreviewChildOf(HWND host);

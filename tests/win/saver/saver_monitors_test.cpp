@@ -21,6 +21,7 @@
 #include "monitors/clock_layout.h"
 #include "monitors/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
+#include "support/host_window_win.h"
 #include "support/injected_results_win.h"
 #include "support/message_box_watcher_win.h"
 #include "support/message_pump_win.h"
@@ -32,6 +33,7 @@ namespace {
 
 using test_support::Other;
 using test_support::Primary;
+using test_support::WindowArea;
 using velmora::Rect;
 using velmora::RectAt;
 using velmora::monitors::MonitorArea;
@@ -43,12 +45,6 @@ class MadeUpMonitors : public velmora::monitors::MonitorList {
   }
   std::optional<std::vector<velmora::monitors::MonitorArea>> monitors;
 };
-
-Rect WindowArea(HWND window) {
-  RECT area = {};
-  GetWindowRect(window, &area);
-  return {area.left, area.top, area.right, area.bottom};
-}
 
 // Beside this test's one real screen, as a desk lays monitors out.
 const velmora::monitors::MonitorArea kPrimary = Primary(0, 0, 1024, 768);
