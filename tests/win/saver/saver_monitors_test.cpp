@@ -62,6 +62,9 @@ class SaverOnMonitors : public ::testing::Test {
   }
   ~SaverOnMonitors() override {
     velmora::winui::Application::Instance().Shutdown();
+    // An input that closed the saver asked its loop, which these tests never run, to end: the
+    // request is taken here rather than left to end the next test's loop at once.
+    test_support::PumpWaitingMessages();
     for (const std::wstring& text : boxes_.Texts())
       ADD_FAILURE() << "a message box: " << text.c_str();
   }
