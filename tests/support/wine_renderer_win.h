@@ -4,9 +4,19 @@
 // Wine prefix (each test run owns one) to Wine's GDI renderer before any saver starts; the
 // default renderer has tests of its own (wine_renderers, run_script). On Windows the keys are
 // ignored.
+// In-process tests cannot switch: Wine reads the renderer once, as the process loads Direct3D.
+// Those that read presented frames back, or run full screen, belong to suites named Gdi*, which
+// the test "win_gdi_renderer" runs under the GDI renderer and the tests "win_N_of_M" leave out.
+// They fail where presents cannot reach the window's pixels rather than skip their checks, so that
+// a suite renamed out of that pattern fails in those instead of passing unchecked.
 #pragma once
 
 namespace test_support {
+
+inline constexpr char kNeedsGdiRenderer[] =
+    "presents do not reach the window's pixels here: under Wine this test needs the GDI "
+    "renderer set before the process starts (VELMORA_WINE_RENDERER=gdi, as the test "
+    "\"win_gdi_renderer\" runs the Gdi* suites)";
 
 void UseWineGdiRenderer();
 // Whether a window's device context shows what DirectDraw presented in it: on Windows, and under

@@ -8,3 +8,5 @@
 # heap starts right after the loader, far below the page; Windows programs' own addresses are
 # Wine's to choose either way.
 wine64=(setarch "$(uname -m)" -R /usr/lib/wine/wine64)
+# The 32-bit loader, which alone runs programs in a prefix made for 32-bit Windows only.
+wine32=(setarch "$(uname -m)" -R /usr/lib/wine/wine)

@@ -151,6 +151,10 @@ std::optional<DWORD> RunChild(const fs::path& folder, size_t first, std::string&
                          L"\" --gtest_filter=BitmapSystemLoader.LoadsTheSamplesItIsGiven";
   SetEnvironmentVariableW(kFolderVariable, folder.c_str());
   SetEnvironmentVariableW(kFirstVariable, std::to_wstring(first).c_str());
+  // The child runs the one test its filter names, which this process's shard of the tests may
+  // leave out: gtest's sharding stays with the parent, which has read it already.
+  SetEnvironmentVariableW(L"GTEST_TOTAL_SHARDS", nullptr);
+  SetEnvironmentVariableW(L"GTEST_SHARD_INDEX", nullptr);
   SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
   HANDLE nul =
       CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);

@@ -1,9 +1,9 @@
 // What a frame's painter and its presenter put in the display's window, read back from the
 // window: the parts a frame changed, the whole frame after a copy that failed (GDI's among them)
 // or a repaint, and a stretched copy when the window and the back surface differ in size; copied
-// through GDI and through the primary surface. Read back only where copies reach the window's
-// pixels (the test "win_gdi_renderer" under Wine); skipped elsewhere. And the black under an
-// opaque backdrop, left out; and what the painter gives its presenter, read from the painter.
+// through GDI and through the primary surface; under Wine, only with its GDI renderer (the test
+// "win_gdi_renderer"), and failing without it. And the black under an opaque backdrop, left out;
+// and what the painter gives its presenter, read from the painter.
 #include "present/frame_painter_win.h"
 #include "present/presenter_win.h"
 
@@ -104,17 +104,16 @@ class Delivered {
 };
 
 // Each test runs with both ways of copying to the window: through GDI and through the primary.
-class WindowedPresentTest : public Delivered, public ::testing::TestWithParam<bool> {
+class GdiWindowedPresentTest : public Delivered, public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (!test_support::PresentsReachWindowPixels())
-      GTEST_SKIP() << "presents do not reach the window's pixels under this renderer";
+    ASSERT_TRUE(test_support::PresentsReachWindowPixels()) << test_support::kNeedsGdiRenderer;
     if (!Make(GetParam())) GTEST_SKIP() << "not a 32-bit display";
   }
   void TearDown() override { End(); }
 };
 
-TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
+TEST_P(GdiWindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   Frame({0, 0, 1, 1}, 0);  // the first present copies the whole surface anyway
   Frame({10, 10, 30, 30}, kRed);
   EXPECT_EQ(Shown(20, 20), RGB(255, 0, 0));
@@ -139,7 +138,7 @@ TEST_P(WindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
 
 // GDI giving no device context, or copying no rows: the present fails, and the next one copies
 // the whole frame, though it changed only its own part.
-TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
+TEST_P(GdiWindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
   if (!GetParam()) GTEST_SKIP() << "copies through GDI only";
   for (const char* failing : {"GetDC (present)", "SetDIBitsToDevice (present)"}) {
     SCOPED_TRACE(failing);
@@ -158,7 +157,7 @@ TEST_P(WindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
   }
 }
 
-TEST_P(WindowedPresentTest, OnlyWhatChangedIsCopiedWhileTheScreenShowsTheLastFrame) {
+TEST_P(GdiWindowedPresentTest, OnlyWhatChangedIsCopiedWhileTheScreenShowsTheLastFrame) {
   Frame({10, 10, 30, 30}, kRed);
   // Drawn past the painter: no part of the next frame, so the screen keeps its black there.
   display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
@@ -168,7 +167,7 @@ TEST_P(WindowedPresentTest, OnlyWhatChangedIsCopiedWhileTheScreenShowsTheLastFra
   EXPECT_EQ(Shown(20, 20), RGB(0, 0, 0)) << "last frame's square, cleared where it was";
 }
 
-TEST_P(WindowedPresentTest, ACoveredWindowIsCopiedWholeOnceUncovered) {
+TEST_P(GdiWindowedPresentTest, ACoveredWindowIsCopiedWholeOnceUncovered) {
   Frame({10, 10, 30, 30}, kRed);
   // Painted over by GDI, as when another window lay over it; the system asks for a repaint.
   HDC dc = GetDC(window_.Handle());
@@ -182,7 +181,7 @@ TEST_P(WindowedPresentTest, ACoveredWindowIsCopiedWholeOnceUncovered) {
   EXPECT_EQ(Shown(5, 5), RGB(0, 0, 0));
 }
 
-TEST_P(WindowedPresentTest, AWindowOfAnotherSizeGetsTheFrameStretched) {
+TEST_P(GdiWindowedPresentTest, AWindowOfAnotherSizeGetsTheFrameStretched) {
   // The window grows to twice the surface's size, as before the display is made again.
   MoveWindow(host_.Handle(), 0, 0, 2 * kWidth, 2 * kHeight, TRUE);
   window_.FitParent();
@@ -191,7 +190,7 @@ TEST_P(WindowedPresentTest, AWindowOfAnotherSizeGetsTheFrameStretched) {
   EXPECT_EQ(Shown(2 * kWidth / 2 + 10, 10), RGB(0, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(CopiedThrough, WindowedPresentTest, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(CopiedThrough, GdiWindowedPresentTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Gdi" : "PrimarySurface");
                          });

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -213,7 +212,7 @@ TEST(ClockDisplayFullScreen, EveryFrameIsPaintedWhole) {
 // canvas, and its window must show its back surface.
 // Run with both ways of copying to the window (through GDI and through the primary surface), at
 // 96 dpi and at 192 dpi on a window twice the size, where the text is smoothed.
-class WindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int>> {
+class GdiWindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int>> {
  protected:
   struct Clock {
     Clock(int left, bool whole, bool gdi, const velmora::clock::DisplayScale& scale)
@@ -278,10 +277,8 @@ class WindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, int
   }
 };
 
-TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow) {
-  // The window's pixels are checked where they show the presents (the test "win_gdi_renderer").
-  const bool window_shows_presents = test_support::PresentsReachWindowPixels();
-  if (!window_shows_presents) std::puts("Wine's default renderer: the window is not read back");
+TEST_P(GdiWindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow) {
+  ASSERT_TRUE(test_support::PresentsReachWindowPixels()) << test_support::kNeedsGdiRenderer;
   const auto [gdi, dpi] = GetParam();
   const velmora::clock::DisplayScale scale = velmora::clock::ScaleForDpi(dpi);
   Clock tracked(0, false, gdi, scale), whole(tracked.width + 20, true, gdi, scale);
@@ -309,16 +306,14 @@ TEST_P(WindowedChangesTest, FramesCopiedWhereTheyChangedShowWhatWholeFramesShow)
       }
       const test_support::Pixels back = tracked.Back();
       ASSERT_EQ(back.colours, whole.Back().colours) << "frame " << frame;
-      if (window_shows_presents) {
-        ASSERT_EQ(test_support::CaptureClientArea(tracked.display->Window().Handle()).colours,
-                  back.colours)
-            << "frame " << frame;
-      }
+      ASSERT_EQ(test_support::CaptureClientArea(tracked.display->Window().Handle()).colours,
+                back.colours)
+          << "frame " << frame;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CopiedThrough, WindowedChangesTest,
+INSTANTIATE_TEST_SUITE_P(CopiedThrough, GdiWindowedChangesTest,
                          ::testing::Combine(::testing::Values(true, false),
                                             ::testing::Values(96, 192)),
                          [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {

@@ -137,6 +137,10 @@ class SaverForm : public ::testing::Test {
   bool closed_ = false;
 };
 
+// The tests that run full screen or read the presented frames back from the window, under Wine's
+// GDI renderer (see support/wine_renderer_win.h).
+class GdiSaverForm : public SaverForm {};
+
 TEST_F(SaverForm, TheClockStartsInTheMiddleOfTheDesignSizeWhateverTheScreen) {
   ASSERT_GT(GetSystemMetrics(SM_CXSCREEN), 640);
   EXPECT_EQ(Clock().model.CentreX, 320);
@@ -227,9 +231,8 @@ int SaverForm::ExpectShownOnceAfterQuietRetries(std::function<void()> act,
 // before.
 void SaverForm::ExpectShownOutOfFullScreen(const char* call, HRESULT result) {
   // Under Wine's default (OpenGL) renderer, this process hangs in moving the display's window
-  // once the exclusive mode is set: the test "win_gdi_renderer" runs these under the GDI one.
-  if (!test_support::PresentsReachWindowPixels())
-    GTEST_SKIP() << "full screen in this process needs Wine's GDI renderer";
+  // once the exclusive mode is set.
+  ASSERT_TRUE(test_support::PresentsReachWindowPixels()) << test_support::kNeedsGdiRenderer;
   static const char* failing_call;
   static HRESULT failing_result;
   failing_call = call;
@@ -251,13 +254,13 @@ void SaverForm::ExpectShownOutOfFullScreen(const char* call, HRESULT result) {
 }
 
 // The display refuses every flip.
-TEST_F(SaverForm, AFlipRefusedInFullScreenIsShownOutOfFullScreen) {
+TEST_F(GdiSaverForm, AFlipRefusedInFullScreenIsShownOutOfFullScreen) {
   ExpectShownOutOfFullScreen("Flip", E_FAIL);
 }
 
 // A flip that never completes: each frame waits for it a bounded time and is dropped, until it has
 // been pending so long that the display is given up; never a frozen saver.
-TEST_F(SaverForm, AFlipThatNeverCompletesIsShownOutOfFullScreen) {
+TEST_F(GdiSaverForm, AFlipThatNeverCompletesIsShownOutOfFullScreen) {
   ExpectShownOutOfFullScreen("GetFlipStatus", DDERR_WASSTILLDRAWING);
 }
 
@@ -320,8 +323,8 @@ TEST_F(SaverForm, NumeralsThatCannotBeWrittenInAnyFrameAreShownOnce) {
 // The display off, then the session locked over it, then the display on: still paused; the
 // unlock brings frames back, drawn whole over whatever the screen showed meanwhile, with the
 // frame rate read as before the pause.
-TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
-  const bool window_shows_presents = test_support::PresentsReachWindowPixels();
+TEST_F(GdiSaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
+  ASSERT_TRUE(test_support::PresentsReachWindowPixels()) << test_support::kNeedsGdiRenderer;
   const HWND form = form_->Handle();
   int phase = 0;
   int paused_at = 0;
@@ -368,7 +371,7 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
                         if (!waited(500)) return false;
                         expect(frames_ == paused_at, "no frame while the session is locked");
                         expect(!form_->TargetTimer.Enabled(), "the target timer waits too");
-                        if (window_shows_presents) {
+                        {
                           // Something else on the screen where the clock's frames never change it.
                           // The bottom right corner: the read-out is at the top left, the clock in
                           // the middle.
@@ -392,7 +395,7 @@ TEST_F(SaverForm, PausesWhileAnyReasonHoldsAndComesBackWhole) {
                         if (frames_ == paused_at) return waited(5000);
                         expect(rate_after == rate_before,
                                "the read-out keeps the rate from before the pause");
-                        if (window_shows_presents) {
+                        {
                           const test_support::Pixels shown =
                               test_support::CaptureClientArea(Display().Window().Handle());
                           expect(shown.At(shown.width - 4, shown.height - 4) != RGB(255, 0, 255),

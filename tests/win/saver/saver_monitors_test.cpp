@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -81,6 +82,20 @@ class SaverOnMonitors : public ::testing::Test {
     monitors_.monitors = std::move(monitors);
     SendMessageW(form_->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
     test_support::PumpWaitingMessages();
+  }
+
+  // As Change, but no timer fires meanwhile (their messages stay queued): a retry that is due
+  // stays due, however long the fit takes on a busy machine.
+  void ChangeBeforeAnyTimer(std::vector<velmora::monitors::MonitorArea> monitors) {
+    monitors_.monitors = std::move(monitors);
+    SendMessageW(form_->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE)) {
+      if (message.message == WM_QUIT) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
   }
 
   std::vector<velmora::saver::MonitorClock*> Clocks() const {
@@ -287,15 +302,18 @@ TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
           if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
           return result;
         });
-    Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
+    // The retry is a quarter second away: the changes come before it, however slow the machine.
+    ChangeBeforeAnyTimer({kPrimary, kLeft, Other(-800, -600, 800, 600)});
     ASSERT_TRUE(form_->PrimaryClock->Display().IsOpen());
+    ASSERT_TRUE(form_->DisplayRetryTimer.Enabled()) << "no retry is due";
   }
 
-  Change({{kPrimary, Other(-800, -600, 800, 600)}});
+  ChangeBeforeAnyTimer({kPrimary, Other(-800, -600, 800, 600)});
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{RectAt(-800, -600, 800, 600)}));
   EXPECT_FALSE(form_->PrimaryClock->Display().IsOpen());
   for (velmora::saver::MonitorClock* clock : Clocks())
     EXPECT_FALSE(clock->Clock().Display().IsOpen());
+  EXPECT_TRUE(form_->DisplayRetryTimer.Enabled()) << "the retry is no longer due";
 }
 
 BOOL WINAPI TakeAwarenessContext(HANDLE) {
