@@ -14,8 +14,8 @@
 #include "support/command_line_option_win.h"
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
+#include "support/preview_worker_win.h"
 #include "support/run_clock_win.h"
-#include "winui/thread.h"
 
 namespace {
 
@@ -79,9 +79,8 @@ void MeasureProgram(const std::wstring& scr) {
   }
   HWND child = nullptr;
   while (CounterSeconds() - start < 15) {
-    child = FindWindowExA(host, nullptr, "Zarvic2ScreenSaverPreview", nullptr);
-    if (child && (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE)) break;
-    child = nullptr;
+    child = test_support::ShownPreviewChildOf(host);
+    if (child) break;
     PumpFor(0.002);
   }
   const double shown = CounterSeconds() - start;
@@ -148,8 +147,7 @@ void MeasureHosted() {
   TimingCanvas canvas(dc);
   const double cpu_at_start = CpuSeconds(GetCurrentProcess());
   const double start = CounterSeconds();
-  auto* worker = velmora::winui::StartThread<velmora::preview::TSaverThread>(
-      true, &canvas, velmora::Rect{0, 0, kWidth, kHeight});
+  test_support::PreviewWorker<> worker(&canvas, velmora::Rect{0, 0, kWidth, kHeight});
   RunLoopFor(host, 1000);
   // Start-up (the screen snapshot above all) is counted apart from the running.
   const double cpu_start_up = CpuSeconds(GetCurrentProcess()) - cpu_at_start;
@@ -159,8 +157,7 @@ void MeasureHosted() {
   const double wall = CounterSeconds() - wall_before;
   const double cpu = CpuSeconds(GetCurrentProcess()) - cpu_before;
   const double span = CounterSeconds() - start;
-  worker->Terminate();
-  PumpFor(0.7);  // lets the worker see the stop and go
+  if (!worker.Stop()) std::printf("hosted:  the worker did not stop\n");
 
   const size_t frames = canvas.frame_starts.size();
   double draw_total = 0;

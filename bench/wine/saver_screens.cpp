@@ -18,6 +18,7 @@
 #include "e2e/harness/saver_fixtures.h"
 #include "support/host_process_win.h"
 #include "support/run_clock_win.h"
+#include "support/system_dpi_win.h"
 #include "support/wine_renderer_win.h"
 
 namespace {
@@ -26,20 +27,6 @@ namespace {
 constexpr POINT kRest = {400, 300};
 // The saver's start and first frames, left out of the figures.
 constexpr DWORD kSettleMs = 3000;
-
-// The screen's dots per inch for the programs started from now on, as the display settings set
-// it; false where the registry refused.
-bool SetScreenDpi(DWORD dpi) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
-                      nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return false;
-  const bool set =
-      RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                     sizeof(dpi)) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return set;
-}
 
 // The CPU seconds of every process of the machine in `folders` (/proc folders), added up.
 std::optional<double> CpuSecondsOf(const std::vector<std::wstring>& folders) {
@@ -50,13 +37,6 @@ std::optional<double> CpuSecondsOf(const std::vector<std::wstring>& folders) {
     total += *seconds;
   }
   return total;
-}
-
-std::optional<double> XServerCpuSeconds() {
-  const char* pid = std::getenv("VELMORA_XVFB_PID");
-  if (pid == nullptr || *pid == '\0') return std::nullopt;
-  return test_support::HostProcessCpuSeconds(L"Z:\\proc\\" +
-                                             std::wstring(pid, pid + std::strlen(pid)) + L"\\");
 }
 
 }  // namespace
@@ -77,7 +57,8 @@ int main(int argc, char** argv) {
   }
   // Wine's GDI renderer, as the end-to-end runs use, so frames reach the screen.
   test_support::UseWineGdiRenderer();
-  if (!SetScreenDpi(dpi)) {
+  const test_support::SystemDpi system_dpi(dpi);
+  if (!system_dpi.Applied()) {
     std::fprintf(stderr, "saver_screens: cannot set the screen's dpi\n");
     return 1;
   }
@@ -93,12 +74,12 @@ int main(int argc, char** argv) {
   Sleep(kSettleMs);
   const std::vector<std::wstring> processes = test_support::HostProcessesOf(sandbox.ScrPath());
   const std::optional<double> saver_before = CpuSecondsOf(processes);
-  const std::optional<double> x_before = XServerCpuSeconds();
+  const std::optional<double> x_before = test_support::XServerCpuSeconds();
   const double start = test_support::CounterSeconds();
   Sleep(static_cast<DWORD>(seconds * 1000));
   const double wall = test_support::CounterSeconds() - start;
   const std::optional<double> saver_after = CpuSecondsOf(processes);
-  const std::optional<double> x_after = XServerCpuSeconds();
+  const std::optional<double> x_after = test_support::XServerCpuSeconds();
   if (processes.empty() || !saver_before || !saver_after || !x_before || !x_after) {
     std::fprintf(stderr, "saver_screens: cannot read the saver's or the X server's CPU time\n");
     return 1;

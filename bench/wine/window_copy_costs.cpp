@@ -39,13 +39,6 @@ struct Case {
   After after = After::Nothing;
 };
 
-std::optional<double> XServerCpuSeconds() {
-  const char* pid = std::getenv("VELMORA_XVFB_PID");
-  if (pid == nullptr || *pid == '\0') return std::nullopt;
-  return test_support::HostProcessCpuSeconds(L"Z:\\proc\\" +
-                                             std::wstring(pid, pid + std::strlen(pid)) + L"\\");
-}
-
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window, message, wparam, lparam);
 }
@@ -149,7 +142,7 @@ int main(int argc, char** argv) {
     long frames = 0;
     const double start = test_support::CounterSeconds();
     const double cpu_start = test_support::CpuSeconds();
-    const std::optional<double> x_start = XServerCpuSeconds();
+    const std::optional<double> x_start = test_support::XServerCpuSeconds();
     double next = start;
     while (test_support::CounterSeconds() - start < seconds) {
       test_support::PumpWaitingMessages();
@@ -189,7 +182,7 @@ int main(int argc, char** argv) {
       if (wait > 0) Sleep(static_cast<DWORD>(wait * 1000));
     }
     const double cpu = test_support::CpuSeconds() - cpu_start;
-    const std::optional<double> x_end = XServerCpuSeconds();
+    const std::optional<double> x_end = test_support::XServerCpuSeconds();
     std::printf("%-58s %7ld %7.0f %9.3f %9.3f\n", each.name, frames, pixels_a_frame,
                 cpu * 1000 / frames, x_start && x_end ? (*x_end - *x_start) * 1000 / frames : -1.0);
     std::fflush(stdout);

@@ -74,6 +74,7 @@ class TDXDraw {
   HWND Window() const { return window_.Handle(); }
   TDirectDrawSurface& BackSurface() { return back_; }
   IDirectDraw7* DirectDraw() const { return direct_draw_; }
+  // For tests: the display's mode.
   DisplayMode CurrentMode() const { return mode_; }
   // The refresh rate of the full-screen display mode as DirectDraw reports it; 0 in a window, or
   // where it reports none.

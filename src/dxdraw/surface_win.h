@@ -73,7 +73,8 @@ class TDirectDrawSurface {
   int32_t PictureWidth() const { return width_; }
   int32_t PictureHeight() const { return height_; }
   bool Empty() const { return surface_ == nullptr; }
-  // Blits drawn onto this surface so far: measured runs and tests count a frame's copies.
+  // For tests: blits drawn onto this surface so far, by which tests and measured runs count a
+  // frame's copies.
   int64_t BlitCount() const { return blit_count_; }
 
   // For the device: wraps a surface it made (primary, back buffer); not released here

@@ -50,7 +50,7 @@ class TiledBackground {
   void Draw(TDirectDrawSurface& target, velmora::Offset offset,
             const std::vector<velmora::Rect>* within = nullptr);
 
-  // For tests and measured runs: the surfaces while made, else null.
+  // For tests: the surfaces while made, else null (measured runs read them too).
   TDirectDrawSurface* PictureSurface() { return picture_surface_.get(); }
   TDirectDrawSurface* BlockSurface() { return block_surface_.get(); }
 

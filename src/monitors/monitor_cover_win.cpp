@@ -8,18 +8,25 @@
 
 namespace velmora::monitors {
 
-MonitorCover::MonitorCover(const Rect& area, const CoverInputHandlers& handlers)
-    : area_(area), handlers_(handlers) {
+winui::FormStyle MonitorWindowStyle(const Rect& area) {
   winui::FormStyle style;
   style.style = WS_POPUP;
-  // A tool window has no taskbar entry, and one that never activates leaves the clock's window
-  // the active one, which its full-screen display needs.
   style.ex_style = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
   style.client_width = area.Width();
   style.client_height = area.Height();
   style.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   style.hide_pointer = true;
-  CreateFormWindow(style);
+  return style;
+}
+
+void PlaceOverMonitor(HWND window, const Rect& area, HWND above) {
+  SetWindowPos(window, above ? above : HWND_TOPMOST, area.left, area.top, area.Width(),
+               area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+MonitorCover::MonitorCover(const Rect& area, const CoverInputHandlers& handlers)
+    : area_(area), handlers_(handlers) {
+  CreateFormWindow(MonitorWindowStyle(area));
 }
 
 MonitorCover::~MonitorCover() {
@@ -28,8 +35,7 @@ MonitorCover::~MonitorCover() {
 
 void MonitorCover::Place(const Rect& area, HWND above) {
   area_ = area;
-  SetWindowPos(Handle(), above ? above : HWND_TOPMOST, area.left, area.top, area.Width(),
-               area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  PlaceOverMonitor(Handle(), area, above);
 }
 
 std::optional<LRESULT> HandOnMonitorInput(HWND window, const CoverInputHandlers& handlers,

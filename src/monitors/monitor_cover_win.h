@@ -29,6 +29,15 @@ std::optional<LRESULT> HandOnMonitorInput(HWND window, const CoverInputHandlers&
 // A pointer move at `client` in `window`'s client area, handed to the saver's handlers.
 void HandOnPointerMove(HWND window, const CoverInputHandlers& handlers, Point client);
 
+// The form style of a window over `area`, a monitor's (a cover, or another monitor's clock):
+// black, borderless, on top, the pointer hidden over it; a tool window, so that it has no
+// taskbar entry, that never activates, so that the clock's window stays the active one, which
+// its frame timer and a full-screen display need.
+winui::FormStyle MonitorWindowStyle(const Rect& area);
+// Puts such a `window` over `area` and shows it, without activating it, just below `above` in the
+// z-order, or on top of it when `above` is null.
+void PlaceOverMonitor(HWND window, const Rect& area, HWND above);
+
 class MonitorCover : public winui::Form {
  public:
   // The window is made hidden; Place shows it.

@@ -34,8 +34,8 @@ class FramePainter {
   // chain then holds an older frame there), so that a frame need fill, lay its backdrop and give
   // only what changed; else every frame is painted whole.
   void Reset(bool keeps_last_frame);
-  // The back surface's pixels are no longer known (drawn on past the painter, or restored after
-  // a loss): the next frame is painted and given whole.
+  // For tests: the back surface's pixels are no longer known (drawn on past the painter, or
+  // restored after a loss), so the next frame is painted and given whole.
   void InvalidatePixels();
   // Before the objects made on the device go, and the device with them: so do the text stamps.
   void InvalidateDeviceObjects();

@@ -53,7 +53,7 @@ class TextStamps {
   // display lets its DirectDraw object go.
   void Reset();
 
-  // Stamps held now, and whether one of them is for `text`.
+  // For tests: stamps held now, and whether one of them is for `text`.
   size_t Count() const { return stamps_.size(); }
   bool Holds(std::wstring_view text) const;
 

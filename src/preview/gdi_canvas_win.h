@@ -45,6 +45,7 @@ class GdiBitmap {
   int Width() const { return width_; }
   int Height() const { return height_; }
   GdiCanvas& Canvas() { return *canvas_; }
+  // For tests: a pixel of the bitmap.
   COLORREF PixelAt(int x, int y) const;
 
  private:

@@ -49,7 +49,7 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
 
   // The window: its owner fits it to the parent, hides the pointer and takes its mouse events.
   winui::DisplayWindow& Window() { return window_; }
-  // The device, for tests and measured runs that draw past the clock.
+  // For tests: the device, to draw past the clock (measured runs do too).
   dxdraw::TDXDraw& Device() { return device_; }
 
   // Full screen in an exclusive display mode, or in the window; from the next Open on.
@@ -71,6 +71,7 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   // Frees every object made on the device, then lets the device and its presenter go; nothing
   // while closed.
   void Close();
+  // For tests: whether the device is made.
   bool IsOpen() const { return device_.Initialized(); }
   // The size frames are drawn at: the back surface's, or the window's while closed.
   int Width() const { return device_.SurfaceWidth(); }

@@ -12,15 +12,9 @@ namespace velmora::saver {
 MonitorClock::MonitorClock(const Rect& area, const monitors::CoverInputHandlers& handlers,
                            const MakeClock& make_clock)
     : area_(area), handlers_(handlers) {
-  winui::FormStyle style;
-  style.style = WS_POPUP | WS_CLIPCHILDREN;
-  // As a cover's: no taskbar entry, and the saver's window stays the active one, which the
-  // frame timer and a full-screen display need.
-  style.ex_style = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
-  style.client_width = area.Width();
-  style.client_height = area.Height();
-  style.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  style.hide_pointer = true;
+  // A cover's, but for the clock's display window inside it.
+  winui::FormStyle style = monitors::MonitorWindowStyle(area);
+  style.style |= WS_CLIPCHILDREN;
   CreateFormWindow(style);
   clock_ = make_clock(Handle());
 }
@@ -40,8 +34,7 @@ void MonitorClock::Place(const Rect& area, HWND above) {
     // What the device could not let go of goes with it.
   }
   area_ = area;
-  SetWindowPos(Handle(), above ? above : HWND_TOPMOST, area.left, area.top, area.Width(),
-               area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  monitors::PlaceOverMonitor(Handle(), area, above);
   clock_->Display().Window().FitParent();
 }
 

@@ -76,12 +76,9 @@ bool HelpForm::PreTranslateMessage(MSG& msg) {
 }
 
 LRESULT HelpForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const auto answer = winui::Control::DialogMessage(message, wparam, lparam, kOkButtonId))
+    return *answer;
   switch (message) {
-    case WM_COMMAND:
-      winui::Control::DispatchCommand(wparam, lparam);
-      return 0;
-    case DM_GETDEFID:
-      return MAKELRESULT(kOkButtonId, DC_HASDEFID);
     case WM_CLOSE:
       Dismiss();
       return 0;

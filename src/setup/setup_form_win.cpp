@@ -256,13 +256,11 @@ void SetupForm::FocusControl() {
 }
 
 LRESULT SetupForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  // Escape arrives as a command (IDCANCEL) with no control, which no control takes: Cancel is not
+  // a cancel button.
+  if (const auto answer = winui::Control::DialogMessage(message, wparam, lparam, kOkButtonId))
+    return *answer;
   switch (message) {
-    case WM_COMMAND:
-      // Escape arrives as IDCANCEL with no control: Cancel is not a cancel button.
-      winui::Control::DispatchCommand(wparam, lparam);
-      return 0;
-    case DM_GETDEFID:
-      return MAKELRESULT(kOkButtonId, DC_HASDEFID);
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       if (LRESULT brush = winui::Control::ControlColours(reinterpret_cast<HDC>(wparam),

@@ -39,6 +39,7 @@ class Application {
   // timers' registry) still exist. Nothing of the mode is left for the program's exit.
   void Shutdown();
 
+  // For tests: the forms it owns and the idle handlers it runs, to show that a mode leaves none.
   size_t FormCount() const { return owned_forms_.size(); }
   size_t IdleHandlerCount() const { return idle_handlers_.size(); }
 
@@ -48,8 +49,8 @@ class Application {
   int AddIdleHandler(IdleHandler handler);
   void RemoveIdleHandler(int id);
 
-  // How the loop sleeps while it has no message and no idle work: WaitMessage, unless a test
-  // gives another (to wait as another system's WaitMessage does). Reset by Shutdown.
+  // For tests: how the loop sleeps while it has no message and no idle work, WaitMessage unless a
+  // test gives another (to wait as another system's WaitMessage does). Reset by Shutdown.
   using MessageWait = std::function<void()>;
   void SetMessageWait(MessageWait wait) { message_wait_ = std::move(wait); }
 

@@ -28,6 +28,7 @@ class Thread {
   // The stop request: sets the flag and returns at once.
   void Terminate() { terminated_.store(true); }
   bool Terminated() const { return terminated_.load(); }
+  // For tests: whether the body has returned.
   bool Finished() const { return finished_.load(); }
   // Waits until the body has returned, serving sent messages meanwhile so that a worker
   // waiting in Synchronize can get on. Not for a thread that frees itself.
@@ -36,7 +37,7 @@ class Thread {
   // Called on the main thread after the body returns, through Synchronize.
   std::function<void()> OnTerminate;
 
-  // Thread objects not yet destroyed, in the whole process.
+  // For tests: thread objects not yet destroyed, in the whole process.
   static int LiveCount();
 
  protected:

@@ -22,7 +22,7 @@ class Timer {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
-  // Timers running in the whole process.
+  // For tests: timers running in the whole process.
   static size_t LiveCount();
 
  private:

@@ -11,25 +11,24 @@
 
 namespace {
 
-using HostWindow = test_support::PreviewHostWindow;
 using test_support::PumpUntil;
 using win32_e2e::kExitMs;
 using win32_e2e::kStartMs;
 
 TEST(PreviewWin32, ChildOverTheHostASecondCopyLeavesAndTheEndFollowsTheHost) {
   e2e::Sandbox sandbox;
-  HostWindow host(152, 112);
-  e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
-  win32_e2e::Announce(preview, "/p");
-  const HWND child = preview_e2e::WaitForChild(host.Handle(), kStartMs);
+  preview_e2e::HostedPreview hosted(sandbox);
+  const e2e::Process& preview = hosted.process;
+  e2e::Announce(preview, "/p");
+  const HWND child = preview_e2e::WaitForChild(hosted.host.Handle(), kStartMs);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(e2e::ClassNameOf(child), L"Zarvic2ScreenSaverPreview");
-  preview_e2e::ExpectChildOver(child, host.Handle(), 152, 112);
+  preview_e2e::ExpectChildOver(child, hosted.host.Handle(), 152, 112);
 
   // The instance guard: the saver started now leaves as soon as it has started, showing nothing.
   {
     e2e::Process second(sandbox.ScrPath(), L"/s");
-    win32_e2e::Announce(second, "/s, second copy");
+    e2e::Announce(second, "/s, second copy");
     bool showed_window = false;
     EXPECT_TRUE(PumpUntil(
         [&] {
@@ -40,11 +39,7 @@ TEST(PreviewWin32, ChildOverTheHostASecondCopyLeavesAndTheEndFollowsTheHost) {
     EXPECT_EQ(second.ExitCode(), 0u);
     EXPECT_FALSE(showed_window);
   }
-  ASSERT_TRUE(preview.Running());
-
-  host.Destroy();
-  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, kExitMs));
-  EXPECT_EQ(preview.ExitCode(), 0u);
+  preview_e2e::ExpectRunsUntilTheHostGoes(preview, hosted.host, 0, kExitMs);
 }
 
 }  // namespace

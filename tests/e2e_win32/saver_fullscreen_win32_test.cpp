@@ -8,11 +8,7 @@ namespace {
 
 TEST(SaverWin32, FullScreenDrawsAtTheDisplaysRefreshRate) {
   e2e::Sandbox sandbox;
-  e2e::FullScreenRateRun run;
-  run.start_ms = win32_e2e::kStartMs;
-  run.settle_ms = win32_e2e::kSettleMs;
-  run.exit_ms = win32_e2e::kExitMs;
-  EXPECT_EQ(e2e::CheckFullScreenAtRefreshRate(sandbox, run), "");
+  EXPECT_EQ(e2e::CheckFullScreenAtRefreshRate(sandbox, win32_e2e::kAllowance), "");
 }
 
 }  // namespace

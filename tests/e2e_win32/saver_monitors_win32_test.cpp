@@ -10,11 +10,8 @@ namespace {
 using SaverMonitorsWin32 = monitors_e2e::MonitorsDesk;
 
 monitors_e2e::MonitorsRun Win32Run() {
-  return {.start_ms = win32_e2e::kStartMs,
-          .frames_ms = win32_e2e::kSettleMs,
-          .react_ms = 2000,
-          .exit_ms = win32_e2e::kExitMs,
-          .screenshots = "win32_saver_monitors"};
+  return {
+      .allowance = win32_e2e::kAllowance, .react_ms = 2000, .screenshots = "win32_saver_monitors"};
 }
 
 TEST_F(SaverMonitorsWin32, ClockOnThePrimaryAndBlackCoversOverTheOthers) {

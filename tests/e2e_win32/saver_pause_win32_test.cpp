@@ -9,9 +9,7 @@ namespace {
 TEST(SaverWin32, StandsStillAndCostsNothingWhileLockedAndComesBack) {
   e2e::Sandbox sandbox;
   pause_e2e::PauseRun run;
-  run.start_ms = win32_e2e::kStartMs;
-  run.frames_ms = win32_e2e::kSettleMs;
-  run.exit_ms = win32_e2e::kExitMs;
+  run.allowance = win32_e2e::kAllowance;
   EXPECT_EQ(pause_e2e::CheckPauseAndResume(sandbox, run), "");
 }
 

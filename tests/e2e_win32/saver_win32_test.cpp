@@ -14,15 +14,6 @@ using win32_e2e::kExitMs;
 using win32_e2e::kSettleMs;
 using win32_e2e::kStartMs;
 
-// Light grey or white pixels in the area of numeral i's text. Wine smooths the text's edges, so
-// a one-pixel stroke of "I" may land on two columns of grey and none of pure white.
-int TextPixelsAtNumeral(const e2e::Screenshot& shot, int i, POINT centre) {
-  return shot.Count(clock_e2e::NumeralTextArea(i, centre.x, centre.y), [](COLORREF c) {
-    return c != CLR_INVALID && GetRValue(c) >= 128 && GetRValue(c) == GetGValue(c) &&
-           GetGValue(c) == GetBValue(c);
-  });
-}
-
 struct ClosingInput {
   const char* name;
   void (*give)();
@@ -45,7 +36,7 @@ TEST(SaverWin32, ShowsTheClockWhereTheTimePutsItAndClosesOnAKeyAClickAndAMove) {
     // Where the pointer rests when the saver starts.
     e2e::MoveMouseTo(500, 400);
     e2e::Process saver(sandbox.ScrPath(), L"/s");
-    win32_e2e::Announce(saver, "/s");
+    e2e::Announce(saver, "/s");
     ASSERT_NE(saver_e2e::WaitForSaverWindow(saver, kStartMs), nullptr);
 
     e2e::Screenshot shot;
@@ -55,7 +46,7 @@ TEST(SaverWin32, ShowsTheClockWhereTheTimePutsItAndClosesOnAKeyAClickAndAMove) {
     EXPECT_EQ(differences, "");
     const POINT centre = clock_e2e::RestingCentre();
     for (int i = 1; i <= 12; ++i)
-      EXPECT_GE(TextPixelsAtNumeral(shot, i, centre), 4) << "numeral " << i;
+      EXPECT_GE(clock_e2e::TextPixelsAtNumeral(shot, i, centre.x, centre.y), 4) << "numeral " << i;
     EXPECT_FALSE(clock_e2e::ShowsMessageBox(saver));
 
     ASSERT_TRUE(saver.Running());

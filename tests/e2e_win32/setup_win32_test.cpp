@@ -21,7 +21,7 @@ using namespace e2e::setup_dialog;
 template <class Check>
 std::string ConfirmedWithEnter(const e2e::Sandbox& sandbox, Check check) {
   e2e::Process process(sandbox.ScrPath(), L"/c");
-  win32_e2e::Announce(process, "/c");
+  e2e::Announce(process, "/c");
   const HWND dialog = e2e::WaitForForm(process, kStartMs);
   if (!dialog) {
     ADD_FAILURE() << "no dialog";

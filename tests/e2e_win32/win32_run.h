@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "e2e/harness/harness.h"
 
 namespace win32_e2e {
@@ -19,13 +17,7 @@ inline constexpr DWORD kStartMs = 420000;
 inline constexpr DWORD kSettleMs = 120000;
 // From the input that closes a window, or the host window's end, to the end of the process.
 inline constexpr DWORD kExitMs = 60000;
-
-// Names a started process by the id that Wine's messages carry in front ("0124:0128:err:..."),
-// so that a heap error the run reports can be traced to its program.
-inline void Announce(const e2e::Process& process, const char* what) {
-  std::printf("[ process  ] %04lx: Velmora.scr %s\n", static_cast<unsigned long>(process.Id()),
-              what);
-  std::fflush(stdout);
-}
+// The three as a run's allowance.
+inline constexpr e2e::Allowance kAllowance = {kStartMs, kSettleMs, kExitMs};
 
 }  // namespace win32_e2e

@@ -5,20 +5,16 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 #include "clock/display_scale.h"
-#include "clock/frame_composer.h"
 #include "preview/preview_face.h"
-#include "saver/saver_state.h"
-#include "support/recording_frame_target.h"
+#include "support/clock_run.h"
 
 namespace {
 
 using test_support::Drawn;
 using velmora::TimeOfDay;
-using velmora::clock::ClockPicture;
 
 void PrintBits(const char* name, double value) {
   std::printf(" %s=%016llx", name, static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
@@ -62,78 +58,43 @@ void PrintModel(const velmora::clock::ClockModel& model) {
 }
 
 struct Run {
-  int width, height;
-  double lag;
-  bool auto_lag;
-  int amplitude;
-  bool pictures, fps, background;
-  uint32_t seed;
+  test_support::ClockRun clock;
   int dpi = 96;
 };
 
 // Settings at their defaults, at their ends and in between, on the display sizes the saver meets.
 const Run kRuns[] = {
-    {800, 600, 0.8, true, 200, true, false, false, 1},
-    {800, 600, 0.8, true, 200, false, true, false, 2},
-    {1024, 768, 0.25, false, 50, true, true, true, 3},
-    {1920, 1080, 0.95, false, 1000, false, false, true, 0xDEADBEEF},
-    {640, 475, 0.5, true, 0, true, false, true, 4},
+    {{800, 600, 0.8, true, 200, true, false, false, 1}},
+    {{800, 600, 0.8, true, 200, false, true, false, 2}},
+    {{1024, 768, 0.25, false, 50, true, true, true, 3}},
+    {{1920, 1080, 0.95, false, 1000, false, false, true, 0xDEADBEEF}},
+    {{640, 475, 0.5, true, 0, true, false, true, 4}},
     // Scaled screens: a factor that is not a whole number (1.25), one of a half (1.5, pictures
     // twice their size) and 2.
-    {1280, 800, 0.8, true, 200, true, true, true, 5, 120},
-    {2880, 1800, 0.25, false, 50, false, true, true, 6, 144},
-    {3840, 2160, 0.8, true, 200, true, false, true, 7, 192},
+    {{1280, 800, 0.8, true, 200, true, true, true, 5}, 120},
+    {{2880, 1800, 0.25, false, 50, false, true, true, 6}, 144},
+    {{3840, 2160, 0.8, true, 200, true, false, true, 7}, 192},
 };
 
-constexpr int kFrames = 300;
+// 300 frames, the measured rate changing every 100.
+const test_support::RunPace kPace = {300, 100, {60, 15, 144, 1000, 1, 0}};
 
-void TraceFrames(const Run& run) {
+void TraceFrames(const Run& trace) {
+  const test_support::ClockRun& run = trace.clock;
   std::printf("run %dx%d lag", run.width, run.height);
   PrintBits("", run.lag);
   std::printf(" auto %d amplitude %d pictures %d fps %d background %d seed %u\n", run.auto_lag,
               run.amplitude, run.pictures, run.fps, run.background, run.seed);
   // Said only where it is not 96, so that the unscaled runs print as they always have.
-  if (run.dpi != velmora::clock::kBaseDpi) std::printf(" dpi %d\n", run.dpi);
-  const velmora::clock::DisplayScale scale = velmora::clock::ScaleForDpi(run.dpi);
-  test_support::RecordingFrameTarget target;
-  // Odd sizes, so that every halving in the placement is exercised; enlarged as the display
-  // enlarges them.
-  const int n = scale.picture_multiple;
-  target.sizes[velmora::clock::ClockPicture::Centre] = {9 * n, 11 * n};
-  target.sizes[velmora::clock::ClockPicture::Second] = {7 * n, 5 * n};
-  target.sizes[velmora::clock::ClockPicture::Minute] = {6 * n, 6 * n};
-  target.sizes[velmora::clock::ClockPicture::Hour] = {5 * n, 9 * n};
-  for (int i = 1; i <= 12; ++i)
-    target.sizes[velmora::clock::FacePicture(i)] = {(21 + 2 * i) * n, (33 - i) * n};
-
-  velmora::clock::ClockMotion clock;
-  velmora::saver::SaverState state;
-  clock.model.Lag = run.lag;
-  clock.model.AutoLag = run.auto_lag;
-  clock.model.Amplitude = velmora::clock::ScaledAmplitude(run.amplitude, scale);
-  clock.model.RandomSeed = run.seed;
-  clock.model.ResetClockModel(run.width, run.height);
-  state.settings = {.ShowFps = run.fps,
-                    .Pictures = run.pictures,
-                    .Background = run.background,
-                    .BackgroundMove = run.background};
-  state.frame_rate.Start(0);
-
-  const int frame_rates[] = {60, 15, 144, 1000, 1, 0};
-  for (int frame = 0; frame < kFrames; ++frame) {
-    if (frame % 40 == 0) clock.model.JumpTarget(run.width, run.height);
-    if (frame % 100 == 0) clock.model.AdjustSmoothing(frame_rates[frame / 100 % 6]);
-    state.frame_rate.Tick(static_cast<uint32_t>(frame * 17));
-    // Seven seconds a frame: the hands go through every hour of the day over a run.
-    const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
-    const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
-    target.drawn.clear();
-    velmora::clock::ComposeFrame(target, clock, scale, velmora::saver::FrameFeaturesOf(state),
-                                 [&] { return time; });
-    std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
-    for (const Drawn& drawn : target.drawn) PrintDrawn(drawn);
-    PrintModel(clock.model);
-  }
+  if (trace.dpi != velmora::clock::kBaseDpi) std::printf(" dpi %d\n", trace.dpi);
+  test_support::RunClockFrames(run, velmora::clock::ScaleForDpi(trace.dpi), kPace,
+                               [](int frame, const TimeOfDay& time, const std::vector<Drawn>& drawn,
+                                  const velmora::clock::ClockMotion& clock) {
+                                 std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour,
+                                             time.minute, time.second);
+                                 for (const Drawn& d : drawn) PrintDrawn(d);
+                                 PrintModel(clock.model);
+                               });
 }
 
 void TracePreview(int width, int height) {

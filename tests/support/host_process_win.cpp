@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace test_support {
@@ -94,6 +95,12 @@ std::optional<int> HostProcessOpenFiles(const std::wstring& proc_folder) {
   } while (FindNextFileW(search, &entry));
   FindClose(search);
   return open;
+}
+
+std::optional<double> XServerCpuSeconds() {
+  const char* pid = std::getenv("VELMORA_XVFB_PID");
+  if (pid == nullptr || *pid == '\0') return std::nullopt;
+  return HostProcessCpuSeconds(L"Z:\\proc\\" + std::wstring(pid, pid + std::strlen(pid)) + L"\\");
 }
 
 }  // namespace test_support

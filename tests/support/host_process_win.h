@@ -33,4 +33,9 @@ std::optional<double> HostProcessAnonymousMegabytes(const std::wstring& proc_fol
 // among them); nothing where its fd folder cannot be read.
 std::optional<int> HostProcessOpenFiles(const std::wstring& proc_folder);
 
+// The CPU time the X server has used so far, in seconds (Xvfb draws what the program's windows
+// show), where wine-run named its process (VELMORA_XVFB_PID) and the system shows it; nothing
+// otherwise.
+std::optional<double> XServerCpuSeconds();
+
 }  // namespace test_support

@@ -77,6 +77,21 @@ PreviewHostWindow::PreviewHostWindow(int width, int height)
                   .background = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
                   .title = L"Preview host"}) {}
 
+velmora::Rect WindowArea(HWND window) {
+  RECT area = {};
+  GetWindowRect(window, &area);
+  return {area.left, area.top, area.right, area.bottom};
+}
+
+HWND PreviewChildOf(HWND host) {
+  return FindWindowExA(host, nullptr, "Zarvic2ScreenSaverPreview", nullptr);
+}
+
+HWND ShownPreviewChildOf(HWND host) {
+  const HWND child = PreviewChildOf(host);
+  return child && (GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE) ? child : nullptr;
+}
+
 ForegroundThief::ForegroundThief() : window_(50, 50, {.topmost = true, .title = L"Other"}) {
   SetForegroundWindow(window_.Handle());
 }

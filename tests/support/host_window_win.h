@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/geometry.h"
+
 namespace test_support {
 
 struct HostWindowOptions {
@@ -40,6 +42,14 @@ class PreviewHostWindow : public HostWindow {
  public:
   PreviewHostWindow(int width, int height);
 };
+
+// Where `window` lies on the screen.
+velmora::Rect WindowArea(HWND window);
+
+// The preview's child window inside `host`, if there is one.
+HWND PreviewChildOf(HWND host);
+// The same once it is shown, which it is only as its creation completes; nullptr before.
+HWND ShownPreviewChildOf(HWND host);
 
 // A visible, topmost window of this process that takes the foreground while it lives, as
 // another program would; the window it took it from gets it back when it goes.

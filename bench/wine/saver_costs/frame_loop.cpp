@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "saver_costs/host_figures.h"
+#include "support/host_process_win.h"
 #include "support/message_pump_win.h"
 #include "support/run_clock_win.h"
 
@@ -25,7 +25,7 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
   for (int warm_up = 0; warm_up < 10; ++warm_up) frame();
   const double start = test_support::CounterSeconds();
   const double cpu_start = test_support::CpuSeconds();
-  const std::optional<double> x_server_start = XServerCpuSeconds();
+  const std::optional<double> x_server_start = test_support::XServerCpuSeconds();
   Figures figures;
   do {
     test_support::PumpWaitingMessages();
@@ -34,7 +34,7 @@ Figures Measure(double seconds, const std::function<void()>& frame) {
     figures.seconds = test_support::CounterSeconds() - start;
   } while (figures.seconds < seconds);
   figures.cpu_seconds = test_support::CpuSeconds() - cpu_start;
-  const std::optional<double> x_server_end = XServerCpuSeconds();
+  const std::optional<double> x_server_end = test_support::XServerCpuSeconds();
   figures.x_server_cpu_seconds =
       x_server_start && x_server_end ? *x_server_end - *x_server_start : -1;
   return figures;

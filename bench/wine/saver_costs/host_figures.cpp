@@ -1,9 +1,6 @@
 // Reading Linux's process files from a Windows program, through Wine's mapping of / to Z:.
 #include "saver_costs/host_figures.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "support/host_process_win.h"
 
 namespace saver_costs {
@@ -17,13 +14,6 @@ std::string LoadAverage() {
     if (load[at] == ' ' && ++field == 3) return load.substr(0, at);
   }
   return load;
-}
-
-std::optional<double> XServerCpuSeconds() {
-  const char* pid = std::getenv("VELMORA_XVFB_PID");
-  if (pid == nullptr || *pid == '\0') return std::nullopt;
-  return test_support::HostProcessCpuSeconds(L"Z:\\proc\\" +
-                                             std::wstring(pid, pid + std::strlen(pid)) + L"\\");
 }
 
 }  // namespace saver_costs

@@ -74,6 +74,18 @@ bool Control::DispatchCommand(WPARAM wparam, LPARAM lparam) {
   return true;
 }
 
+std::optional<LRESULT> Control::DialogMessage(UINT message, WPARAM wparam, LPARAM lparam,
+                                              int default_button_id) {
+  switch (message) {
+    case WM_COMMAND:
+      DispatchCommand(wparam, lparam);
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(default_button_id, DC_HASDEFID);
+  }
+  return std::nullopt;
+}
+
 LRESULT Control::ControlColours(HDC dc, HWND window) {
   Control* control = FromHandle(window);
   if (!control || !control->text_colour_ || !control->Enabled()) return 0;

@@ -34,6 +34,11 @@ class Control : public WindowObject {
   static Control* FromHandle(HWND window);
   // A form passes its WM_COMMAND here; true when a control of this layer took it.
   static bool DispatchCommand(WPARAM wparam, LPARAM lparam);
+  // A form that takes its keys as a dialog does (IsDialogMessage) passes every message here: its
+  // commands go to their controls, and its default button, which Enter presses, is
+  // `default_button_id`. Nothing for any other message.
+  static std::optional<LRESULT> DialogMessage(UINT message, WPARAM wparam, LPARAM lparam,
+                                              int default_button_id);
   // A form passes its WM_CTLCOLOR* here; 0 when the control keeps the default colours.
   static LRESULT ControlColours(HDC dc, HWND control);
 

@@ -26,6 +26,7 @@ class SpinEdit : public Control {
   // `arrow_width`: width of the arrow buttons in pixels.
   void Create(HWND parent, int id, const velmora::Rect& bounds, NumberFieldRules rules,
               int arrow_width);
+  // For tests: the arrows' window.
   HWND ArrowsHandle() const { return arrows_; }
 
  private:

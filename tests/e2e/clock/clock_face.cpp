@@ -143,4 +143,13 @@ int WhitePixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy) {
   return shot.Count(NumeralTextArea(i, cx, cy), RGB(255, 255, 255));
 }
 
+bool IsTextPixel(COLORREF c) {
+  return c != CLR_INVALID && GetRValue(c) >= 128 && GetRValue(c) == GetGValue(c) &&
+         GetGValue(c) == GetBValue(c);
+}
+
+int TextPixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy) {
+  return shot.Count(NumeralTextArea(i, cx, cy), IsTextPixel);
+}
+
 }  // namespace clock_e2e

@@ -55,4 +55,10 @@ std::string FaceDifferencesNear(const e2e::Screenshot& shot, const FacePictures&
 // Pure white pixels in the area of numeral i's text, for text numerals.
 int WhitePixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy);
 
+// Light grey or white: the text's pixels. Wine may smooth the text's edges, so a one-pixel stroke
+// of "I" can land on two columns of grey and none of pure white; the dots are coloured.
+bool IsTextPixel(COLORREF c);
+// Such pixels in the area of numeral i's text.
+int TextPixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy);
+
 }  // namespace clock_e2e

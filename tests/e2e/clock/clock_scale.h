@@ -5,25 +5,11 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 #include "e2e/harness/harness.h"
 
 namespace clock_e2e {
-
-// The system's dots per inch for the processes started while it lives; what was there before
-// comes back when it goes.
-class SystemDpi {
- public:
-  explicit SystemDpi(DWORD dpi);
-  ~SystemDpi();
-  SystemDpi(const SystemDpi&) = delete;
-  SystemDpi& operator=(const SystemDpi&) = delete;
-
- private:
-  HKEY key_ = nullptr;
-  DWORD old_ = 0;
-  bool had_old_ = false;
-};
 
 // What a capture of the resting clock shows of its size.
 struct ClockSize {
@@ -39,7 +25,12 @@ std::optional<ClockSize> RestingClockSize(const e2e::Screenshot& shot, POINT cen
 // Runs the resting clock with the system at `dpi`, saves a screenshot as `screenshot`, closes the
 // saver with a key, and gives its size once two captures a second apart agree (the centre has
 // stopped sliding); nothing when the saver's window or a steady size did not come in time.
-std::optional<ClockSize> RestingClockSizeAt(DWORD dpi, const char* screenshot, DWORD start_ms,
-                                            DWORD settle_ms, DWORD exit_ms);
+std::optional<ClockSize> RestingClockSizeAt(DWORD dpi, const std::string& screenshot,
+                                            const e2e::Allowance& allowance);
+
+// The resting clock run at 96 and at 192 dots per inch (screenshots `<screenshots>_96dpi` and
+// `<screenshots>_192dpi`): its numeral circle and its text at 192 are twice those at 96, and the
+// circle's radius at 96 is 200 pixels.
+void ExpectTwiceTheSizeAt192Dpi(const std::string& screenshots, const e2e::Allowance& allowance);
 
 }  // namespace clock_e2e

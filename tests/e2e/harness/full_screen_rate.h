@@ -10,16 +10,10 @@
 
 namespace e2e {
 
-// How long each step may take: the 32-bit runs allow for a slow start under an emulator.
-struct FullScreenRateRun {
-  DWORD start_ms = 15000;   // the saver's window taking input
-  DWORD settle_ms = 15000;  // the display mode set and the read-out showing a rate
-  DWORD exit_ms = 5000;     // a key to the end of the process
-};
-
 // Starts the saver of `sandbox` full screen with its read-out on, reads the rate it settles on,
-// and closes it with a key. Empty when the rate lies within a sixth of the display's refresh (60
+// and closes it with a key; `allowance.settle_ms` is for the display mode to be set, and again for
+// the read-out to show a rate. Empty when the rate lies within a sixth of the display's refresh (60
 // Hz where the display reports none) and the saver ended; otherwise what went wrong.
-std::string CheckFullScreenAtRefreshRate(const Sandbox& sandbox, const FullScreenRateRun& run);
+std::string CheckFullScreenAtRefreshRate(const Sandbox& sandbox, const Allowance& allowance);
 
 }  // namespace e2e

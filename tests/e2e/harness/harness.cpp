@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -169,6 +170,12 @@ HWND Process::WaitForWindow(const std::function<bool(HWND)>& accept, DWORD timeo
   return result;
 }
 
+void Announce(const Process& process, const std::string& what) {
+  std::printf("[ process  ] %04lx: Velmora.scr %s\n", static_cast<unsigned long>(process.Id()),
+              what.c_str());
+  std::fflush(stdout);
+}
+
 std::wstring ClassNameOf(HWND window) {
   wchar_t name[256] = {};
   GetClassNameW(window, name, 256);
@@ -186,6 +193,13 @@ std::wstring TextOf(HWND window) {
   wchar_t text[1024] = {};
   GetWindowTextW(window, text, 1024);
   return text;
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
 }
 
 std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name) {

@@ -14,6 +14,15 @@
 
 namespace e2e {
 
+// How long the steps of a run of Velmora.scr may take. The defaults suit a program that starts in
+// a second; the runs of the shipped 32-bit program allow for its start under an emulator
+// (e2e_win32/win32_run.h).
+struct Allowance {
+  DWORD start_ms = 15000;   // from its start to its window taking input
+  DWORD settle_ms = 15000;  // from its window to frames, a settled clock or a settled read-out
+  DWORD exit_ms = 5000;     // from the closing input to the end of its process
+};
+
 // Windows path of the Velmora.scr under test (the --scr= option of the test executable).
 std::wstring BuiltScrPath();
 
@@ -70,10 +79,17 @@ class Process {
   PROCESS_INFORMATION info_ = {};
 };
 
+// Names a started Velmora.scr by the id that Wine's messages carry in front
+// ("0124:0128:err:..."), so that a heap error the run reports can be traced to its program.
+void Announce(const Process& process, const std::string& what);
+
 std::wstring ClassNameOf(HWND window);
 std::wstring TextOf(HWND window);
 // The message of a message box (its static text), read across processes.
 std::wstring MessageBoxText(HWND box);
+// The window with the keyboard focus in the thread that owns `window`; nullptr where the system
+// cannot tell.
+HWND FocusOf(HWND window);
 // Windows of any process whose class name is `class_name`.
 std::vector<HWND> FindWindowsOfClass(const std::wstring& class_name);
 

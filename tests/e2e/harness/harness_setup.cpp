@@ -46,13 +46,6 @@ bool IsChecked(HWND check_box) {
   return state == BST_CHECKED;
 }
 
-HWND FocusOf(HWND window) {
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof(info);
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
-}
-
 void ReplaceFieldText(HWND field, const std::wstring& text) {
   ClickControl(field, 8);
   PressKey(VK_END);

@@ -56,8 +56,6 @@ void ClickControl(HWND control, int x = -1, int y = -1);
 // Text through WM_GETTEXT, which crosses processes (GetWindowText does not for controls).
 std::wstring ControlText(HWND control);
 bool IsChecked(HWND check_box);
-// The window with the keyboard focus in the thread that owns `window`.
-HWND FocusOf(HWND window);
 
 // Clicks into a number field, empties it with the keyboard and types `text`.
 void ReplaceFieldText(HWND field, const std::wstring& text);

@@ -51,10 +51,8 @@ std::string BitmapFile(int width, int height, Colour colour) {
 // True when `window` is the foreground window and the keyboard focus is in it.
 inline bool HasKeyboard(HWND window) {
   if (GetForegroundWindow() != window) return false;
-  GUITHREADINFO thread = {};
-  thread.cbSize = sizeof(thread);
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return false;
-  return thread.hwndFocus == window || IsChild(window, thread.hwndFocus);
+  const HWND focus = e2e::FocusOf(window);
+  return focus != nullptr && (focus == window || IsChild(window, focus));
 }
 
 // The pointer shows nowhere (the saver hides it over its windows); false when the system cannot

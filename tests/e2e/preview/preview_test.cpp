@@ -16,15 +16,14 @@ namespace {
 
 using test_support::PumpUntil;
 
-// The test plays the display settings page: a grey window of the usual preview size, whose
-// messages the test's own thread serves while it waits.
-using HostWindow = test_support::PreviewHostWindow;
+using HostWindow = test_support::HostWindow;
+using preview_e2e::HostedPreview;
 
 // Process start-up under Wine takes a good part of a second by itself.
 constexpr DWORD kStartMs = 10000;
 
-HWND WaitForChild(const HostWindow& host) {
-  return preview_e2e::WaitForChild(host.Handle(), kStartMs);
+HWND WaitForChild(const HostedPreview& preview) {
+  return preview_e2e::WaitForChild(preview.host.Handle(), kStartMs);
 }
 
 // Only one copy may run at a time, so each preview is seen out before the next test.
@@ -42,41 +41,31 @@ TEST(Preview, ChildCoversTheHostWindowAndGoesWithIt) {
   } forms[] = {{"decimal", &HostWindow::Decimal}, {"hexadecimal", &HostWindow::Hexadecimal}};
   for (const auto& form : forms) {
     SCOPED_TRACE(form.name);
-    HostWindow host(152, 112);
-    e2e::Process preview(sandbox.ScrPath(), L"/p " + (host.*form.format)());
-    HWND child = WaitForChild(host);
+    HostedPreview preview(sandbox, 152, 112, form.format);
+    HWND child = WaitForChild(preview);
     ASSERT_NE(child, nullptr);
 
-    preview_e2e::ExpectChildOver(child, host.Handle(), 152, 112);
-
-    // A while of running first: the worker is mid-pause or waiting for a draw at the end.
-    PumpUntil([] { return false; }, 1200);
-    ASSERT_TRUE(preview.Running());
-    host.Destroy();
-    EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
-    EXPECT_EQ(preview.ExitCode(), 0u);
-    EnsureEnded(preview);
+    preview_e2e::ExpectChildOver(child, preview.host.Handle(), 152, 112);
+    preview_e2e::ExpectRunsUntilTheHostGoes(preview.process, preview.host, 1200);
   }
 }
 
 TEST(Preview, ClosingTheChildEndsTheProgram) {
   e2e::Sandbox sandbox;
-  HostWindow host(152, 112);
-  e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
-  HWND child = WaitForChild(host);
+  HostedPreview preview(sandbox);
+  HWND child = WaitForChild(preview);
   ASSERT_NE(child, nullptr);
   PostMessageW(child, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
-  EXPECT_EQ(preview.ExitCode(), 0u);
-  EXPECT_TRUE(IsWindow(host.Handle()));
-  EnsureEnded(preview);
+  EXPECT_TRUE(PumpUntil([&] { return !preview.process.Running(); }, 1000));
+  EXPECT_EQ(preview.process.ExitCode(), 0u);
+  EXPECT_TRUE(IsWindow(preview.host.Handle()));
 }
 
 TEST(Preview, HandleThatNamesNoWindowEndsAtOnce) {
   e2e::Sandbox sandbox;
   std::wstring gone;
   {
-    HostWindow destroyed(152, 112);
+    test_support::PreviewHostWindow destroyed(152, 112);
     gone = destroyed.Decimal();
   }
   const std::wstring arguments[] = {L"/p 0", L"/p 12ab", L"/p", L"/p \"\"", L"/p " + gone};
@@ -96,21 +85,14 @@ TEST(Preview, HandleThatNamesNoWindowEndsAtOnce) {
 // ends with its host as usual.
 TEST(Preview, HostLargerThanAnyBitmapRunsAndEndsWithIt) {
   e2e::Sandbox sandbox;
-  HostWindow host(40000, 40000);
-  e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
-  HWND child = WaitForChild(host);
+  HostedPreview preview(sandbox, 40000, 40000);
+  HWND child = WaitForChild(preview);
   ASSERT_NE(child, nullptr);
   RECT child_rect = {};
   GetWindowRect(child, &child_rect);
   EXPECT_EQ(child_rect.right - child_rect.left, 40000);
   // Long enough for several draws.
-  PumpUntil([] { return false; }, 1500);
-  ASSERT_TRUE(preview.Running());
-  EXPECT_TRUE(preview.Windows().empty()) << "the preview showed a window of its own";
-  host.Destroy();
-  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
-  EXPECT_EQ(preview.ExitCode(), 0u);
-  EnsureEnded(preview);
+  preview_e2e::ExpectRunsUntilTheHostGoes(preview.process, preview.host, 1500);
 }
 
 // The host is a window of another program, which ends without closing its windows: they go
@@ -144,9 +126,8 @@ TEST(Preview, HostOfAnotherProcessThatDiesEndsThePreview) {
 // preview runs leaves at once, showing nothing, and the preview goes on.
 TEST(Preview, SecondCopyLeavesWhileThePreviewRuns) {
   e2e::Sandbox sandbox;
-  HostWindow host(152, 112);
-  e2e::Process preview(sandbox.ScrPath(), L"/p " + host.Decimal());
-  ASSERT_NE(WaitForChild(host), nullptr);
+  HostedPreview preview(sandbox);
+  ASSERT_NE(WaitForChild(preview), nullptr);
   for (const wchar_t* switches : {L"/s", L"/c"}) {
     SCOPED_TRACE(testing::Message() << "second copy with " << std::string(switches, switches + 2));
     e2e::Process second(sandbox.ScrPath(), switches);
@@ -154,8 +135,5 @@ TEST(Preview, SecondCopyLeavesWhileThePreviewRuns) {
     EXPECT_EQ(second.ExitCode(), 0u);
     EXPECT_TRUE(second.Windows().empty());
   }
-  EXPECT_TRUE(preview.Running());
-  host.Destroy();
-  EXPECT_TRUE(PumpUntil([&] { return !preview.Running(); }, 1000));
-  EnsureEnded(preview);
+  preview_e2e::ExpectRunsUntilTheHostGoes(preview.process, preview.host, 0);
 }

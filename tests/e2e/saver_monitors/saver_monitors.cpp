@@ -3,6 +3,8 @@
 #include "e2e/saver_monitors/saver_monitors.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "e2e/harness/saver_fixtures.h"
 #include "support/message_pump_win.h"
@@ -27,10 +29,22 @@ void SortLeftToRight(std::vector<HWND>& windows) {
 // The desk lit again once the saver is gone.
 void ExpectClosedByKey(const e2e::Process& saver, const MonitorsRun& run) {
   e2e::PressKey(VK_ESCAPE);
-  ASSERT_TRUE(saver.WaitForExit(run.exit_ms));
+  ASSERT_TRUE(saver.WaitForExit(run.allowance.exit_ms));
   EXPECT_EQ(saver.ExitCode(), 0u);
   test_support::PumpFor(300);
   EXPECT_TRUE(AnyLit(kLeft) && AnyLit(kRight));
+}
+
+// The form's window over the primary and one window more over each other monitor, into
+// `windows`; a fatal failure when the saver has not the three.
+void WaitForWindowsOverTheMonitors(const e2e::Process& saver, DWORD start_ms,
+                                   SaverWindows& windows) {
+  windows = WaitForWindows(saver, start_ms);
+  ASSERT_NE(windows.clock, nullptr);
+  ASSERT_EQ(windows.covers.size(), 2u);
+  EXPECT_TRUE(Same(WindowArea(windows.clock), kPrimary));
+  EXPECT_TRUE(Same(WindowArea(windows.covers[0]), kLeft));
+  EXPECT_TRUE(Same(WindowArea(windows.covers[1]), kRight));
 }
 
 }  // namespace
@@ -91,17 +105,11 @@ void MonitorsDesk::SetUp() {
 
 void CheckClockAndBlackCovers(const MonitorsRun& run) {
   ASSERT_TRUE(AnyLit(kLeft) && AnyLit(kRight));
-  e2e::Sandbox sandbox;
-  saver_e2e::WriteSettings(sandbox, {"background=0", "fps=1", "all_monitors=0"});
   const POINT rest = {-400, 400};
-  e2e::MoveMouseOnDesktop(rest.x, rest.y);
-  e2e::Process saver(sandbox.ScrPath(), L"/s");
-  const SaverWindows windows = WaitForWindows(saver, run.start_ms);
-  ASSERT_NE(windows.clock, nullptr);
-  ASSERT_EQ(windows.covers.size(), 2u);
-  EXPECT_TRUE(Same(WindowArea(windows.clock), kPrimary));
-  EXPECT_TRUE(Same(WindowArea(windows.covers[0]), kLeft));
-  EXPECT_TRUE(Same(WindowArea(windows.covers[1]), kRight));
+  const DeskSaver desk({"background=0", "fps=1", "all_monitors=0"}, rest);
+  const e2e::Process& saver = desk.process;
+  SaverWindows windows;
+  ASSERT_NO_FATAL_FAILURE(WaitForWindowsOverTheMonitors(saver, run.allowance.start_ms, windows));
   for (HWND cover : windows.covers) {
     const LONG style = GetWindowLongW(cover, GWL_STYLE);
     const LONG ex_style = GetWindowLongW(cover, GWL_EXSTYLE);
@@ -111,8 +119,9 @@ void CheckClockAndBlackCovers(const MonitorsRun& run) {
   }
   // The clock keeps the keyboard and draws its frames with the read-out; the others go black.
   EXPECT_TRUE(saver_e2e::HasKeyboard(windows.clock));
-  EXPECT_TRUE(e2e::WaitUntil([] { return AnyLit(kReadOut); }, run.frames_ms));
-  EXPECT_TRUE(e2e::WaitUntil([] { return AllBlack(kLeft) && AllBlack(kRight); }, run.frames_ms));
+  EXPECT_TRUE(e2e::WaitUntil([] { return AnyLit(kReadOut); }, run.allowance.settle_ms));
+  EXPECT_TRUE(
+      e2e::WaitUntil([] { return AllBlack(kLeft) && AllBlack(kRight); }, run.allowance.settle_ms));
   EXPECT_TRUE(Same(WindowArea(windows.clock), kPrimary)) << "the covers left the clock as it was";
   e2e::SaveScreenshotOfArea(run.screenshots, e2e::VirtualScreen());
 
@@ -132,7 +141,7 @@ void CheckClockAndBlackCovers(const MonitorsRun& run) {
 
   // F typed on a cover toggles the clock's read-out.
   PostMessageW(windows.covers[0], WM_CHAR, L'f', 0);
-  EXPECT_TRUE(e2e::WaitUntil([] { return !AnyLit(kReadOut); }, run.frames_ms));
+  EXPECT_TRUE(e2e::WaitUntil([] { return !AnyLit(kReadOut); }, run.allowance.settle_ms));
   EXPECT_TRUE(saver.Running());
 
   ExpectClosedByKey(saver, run);
@@ -140,16 +149,10 @@ void CheckClockAndBlackCovers(const MonitorsRun& run) {
 
 void CheckAClockOnEveryMonitor(const MonitorsRun& run) {
   ASSERT_TRUE(AnyLit(kLeft) && AnyLit(kRight));
-  e2e::Sandbox sandbox;
-  saver_e2e::WriteSettings(sandbox, {"background=0", "all_monitors=1"});
-  e2e::MoveMouseOnDesktop(-400, 400);
-  e2e::Process saver(sandbox.ScrPath(), L"/s");
-  const SaverWindows windows = WaitForWindows(saver, run.start_ms);
-  ASSERT_NE(windows.clock, nullptr);
-  ASSERT_EQ(windows.covers.size(), 2u);
-  EXPECT_TRUE(Same(WindowArea(windows.clock), kPrimary));
-  EXPECT_TRUE(Same(WindowArea(windows.covers[0]), kLeft));
-  EXPECT_TRUE(Same(WindowArea(windows.covers[1]), kRight));
+  const DeskSaver desk({"background=0", "all_monitors=1"}, {-400, 400});
+  const e2e::Process& saver = desk.process;
+  SaverWindows windows;
+  ASSERT_NO_FATAL_FAILURE(WaitForWindowsOverTheMonitors(saver, run.allowance.start_ms, windows));
   for (HWND clock : windows.covers) {
     EXPECT_NE(GetWindowLongW(clock, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     EXPECT_NE(GetWindow(clock, GW_CHILD), nullptr) << "its display's window";
@@ -157,7 +160,7 @@ void CheckAClockOnEveryMonitor(const MonitorsRun& run) {
   EXPECT_TRUE(saver_e2e::HasKeyboard(windows.clock));
   for (const RECT& area : {kPrimary, kLeft, kRight}) {
     SCOPED_TRACE(testing::Message() << "monitor at " << area.left << "," << area.top);
-    EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsAClock(area); }, run.frames_ms));
+    EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsAClock(area); }, run.allowance.settle_ms));
   }
   e2e::SaveScreenshotOfArea(run.screenshots + "_clocks", e2e::VirtualScreen());
   EXPECT_TRUE(saver_e2e::PointerHidden());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/harness/harness.h"
+#include "e2e/harness/saver_fixtures.h"
 #include "support/host_window_win.h"
 
 namespace monitors_e2e {
@@ -44,6 +45,19 @@ struct SaverWindows {
 // Waits `start_ms` for the form's window, then as long again for both others.
 SaverWindows WaitForWindows(const e2e::Process& saver, DWORD start_ms = 15000);
 
+// The saver started on the desk with `settings`, the pointer resting at `rest` as it starts.
+struct DeskSaver {
+  struct SetSandbox : e2e::Sandbox {
+    SetSandbox(const std::vector<std::string>& settings, POINT rest) {
+      saver_e2e::WriteSettings(*this, settings);
+      e2e::MoveMouseOnDesktop(rest.x, rest.y);
+    }
+  };
+  DeskSaver(const std::vector<std::string>& settings, POINT rest) : sandbox(settings, rest) {}
+  SetSandbox sandbox;
+  e2e::Process process{sandbox.ScrPath(), L"/s"};
+};
+
 // A move from `rest` to (x, y) anywhere on the desk, as saver_e2e::MoveFromRest gives it.
 void MoveOnDesktopFromRest(POINT rest, int x, int y);
 
@@ -58,10 +72,9 @@ class MonitorsDesk : public ::testing::Test {
 // Time allowances of a run and the names of its screenshots; the defaults suit a program that
 // starts in a second.
 struct MonitorsRun {
-  DWORD start_ms = 15000;   // from the start to the saver's windows
-  DWORD frames_ms = 40000;  // for frames, or a change in them, to show
-  DWORD react_ms = 500;     // for the saver to act on an input or a message it was given
-  DWORD exit_ms = 5000;     // from the closing key to the end of the process
+  // start_ms: for the saver's windows; settle_ms: for frames, or a change in them, to show.
+  e2e::Allowance allowance = {.settle_ms = 40000};
+  DWORD react_ms = 500;  // for the saver to act on an input or a message it was given
   std::string screenshots = "saver_monitors";
 };
 

@@ -38,25 +38,14 @@ struct Input {
   void (*give)(POINT rest);
 };
 
-// A saver started with `all_monitors` as given, its settings in place before it starts.
-struct MonitorsSaver {
-  explicit MonitorsSaver(bool all_monitors)
-      : process((saver_e2e::WriteSettings(
-                     sandbox, {"background=0", all_monitors ? "all_monitors=1" : "all_monitors=0"}),
-                 sandbox.ScrPath()),
-                L"/s") {}
-  e2e::Sandbox sandbox;
-  e2e::Process process;
-};
-
 // Each input on the covers, and on the other monitors' clocks.
 void CheckInputs(const std::vector<Input>& inputs, bool closes) {
   for (const bool all_monitors : {false, true}) {
     for (const Input& input : inputs) {
       SCOPED_TRACE(input.name + (all_monitors ? ", a clock on every monitor" : ", covers"));
-      e2e::MoveMouseOnDesktop(input.rest.x, input.rest.y);
       {
-        const MonitorsSaver saver(all_monitors);
+        const monitors_e2e::DeskSaver saver(
+            {"background=0", all_monitors ? "all_monitors=1" : "all_monitors=0"}, input.rest);
         ASSERT_EQ(WaitForWindows(saver.process).covers.size(), 2u);
         // The input comes once the saver shows on every monitor: a start still opening its
         // displays holds its messages, and pointer moves that wait meanwhile are joined into one,
@@ -122,11 +111,9 @@ TEST_F(SaverMonitors, DriftAcrossMonitorsLeavesItRunning) {
 // error box comes, the covers stay black over the other monitors (full screen, there are no
 // clocks on them, all_monitors on by default or not), and a click on one ends it all.
 TEST_F(SaverMonitors, FullScreenRefusedStillCoversAndCloses) {
-  e2e::Sandbox sandbox;
-  saver_e2e::WriteSettings(sandbox, {"fullscreen=1", "background=0"});
   const POINT rest = {1300, 500};
-  e2e::MoveMouseOnDesktop(rest.x, rest.y);
-  e2e::Process saver(sandbox.ScrPath(), L"/s");
+  const monitors_e2e::DeskSaver desk({"fullscreen=1", "background=0"}, rest);
+  const e2e::Process& saver = desk.process;
   HWND box =
       saver.WaitForWindow([](HWND window) { return e2e::ClassNameOf(window) == L"#32770"; }, 20000);
   ASSERT_NE(box, nullptr);

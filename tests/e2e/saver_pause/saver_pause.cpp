@@ -50,17 +50,15 @@ std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run
   saver_e2e::WriteSettings(sandbox, {run.full_screen ? "fullscreen=1" : "fullscreen=0",
                                      "background=0", "fps=1", "delay=9999"});
   e2e::Process saver(sandbox.ScrPath(), L"/s");
-  std::printf("[ process  ] %04lx: Velmora.scr /s%s\n", static_cast<unsigned long>(saver.Id()),
-              run.full_screen ? ", full screen" : "");
-  std::fflush(stdout);
-  const HWND window = saver_e2e::WaitForSaverWindow(saver, run.start_ms);
+  e2e::Announce(saver, run.full_screen ? "/s, full screen" : "/s");
+  const HWND window = saver_e2e::WaitForSaverWindow(saver, run.allowance.start_ms);
   if (!window) return "no saver window";
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, saver.Id());
   if (!process) return "the saver's process cannot be read";
   const ProcessClock clock{process, test_support::HostProcessesOf(sandbox.ScrPath())};
   if (clock.machine_processes.size() > 1) fault("more than one process of the machine matched");
 
-  if (!ScreenChanges(run.frames_ms)) fault("no frames before the pause");
+  if (!ScreenChanges(run.allowance.settle_ms)) fault("no frames before the pause");
   // What the saver costs drawing, to hold its cost paused against.
   const double drawing_start = clock.Seconds();
   Sleep(kWatchMs);
@@ -69,7 +67,7 @@ std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run
   PostMessageW(window, WM_WTSSESSION_CHANGE, kLock, 0);
   // Answered once the saver has taken the lock in: messages are handled in order.
   DWORD_PTR answer = 0;
-  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.frames_ms, &answer);
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.allowance.settle_ms, &answer);
   Sleep(500);  // a present already on its way reaches the screen
   const e2e::Screenshot paused = e2e::CaptureScreen();
   const double paused_start = clock.Seconds();
@@ -83,15 +81,16 @@ std::string CheckPauseAndResume(const e2e::Sandbox& sandbox, const PauseRun& run
           std::to_string(drawing) + " s drawing");
 
   // Sent, as the system sends it: the saver handles it inside its wait for messages.
-  SendMessageTimeoutW(window, WM_WTSSESSION_CHANGE, kUnlock, 0, SMTO_NORMAL, run.frames_ms,
-                      &answer);
+  SendMessageTimeoutW(window, WM_WTSSESSION_CHANGE, kUnlock, 0, SMTO_NORMAL,
+                      run.allowance.settle_ms, &answer);
   if (!ScreenChanges(run.resume_ms))
     fault("no frame within " + std::to_string(run.resume_ms) + " ms of the pause's end");
 
   PostMessageW(window, WM_WTSSESSION_CHANGE, kLock, 0);
-  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.frames_ms, &answer);
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, run.allowance.settle_ms, &answer);
   e2e::TypeCharacter(L'q');
-  if (!saver.WaitForExit(run.exit_ms)) fault("a key while paused did not close the saver");
+  if (!saver.WaitForExit(run.allowance.exit_ms))
+    fault("a key while paused did not close the saver");
   CloseHandle(process);
 
   std::string text;

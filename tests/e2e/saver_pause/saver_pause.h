@@ -14,12 +14,11 @@ namespace pause_e2e {
 
 struct PauseRun {
   bool full_screen = false;
-  DWORD start_ms = 15000;   // from the start to the saver's window
-  DWORD frames_ms = 20000;  // for frames to show
+  // settle_ms: for frames to show, and for the saver to answer a message.
+  e2e::Allowance allowance = {.settle_ms = 20000};
   // From the unlock to the first frame: well within the target timer's delay, the longest there
   // is (9,999 ms), which the saver runs with here.
   DWORD resume_ms = 5000;
-  DWORD exit_ms = 5000;  // from the closing key to the end of the process
 };
 
 // Runs the saver in `sandbox` through a pause and back, and closes it by a key while paused.

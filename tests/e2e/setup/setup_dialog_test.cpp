@@ -9,6 +9,7 @@
 
 #include "e2e/harness/harness.h"
 #include "e2e/harness/harness_setup.h"
+#include "support/system_dpi_win.h"
 
 namespace {
 
@@ -400,34 +401,6 @@ TEST(SetupDialogInSaverMode, StaysHiddenAndWritesNothing) {
   EXPECT_EQ(sandbox.ReadFile(L"Velmora.ini").value_or(""), file);
 }
 
-// Sets the dots per inch that programs started afterwards see, and puts back the old setting.
-class ScreenDpi {
- public:
-  explicit ScreenDpi(DWORD dpi) {
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
-                    KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
-    DWORD size = sizeof(old_);
-    had_old_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr,
-                                reinterpret_cast<BYTE*>(&old_), &size) == ERROR_SUCCESS;
-    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                   sizeof(dpi));
-  }
-  ~ScreenDpi() {
-    if (had_old_) {
-      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
-                     sizeof(old_));
-    } else {
-      RegDeleteValueW(key_, L"LogPixels");
-    }
-    RegCloseKey(key_);
-  }
-
- private:
-  HKEY key_ = nullptr;
-  DWORD old_ = 0;
-  bool had_old_ = false;
-};
-
 // Text height at 120 dpi (8 points: 13 pixels) of the dialog's font or one of the fonts that stand
 // in for it where it lacks letters of the dialog's texts, as this system maps them.
 std::vector<int> DialogTextHeightsAt120Dpi() {
@@ -448,7 +421,7 @@ std::vector<int> DialogTextHeightsAt120Dpi() {
 }
 
 TEST_F(SetupDialogE2E, ScalesWithTheFontAtAnotherDpi) {
-  ScreenDpi larger(120);
+  const test_support::SystemDpi larger(120);
   Start();
   // The whole dialog scales by one factor, its font's text height over 13.
   RECT client;

@@ -82,76 +82,78 @@ std::vector<Load> Concat(std::initializer_list<std::vector<Load>> parts) {
   return all;
 }
 
-TEST(ClockPictures, AllFilesPresentLoadsEverySurfaceFromItsFile) {
-  FakeLoader loader;
-  const bool pictures = LoadClockPictures(loader, kFolder);
-  EXPECT_EQ(
-      loader.loads,
-      Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
-  EXPECT_TRUE(pictures);
+// Every picture file of the folder: the hands', the centre's and the numerals'.
+std::set<std::wstring> AllPictureFiles() {
+  std::set<std::wstring> files = {L"pict/s.bmp", L"pict/m.bmp", L"pict/h.bmp", L"pict/0.bmp"};
+  for (int n = 1; n <= 12; ++n) files.insert(L"pict/" + std::to_wstring(n) + L".bmp");
+  return files;
 }
 
-TEST(ClockPictures, OneMissingHandFileReplacesAllThreeHands) {
-  struct Case {
-    const wchar_t* missing;
-    std::vector<Load> hand_loads;
-  };
-  const Case cases[] = {
-      {L"pict/s.bmp", Concat({{File(ClockPicture::Second, L"pict/s.bmp")}, HandDots()})},
-      {L"pict/m.bmp", Concat({{File(ClockPicture::Second, L"pict/s.bmp"),
-                               File(ClockPicture::Minute, L"pict/m.bmp")},
-                              HandDots()})},
-      {L"pict/h.bmp", Concat({HandFiles(), HandDots()})},
+// Which loads the files that are missing lead to, and whether the numerals stay pictures: every
+// surface from its file when all are there; one missing hand file replaces all three hands with
+// the dots; a missing centre takes the green dot and leaves the hands; the first missing numeral
+// ends the loop and turns the numerals to text; no folder at all gives dots and text.
+TEST(ClockPictures, EachMissingFileTakesItsFallBack) {
+  const std::vector<Load> centre_file = {File(ClockPicture::Centre, L"pict/0.bmp")};
+  const std::vector<Load> centre_dot = {File(ClockPicture::Centre, L"pict/0.bmp"),
+                                        Image(ClockPicture::Centre, BuiltinPicture::GreenDot)};
+  const struct Case {
+    const char* name;
+    std::set<std::wstring> missing;
+    std::vector<Load> loads;
+    bool pictures;
+  } cases[] = {
+      {"all files present", {}, Concat({HandFiles(), centre_file, NumeralFiles(1, 12)}), true},
+      {"second hand missing",
+       {L"pict/s.bmp"},
+       Concat({{File(ClockPicture::Second, L"pict/s.bmp")},
+               HandDots(),
+               centre_file,
+               NumeralFiles(1, 12)}),
+       true},
+      {"minute hand missing",
+       {L"pict/m.bmp"},
+       Concat(
+           {{File(ClockPicture::Second, L"pict/s.bmp"), File(ClockPicture::Minute, L"pict/m.bmp")},
+            HandDots(),
+            centre_file,
+            NumeralFiles(1, 12)}),
+       true},
+      {"hour hand missing",
+       {L"pict/h.bmp"},
+       Concat({HandFiles(), HandDots(), centre_file, NumeralFiles(1, 12)}),
+       true},
+      {"centre missing",
+       {L"pict/0.bmp"},
+       Concat({HandFiles(), centre_dot, NumeralFiles(1, 12)}),
+       true},
+      {"numeral 1 missing",
+       {L"pict/1.bmp"},
+       Concat({HandFiles(), centre_file, NumeralFiles(1, 1)}),
+       false},
+      {"numeral 5 missing",
+       {L"pict/5.bmp"},
+       Concat({HandFiles(), centre_file, NumeralFiles(1, 5)}),
+       false},
+      {"numeral 12 missing",
+       {L"pict/12.bmp"},
+       Concat({HandFiles(), centre_file, NumeralFiles(1, 12)}),
+       false},
+      {"no picture folder", AllPictureFiles(),
+       Concat({{File(ClockPicture::Second, L"pict/s.bmp")},
+               HandDots(),
+               centre_dot,
+               NumeralFiles(1, 1)}),
+       false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.missing);
+    SCOPED_TRACE(c.name);
     FakeLoader loader;
-    loader.missing = {c.missing};
+    loader.missing = c.missing;
     const bool pictures = LoadClockPictures(loader, kFolder);
-    EXPECT_EQ(
-        loader.loads,
-        Concat({c.hand_loads, {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, 12)}));
-    EXPECT_TRUE(pictures);
+    EXPECT_EQ(loader.loads, c.loads);
+    EXPECT_EQ(pictures, c.pictures);
   }
-}
-
-TEST(ClockPictures, MissingCentreFileTakesTheGreenDotAndLeavesTheHands) {
-  FakeLoader loader;
-  loader.missing = {L"pict/0.bmp"};
-  const bool pictures = LoadClockPictures(loader, kFolder);
-  EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                  {File(ClockPicture::Centre, L"pict/0.bmp"),
-                                   Image(ClockPicture::Centre, BuiltinPicture::GreenDot)},
-                                  NumeralFiles(1, 12)}));
-  EXPECT_TRUE(pictures);
-}
-
-TEST(ClockPictures, FirstMissingNumeralEndsTheLoopAndTurnsNumeralsToText) {
-  for (int gap : {1, 5, 12}) {
-    SCOPED_TRACE(gap);
-    FakeLoader loader;
-    loader.missing = {L"pict/" + std::to_wstring(gap) + L".bmp"};
-    const bool pictures = LoadClockPictures(loader, kFolder);
-    EXPECT_EQ(
-        loader.loads,
-        Concat({HandFiles(), {File(ClockPicture::Centre, L"pict/0.bmp")}, NumeralFiles(1, gap)}));
-    EXPECT_FALSE(pictures);
-  }
-}
-
-TEST(ClockPictures, NoPictureFolderGivesDotsAndText) {
-  FakeLoader loader;
-  for (const wchar_t* name : {L"pict/s.bmp", L"pict/m.bmp", L"pict/h.bmp", L"pict/0.bmp"}) {
-    loader.missing.insert(name);
-  }
-  for (int n = 1; n <= 12; ++n) loader.missing.insert(L"pict/" + std::to_wstring(n) + L".bmp");
-  const bool pictures = LoadClockPictures(loader, kFolder);
-  EXPECT_EQ(loader.loads, Concat({{File(ClockPicture::Second, L"pict/s.bmp")},
-                                  HandDots(),
-                                  {File(ClockPicture::Centre, L"pict/0.bmp"),
-                                   Image(ClockPicture::Centre, BuiltinPicture::GreenDot)},
-                                  NumeralFiles(1, 1)}));
-  EXPECT_FALSE(pictures);
 }
 
 TEST(ClockPictures, NumeralsAreLoadedEvenWithTextChosenAndNeverTurnPicturesBackOn) {
@@ -186,23 +188,28 @@ TEST(ClockPictures, ANumeralLostBeforeARestoreSwitchesToTextForGood) {
 // A built-in load fails only when no surface can be made; that is an error for the caller,
 // and the rest of the run is skipped.
 TEST(ClockPictures, FailingFallBackLoadsPropagate) {
-  {
+  const struct Case {
+    const char* name;
+    const wchar_t* missing;
+    BuiltinPicture broken;
+    std::vector<Load> loads;
+  } cases[] = {
+      {"the hands' dots", L"pict/h.bmp", BuiltinPicture::YellowDot,
+       Concat({HandFiles(),
+               {Image(ClockPicture::Second, BuiltinPicture::GreenDot),
+                Image(ClockPicture::Minute, BuiltinPicture::YellowDot)}})},
+      {"the centre's dot", L"pict/0.bmp", BuiltinPicture::GreenDot,
+       Concat({HandFiles(),
+               {File(ClockPicture::Centre, L"pict/0.bmp"),
+                Image(ClockPicture::Centre, BuiltinPicture::GreenDot)}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     FakeLoader loader;
-    loader.missing = {L"pict/h.bmp"};
-    loader.broken_items = {BuiltinPicture::YellowDot};
+    loader.missing = {c.missing};
+    loader.broken_items = {c.broken};
     EXPECT_THROW(LoadClockPictures(loader, kFolder), std::runtime_error);
-    EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                    {Image(ClockPicture::Second, BuiltinPicture::GreenDot),
-                                     Image(ClockPicture::Minute, BuiltinPicture::YellowDot)}}));
-  }
-  {
-    FakeLoader loader;
-    loader.missing = {L"pict/0.bmp"};
-    loader.broken_items = {BuiltinPicture::GreenDot};
-    EXPECT_THROW(LoadClockPictures(loader, kFolder), std::runtime_error);
-    EXPECT_EQ(loader.loads, Concat({HandFiles(),
-                                    {File(ClockPicture::Centre, L"pict/0.bmp"),
-                                     Image(ClockPicture::Centre, BuiltinPicture::GreenDot)}}));
+    EXPECT_EQ(loader.loads, c.loads);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "clock/face_geometry.h"
 #include "clock/frame_composer.h"
 #include "saver/saver_state.h"
+#include "support/clock_run.h"
 #include "support/recording_frame_target.h"
 
 namespace velmora::clock {
@@ -66,57 +67,19 @@ class RunDigest {
   uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-struct ClockRun {
-  int width, height;
-  double lag;
-  bool auto_lag;
-  int amplitude;
-  bool pictures, fps, background;
-  uint32_t seed;
-};
+using test_support::ClockRun;
 
-// Pictures of odd sizes, so that every halving in the placement counts.
-void GiveOddPictureSizes(RecordingFrameTarget& target) {
-  target.sizes[ClockPicture::Centre] = {9, 11};
-  target.sizes[ClockPicture::Second] = {7, 5};
-  target.sizes[ClockPicture::Minute] = {6, 6};
-  target.sizes[ClockPicture::Hour] = {5, 9};
-  for (int i = 1; i <= 12; ++i) target.sizes[FacePicture(i)] = {21 + 2 * i, 33 - i};
-}
-
-// 200 frames of a clock with these settings, the target jumping and the measured rate changing
-// now and then, the hands going round the day.
+// 200 frames of a clock with these settings, the measured rate changing every 50.
 uint64_t DigestOfRun(const ClockRun& run, std::optional<DisplayScale> scale = std::nullopt) {
-  RecordingFrameTarget target;
-  GiveOddPictureSizes(target);
-  ClockMotion clock;
-  saver::SaverState state;
-  clock.model.Lag = run.lag;
-  clock.model.AutoLag = run.auto_lag;
-  clock.model.Amplitude = run.amplitude;
-  clock.model.RandomSeed = run.seed;
-  clock.model.ResetClockModel(run.width, run.height);
-  state.settings = {.ShowFps = run.fps,
-                    .Pictures = run.pictures,
-                    .Background = run.background,
-                    .BackgroundMove = run.background};
-  state.frame_rate.Start(0);
   RunDigest digest;
-  const int frame_rates[] = {60, 15, 144, 1};
-  for (int frame = 0; frame < 200; ++frame) {
-    if (frame % 40 == 0) clock.model.JumpTarget(run.width, run.height);
-    if (frame % 50 == 0) clock.model.AdjustSmoothing(frame_rates[frame / 50 % 4]);
-    state.frame_rate.Tick(static_cast<uint32_t>(frame * 17));
-    const int seconds = (frame * 7 * 29 + static_cast<int>(run.seed % 3600)) % 86400;
-    const TimeOfDay time{seconds / 3600, seconds / 60 % 60, seconds % 60};
-    target.drawn.clear();
-    ComposeFrame(target, clock, scale.value_or(kUnscaled), velmora::saver::FrameFeaturesOf(state),
-                 [&] { return time; });
-    for (const Drawn& drawn : target.drawn) digest.Add(drawn);
-    digest.Add(clock.model);
-    digest.Add(clock.background_offset.x);
-    digest.Add(clock.background_offset.y);
-  }
+  test_support::RunClockFrames(
+      run, scale, {200, 50, {60, 15, 144, 1}},
+      [&](int, const TimeOfDay&, const std::vector<Drawn>& drawn, const ClockMotion& clock) {
+        for (const Drawn& d : drawn) digest.Add(d);
+        digest.Add(clock.model);
+        digest.Add(clock.background_offset.x);
+        digest.Add(clock.background_offset.y);
+      });
   return digest.Value();
 }
 

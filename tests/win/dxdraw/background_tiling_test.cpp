@@ -14,10 +14,10 @@
 
 #include "bitmap/image.h"
 #include "dxdraw/dx_draw_win.h"
-#include "dxdraw/dx_error_win.h"
 #include "dxdraw/surface_win.h"
 #include "dxdraw/tiled_background_win.h"
 #include "support/host_window_win.h"
+#include "support/injected_results_win.h"
 #include "support/tiled_picture.h"
 #include "support/window_pixels_win.h"
 #include "winui/display_window.h"
@@ -155,11 +155,10 @@ TEST_F(BackgroundTiling, WithoutMemoryForTheBlockThePictureIsCopiedTileByTile) {
   back.FillSurface(0);
   const int64_t before = back.BlitCount();
   // Whole copies of 7 x 5 across 320 x 240: a block of 322 x 240.
-  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
-    return call == "CreateSurface (322x240)" ? DDERR_OUTOFMEMORY : result;
-  });
-  background.Draw(back, {3.7, -2.2});
-  velmora::dxdraw::SetResultFilter({});
+  {
+    const test_support::InjectedResults no_memory({"CreateSurface (322x240)"}, DDERR_OUTOFMEMORY);
+    background.Draw(back, {3.7, -2.2});
+  }
   EXPECT_FALSE(background.BlockSurface());
   // Every tile on its own: 47 columns (one cut at each side) by 49 rows.
   EXPECT_EQ(back.BlitCount() - before, 47 * 49);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modes.h"
+#include "support/message_pump_win.h"
 #include "support/thread_windows_win.h"
 #include "winui/application.h"
 #include "winui/form.h"
@@ -20,20 +21,32 @@ using test_support::ClassNames;
 using test_support::ThreadWindows;
 using test_support::WindowsAdded;
 
-// Posts `message` to this thread's window of `window_class` once the mode's loop runs.
-void PostOnceTheLoopRuns(const wchar_t* window_class, UINT message, WPARAM wparam) {
+// Whether the last PostOnceTheLoopRuns posted its message.
+bool posted = false;
+
+// Runs `mode` and posts `message` to this thread's window of `window_class` once the mode's loop
+// runs; true when the mode ran until then. Input an earlier test left is taken first (Wine hands
+// a thread the pointer's moves when it next looks for messages), so that it cannot end the mode
+// before the message, and the timer never outlives the mode into the next test.
+bool RunUntilPosted(void (*mode)(), const wchar_t* window_class, UINT message, WPARAM wparam) {
   static const wchar_t* target_class = nullptr;
   static UINT target_message = 0;
   static WPARAM target_wparam = 0;
   target_class = window_class;
   target_message = message;
   target_wparam = wparam;
-  SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR id, DWORD) {
+  posted = false;
+  test_support::PumpWaitingMessages();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     HWND window = FindWindowW(target_class, nullptr);
     ASSERT_NE(window, nullptr);
     PostMessageW(window, target_message, target_wparam, 0);
+    posted = true;
   });
+  mode();
+  KillTimer(nullptr, timer);
+  return posted;
 }
 
 // `windows_before` are the thread's windows before the mode ran: only windows the mode made count
@@ -49,15 +62,15 @@ void ExpectNothingLeft(const std::vector<HWND>& windows_before) {
 
 TEST(ModeTeardown, SaverClosedByAKeyLeavesNothingBehind) {
   const std::vector<HWND> windows_before = ThreadWindows();
-  PostOnceTheLoopRuns(L"VelmoraForm", WM_CHAR, 'x');
-  velmora::RunSaverMode();
+  EXPECT_TRUE(RunUntilPosted(velmora::RunSaverMode, L"VelmoraForm", WM_CHAR, 'x'))
+      << "the saver ended before its key";
   ExpectNothingLeft(windows_before);
 }
 
 TEST(ModeTeardown, SetupClosedByItsCloseBoxLeavesNothingBehind) {
   const std::vector<HWND> windows_before = ThreadWindows();
-  PostOnceTheLoopRuns(L"VelmoraForm", WM_CLOSE, 0);
-  velmora::RunSetupMode();
+  EXPECT_TRUE(RunUntilPosted(velmora::RunSetupMode, L"VelmoraForm", WM_CLOSE, 0))
+      << "the setup ended before its close box";
   ExpectNothingLeft(windows_before);
 }
 

@@ -33,12 +33,7 @@ class FakeMonitorList : public velmora::monitors::MonitorList {
 
 using test_support::Other;
 using test_support::Primary;
-
-Rect WindowArea(HWND window) {
-  RECT area = {};
-  GetWindowRect(window, &area);
-  return {area.left, area.top, area.right, area.bottom};
-}
+using test_support::WindowArea;
 
 std::vector<Rect> Areas(const std::vector<HWND>& windows) {
   std::vector<Rect> areas;

@@ -24,12 +24,14 @@
 #include "present/flip_sequence.h"
 #include "present/present_pacing_win.h"
 #include "support/host_window_win.h"
+#include "support/injected_results_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
 #include "winui/display_window.h"
 
 namespace {
 
+using test_support::InjectedResults;
 using velmora::Rect;
 using velmora::present::CopyRoute;
 
@@ -119,11 +121,10 @@ TEST_P(GdiWindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   // A surface lost while presenting: nothing is thrown. The blue square is drawn past the
   // painter, and is left out of this present's parts and the next one's.
   display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
-  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
-    return call == "Lock (present)" || call == "Blt (present)" ? DDERR_SURFACELOST : result;
-  });
-  EXPECT_NO_THROW(Frame({0, 0, 1, 1}, 0));
-  velmora::dxdraw::SetResultFilter({});
+  {
+    const InjectedResults lost({"Lock (present)", "Blt (present)"}, DDERR_SURFACELOST);
+    EXPECT_NO_THROW(Frame({0, 0, 1, 1}, 0));
+  }
 
   // The next present has only its own change, but copies everything.
   Frame({50, 10, 60, 20}, kRed);
@@ -131,9 +132,7 @@ TEST_P(GdiWindowedPresentTest, AFailedPresentIsFollowedByAWholeOne) {
   EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));
 
   // Any other failure to present is the display's failure.
-  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
-    return call == "Lock (present)" || call == "Blt (present)" ? DDERR_GENERIC : result;
-  });
+  const InjectedResults failing({"Lock (present)", "Blt (present)"}, DDERR_GENERIC);
   EXPECT_THROW(Frame({0, 0, 1, 1}, 0), velmora::dxdraw::DirectDrawError);
 }
 
@@ -148,12 +147,10 @@ TEST_P(GdiWindowedPresentTest, ACopyThatDidNotReachTheWindowFailsThePresent) {
     ASSERT_EQ(Shown(110, 110), RGB(0, 0, 0));
     // Changed before the failing present, past the painter: no part of any frame.
     display_.BackSurface().FillRect({100, 100, 120, 120}, kBlue);
-    static const char* fails;
-    fails = failing;
-    velmora::dxdraw::SetResultFilter(
-        [](std::string_view call, HRESULT result) { return call == fails ? E_FAIL : result; });
-    EXPECT_THROW(Frame({0, 0, 1, 1}, 0), velmora::dxdraw::DirectDrawError);
-    velmora::dxdraw::SetResultFilter({});
+    {
+      const InjectedResults fails({failing}, E_FAIL);
+      EXPECT_THROW(Frame({0, 0, 1, 1}, 0), velmora::dxdraw::DirectDrawError);
+    }
     Frame({50, 10, 60, 20}, kRed);
     EXPECT_EQ(Shown(110, 110), RGB(0, 0, 255));
     EXPECT_EQ(Shown(55, 15), RGB(255, 0, 0));

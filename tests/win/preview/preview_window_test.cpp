@@ -156,7 +156,7 @@ TEST(PreviewWindow, CoversTheHostAndDrawsTheClockForTheTime) {
   observed = {};
   // Two and a half frames in; the host going away ends the preview, as on the settings page.
   RunPreviewWith(host.Handle(), 1250, [](HWND host_window) {
-    HWND child = FindWindowExA(host_window, nullptr, kPreviewClass, nullptr);
+    HWND child = test_support::PreviewChildOf(host_window);
     observed.child = child;
     char text[64] = {};
     GetClassNameA(child, text, sizeof text);
@@ -197,7 +197,7 @@ TEST(PreviewWindow, DamageIsNotRepaintedAtOnceButByTheNextTimedDraw) {
   HostWindow host(152, 112);
   observed = {};
   RunPreviewWith(host.Handle(), 700, [](HWND host_window) {
-    HWND child = FindWindowExA(host_window, nullptr, kPreviewClass, nullptr);
+    HWND child = test_support::PreviewChildOf(host_window);
     observed.child = child;
     // Something covered the preview and went away: its pixels are spoilt and it is invalid.
     HDC dc = GetDC(child);
@@ -232,7 +232,7 @@ TEST(PreviewWindow, AHostTooLargeForTheSnapshotStillGetsItsClock) {
   HostWindow host(40000, 40000);
   observed = {};
   RunPreviewWith(host.Handle(), 700, [](HWND host_window) {
-    observed.child = FindWindowExA(host_window, nullptr, kPreviewClass, nullptr);
+    observed.child = test_support::PreviewChildOf(host_window);
     GetWindowRect(observed.child, &observed.child_rect);
     const RECT corner = {observed.child_rect.left, observed.child_rect.top,
                          observed.child_rect.left + 200, observed.child_rect.top + 200};
@@ -252,7 +252,7 @@ TEST(PreviewWindow, ClosingTheChildEndsThePreviewAndLeavesTheHost) {
   HostWindow host(152, 112);
   observed = {};
   RunPreviewWith(host.Handle(), 300, [](HWND host_window) {
-    observed.child = FindWindowExA(host_window, nullptr, kPreviewClass, nullptr);
+    observed.child = test_support::PreviewChildOf(host_window);
     PostMessageA(observed.child, WM_CLOSE, 0, 0);
   });
   WaitForWorkersToEnd(live_before);

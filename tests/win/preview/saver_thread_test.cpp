@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/host_window_win.h"
 #include "support/message_pump_win.h"
+#include "support/preview_worker_win.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ namespace {
 // machine's cores, and a busy machine can hold a thread for seconds.
 constexpr DWORD kHangGuardMs = 20000;
 
+using test_support::PreviewWorker;
 using velmora::Colour;
 using velmora::Point;
 using velmora::preview::PreviewCanvas;
@@ -161,16 +164,13 @@ TEST(SaverThread, AnAreaNoBitmapCanHoldGoesWithoutTheSnapshotAndStillDraws) {
   EXPECT_FALSE(probe.snapshot_taken);
   probe_saver.reset();
 
-  const int live_before = velmora::winui::Thread::LiveCount();
   FrameRecorder canvas;
-  velmora::preview::TSaverThread* saver = nullptr;
-  ASSERT_NO_THROW(
-      saver = velmora::winui::StartThread<velmora::preview::TSaverThread>(true, &canvas, huge));
+  std::optional<PreviewWorker<>> saver;
+  ASSERT_NO_THROW(saver.emplace(&canvas, huge));
   ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, kHangGuardMs));
   saver->Terminate();
   EXPECT_EQ(canvas.calls[1], "fill 0,0-40000,40000 black");
-  EXPECT_TRUE(test_support::PumpUntil(
-      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(saver->WaitUntilGone(kHangGuardMs));
 }
 
 TEST(SaverThread, DirtyRectangleWidensSideBySide) {
@@ -196,54 +196,43 @@ TEST(SaverThread, WithoutACanvasItGoesAtOnce) {
       [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
 }
 
-TEST(SaverThread, DrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
-  Probe probe;
-  FrameProbeCanvas canvas;
-  auto* saver =
-      velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
-  Sleep(300);  // busy elsewhere: the worker waits
-  EXPECT_TRUE(canvas.frame_threads.empty());
-  // With no pause, draws follow one another for as long as the main thread serves them.
-  test_support::PumpFor(300);
-  EXPECT_GT(canvas.frame_threads.size(), 5u);
-  for (DWORD thread : canvas.frame_threads) EXPECT_EQ(thread, GetCurrentThreadId());
-  saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
-}
-
-TEST(SaverThread, NegativeIntervalMeansNoPause) {
-  Probe probe;
-  FrameProbeCanvas canvas;
-  auto* saver = velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas,
-                                                        velmora::Rect{0, 0, 8, 8}, -20);
-  test_support::PumpFor(300);
-  EXPECT_GT(canvas.frame_threads.size(), 5u);
-  saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
+// No pause, and a negative interval, which means none.
+TEST(SaverThread, WithoutAPauseDrawsRunOnTheMainThreadOnlyWhileItWaitsForMessages) {
+  for (const int interval : {0, -20}) {
+    SCOPED_TRACE(interval);
+    Probe probe;
+    FrameProbeCanvas canvas;
+    PreviewWorker<ProbeSaver> saver(&probe, &canvas, velmora::Rect{0, 0, 8, 8}, interval);
+    Sleep(300);  // busy elsewhere: the worker waits
+    EXPECT_TRUE(canvas.frame_threads.empty());
+    // With no pause, draws follow one another for as long as the main thread serves them.
+    test_support::PumpFor(300);
+    EXPECT_GT(canvas.frame_threads.size(), 5u);
+    for (DWORD thread : canvas.frame_threads) EXPECT_EQ(thread, GetCurrentThreadId());
+    EXPECT_TRUE(saver.Stop(kHangGuardMs));
+    EXPECT_TRUE(probe.destroyed);
+  }
 }
 
 TEST(SaverThread, StopDuringAPauseDrawsNoMore) {
   Probe probe;
   FrameProbeCanvas canvas;
-  auto* saver = velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas,
-                                                        velmora::Rect{0, 0, 8, 8}, 400);
+  PreviewWorker<ProbeSaver> saver(&probe, &canvas, velmora::Rect{0, 0, 8, 8}, 400);
   ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_threads.empty(); }, kHangGuardMs));
-  saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
+  EXPECT_TRUE(saver.Stop(kHangGuardMs));
+  EXPECT_TRUE(probe.destroyed);
   EXPECT_EQ(canvas.frame_threads.size(), 1u);
   EXPECT_FALSE(probe.snapshot_after_loop);
 }
 
 TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
-  const int live_before = velmora::winui::Thread::LiveCount();
   FrameRecorder canvas;
   const ULONGLONG start = GetTickCount64();
-  auto* saver = velmora::winui::StartThread<velmora::preview::TSaverThread>(
-      true, &canvas, velmora::Rect{0, 0, 152, 112});
+  PreviewWorker<> saver(&canvas, velmora::Rect{0, 0, 152, 112});
   // The first frame and the one after the pause, however long a busy machine holds the worker.
   const bool drew_twice =
       test_support::PumpUntil([&] { return canvas.frame_times.size() >= 2; }, kHangGuardMs);
-  saver->Terminate();
+  saver.Terminate();
   ASSERT_TRUE(drew_twice);
   // The face comes first, before any pause could have ended.
   EXPECT_LT(canvas.frame_times[0] - start, 490u);
@@ -256,26 +245,22 @@ TEST(SaverThread, PreviewClockDrawsItsFaceFirstAndPausesHalfASecond) {
   EXPECT_EQ(canvas.calls[1], "fill 0,0-152,112 black");
   EXPECT_EQ(canvas.calls[2], "move 94,88");
   EXPECT_EQ(canvas.calls[3], "line 94,89");
-  EXPECT_TRUE(test_support::PumpUntil(
-      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(saver.WaitUntilGone(kHangGuardMs));
 }
 
 // The stop comes while the worker waits for its next draw; the main thread serves that draw
 // afterwards, when the preview's canvas may already be gone.
 TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
-  const int live_before = velmora::winui::Thread::LiveCount();
   FrameRecorder canvas;
-  auto* saver = velmora::winui::StartThread<velmora::preview::TSaverThread>(
-      true, &canvas, velmora::Rect{0, 0, 152, 112});
+  PreviewWorker<> saver(&canvas, velmora::Rect{0, 0, 152, 112});
   ASSERT_TRUE(test_support::PumpUntil([&] { return !canvas.frame_times.empty(); }, kHangGuardMs));
   const size_t calls = canvas.calls.size();
   // Messages wait now: half a second after the first frame the worker asks for the next one.
   ASSERT_TRUE(DrawIsAskedFor(2000));
-  saver->Terminate();
+  saver.Terminate();
   ASSERT_EQ(canvas.calls.size(), calls) << "the second draw ran before the stop";
   // The worker gets on, and frees itself, only once its late draw has been served.
-  EXPECT_TRUE(test_support::PumpUntil(
-      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(saver.WaitUntilGone(kHangGuardMs));
   EXPECT_EQ(canvas.calls.size(), calls);
 }
 
@@ -284,24 +269,21 @@ TEST(SaverThread, ADrawAskedForBeforeTheStopAndServedAfterItPaintsNothing) {
 TEST(SaverThread, ADrawThatThrowsLosesItsFrameAndTheWorkerGoesOn) {
   Probe probe;
   FrameProbeCanvas canvas(2);
-  auto* saver =
-      velmora::winui::StartThread<ProbeSaver>(true, &probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
-  ASSERT_TRUE(test_support::PumpUntil([&] { return canvas.painted >= 3; }, kHangGuardMs));
-  ASSERT_FALSE(probe.destroyed) << "the worker ended at a failed draw";
-  saver->AddDirtyRect({0, 0, 9, 9});
-  saver->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil([&] { return probe.destroyed.load(); }, kHangGuardMs));
-  EXPECT_FALSE(probe.snapshot_after_loop);
+  {
+    PreviewWorker<ProbeSaver> saver(&probe, &canvas, velmora::Rect{0, 0, 8, 8}, 0);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return canvas.painted >= 3; }, kHangGuardMs));
+    ASSERT_FALSE(probe.destroyed) << "the worker ended at a failed draw";
+    saver->AddDirtyRect({0, 0, 9, 9});
+    EXPECT_TRUE(saver.Stop(kHangGuardMs));
+    EXPECT_TRUE(probe.destroyed);
+    EXPECT_FALSE(probe.snapshot_after_loop);
+  }
 
   // The same for the preview clock at its own pace, on a canvas whose first frame fails.
-  const int live_before = velmora::winui::Thread::LiveCount();
   FrameProbeCanvas failing(1);
-  auto* clock = velmora::winui::StartThread<velmora::preview::TSaverThread>(
-      true, &failing, velmora::Rect{0, 0, 152, 112});
+  PreviewWorker<> clock(&failing, velmora::Rect{0, 0, 152, 112});
   ASSERT_TRUE(test_support::PumpUntil([&] { return failing.painted == 1; }, kHangGuardMs));
-  clock->Terminate();
-  EXPECT_TRUE(test_support::PumpUntil(
-      [&] { return velmora::winui::Thread::LiveCount() == live_before; }, kHangGuardMs));
+  EXPECT_TRUE(clock.Stop(kHangGuardMs));
 }
 
 }  // namespace

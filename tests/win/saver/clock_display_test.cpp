@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,11 +23,13 @@
 #include "dxdraw/dx_error_win.h"
 #include "saver/saver_state.h"
 #include "support/host_window_win.h"
+#include "support/injected_results_win.h"
 #include "support/window_pixels_win.h"
 #include "support/wine_renderer_win.h"
 
 namespace {
 
+using test_support::InjectedResults;
 using velmora::saver::ClockDisplay;
 
 const wchar_t kNoFolder[] = L"Z:\\no\\such\\folder\\";
@@ -96,7 +99,8 @@ TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   display_->SetUpBackground(picture);
   static int tries;
   tries = 0;
-  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+  std::optional<InjectedResults> no_block;
+  no_block.emplace([](std::string_view call, HRESULT result) -> HRESULT {
     if (call != "CreateSurface (300x7)") return result;
     ++tries;
     return DDERR_OUTOFMEMORY;
@@ -112,7 +116,7 @@ TEST_F(ClockDisplayTest, BackgroundThatCannotBecomeASurfaceTurnsItselfOff) {
   display_->Close();
   display_->Open();
   ready = display_->NewFrame();
-  velmora::dxdraw::SetResultFilter({});
+  no_block.reset();
   ASSERT_TRUE(ready.draw);
   EXPECT_FALSE(ready.off.background);
   EXPECT_EQ(tries, 1);
@@ -180,7 +184,8 @@ TEST(ClockDisplayFullScreen, EveryFrameIsPaintedWhole) {
   display.Open();
   static int flips;
   flips = 0;
-  velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) {
+  std::optional<InjectedResults> counting;
+  counting.emplace([](std::string_view call, HRESULT result) {
     if (call == "Flip") ++flips;
     return result;
   });
@@ -195,7 +200,7 @@ TEST(ClockDisplayFullScreen, EveryFrameIsPaintedWhole) {
     EXPECT_EQ(BackPixel(display, 102, 102), frame == 0 ? RGB(255, 0, 0) : RGB(0, 0, 0));
     display.PresentFrame();
   }
-  velmora::dxdraw::SetResultFilter({});
+  counting.reset();
   EXPECT_EQ(flips, 3) << "each frame flipped";
   display.Close();
 }
@@ -241,12 +246,11 @@ class GdiWindowedChangesTest : public ::testing::TestWithParam<std::tuple<bool, 
     }
     // The display's surfaces lost and restored, as the next frame's start finds them.
     void LoseSurfaces() {
-      velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+      const InjectedResults lost([](std::string_view call, HRESULT result) -> HRESULT {
         if (call == "IsLost (primary)") return DDERR_SURFACELOST;
         return call == "Restore (primary)" ? DD_OK : result;
       });
       StartFrame();
-      velmora::dxdraw::SetResultFilter({});
     }
     test_support::Pixels Back() {
       velmora::dxdraw::TDirectDrawSurface& back = display->Device().BackSurface();

@@ -14,6 +14,7 @@
 #include "dxdraw/dx_error_win.h"
 #include "saver/clock_display_win.h"
 #include "support/host_window_win.h"
+#include "support/injected_results_win.h"
 #include "support/message_pump_win.h"
 #include "support/window_pixels_win.h"
 
@@ -103,13 +104,14 @@ TEST_F(ClockDisplayText, EveryNewBackSurfaceGetsFreshText) {
 TEST_F(ClockDisplayText, TextWhoseStampCannotBeMadeIsWrittenOnTheCanvas) {
   for (const char* failing : {"CreateSurface", "Lock (stamp)"}) {
     Open();
-    static const char* prefix;
-    prefix = failing;
-    velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
-      return call.starts_with(prefix) ? DDERR_OUTOFMEMORY : result;
-    });
-    ExpectTextAsCanvas(failing);
-    velmora::dxdraw::SetResultFilter({});
+    {
+      const std::string prefix = failing;
+      const test_support::InjectedResults no_memory(
+          [prefix](std::string_view call, HRESULT result) -> HRESULT {
+            return call.starts_with(prefix) ? DDERR_OUTOFMEMORY : result;
+          });
+      ExpectTextAsCanvas(failing);
+    }
     display_.Close();
   }
 }

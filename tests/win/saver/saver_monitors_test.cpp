@@ -22,6 +22,8 @@
 #include "monitors/clock_layout.h"
 #include "monitors/monitor_scale_win.h"
 #include "saver/saver_form_win.h"
+#include "support/host_window_win.h"
+#include "support/injected_results_win.h"
 #include "support/message_box_watcher_win.h"
 #include "support/message_pump_win.h"
 #include "support/monitor_areas.h"
@@ -32,6 +34,7 @@ namespace {
 
 using test_support::Other;
 using test_support::Primary;
+using test_support::WindowArea;
 using velmora::Rect;
 using velmora::RectAt;
 using velmora::monitors::MonitorArea;
@@ -43,12 +46,6 @@ class MadeUpMonitors : public velmora::monitors::MonitorList {
   }
   std::optional<std::vector<velmora::monitors::MonitorArea>> monitors;
 };
-
-Rect WindowArea(HWND window) {
-  RECT area = {};
-  GetWindowRect(window, &area);
-  return {area.left, area.top, area.right, area.bottom};
-}
 
 // Beside this test's one real screen, as a desk lays monitors out.
 const velmora::monitors::MonitorArea kPrimary = Primary(0, 0, 1024, 768);
@@ -66,6 +63,9 @@ class SaverOnMonitors : public ::testing::Test {
   }
   ~SaverOnMonitors() override {
     velmora::winui::Application::Instance().Shutdown();
+    // An input that closed the saver asked its loop, which these tests never run, to end: the
+    // request is taken here rather than left to end the next test's loop at once.
+    test_support::PumpWaitingMessages();
     for (const std::wstring& text : boxes_.Texts())
       ADD_FAILURE() << "a message box: " << text.c_str();
   }
@@ -294,20 +294,19 @@ TEST_F(SaverOnMonitors, AListChangingManyTimesOverEndsWithItsLastLayout) {
 TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
   Start(true, {kPrimary, kLeft, kRight});
   ASSERT_EQ(Clocks().size(), 2u);
-  struct Injection {
-    ~Injection() { velmora::dxdraw::SetResultFilter({}); }
-  } injection;
-  // The primary's display opens again, the first monitor's clock's fails.
-  int made = 0;
-  velmora::dxdraw::SetResultFilter([&made](std::string_view call, HRESULT result) {
-    if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
-    return result;
-  });
-  // The retry is a quarter second away: the changes come before it, however slow the machine.
-  ChangeBeforeAnyTimer({kPrimary, kLeft, Other(-800, -600, 800, 600)});
-  ASSERT_TRUE(form_->PrimaryClock->Display().IsOpen());
-  ASSERT_TRUE(form_->DisplayRetryTimer.Enabled()) << "no retry is due";
-  velmora::dxdraw::SetResultFilter({});
+  {
+    // The primary's display opens again, the first monitor's clock's fails.
+    int made = 0;
+    const test_support::InjectedResults second_fails(
+        [&made](std::string_view call, HRESULT result) {
+          if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
+          return result;
+        });
+    // The retry is a quarter second away: the changes come before it, however slow the machine.
+    ChangeBeforeAnyTimer({kPrimary, kLeft, Other(-800, -600, 800, 600)});
+    ASSERT_TRUE(form_->PrimaryClock->Display().IsOpen());
+    ASSERT_TRUE(form_->DisplayRetryTimer.Enabled()) << "no retry is due";
+  }
 
   ChangeBeforeAnyTimer({kPrimary, Other(-800, -600, 800, 600)});
   ASSERT_EQ(ClockAreas(), (std::vector<Rect>{RectAt(-800, -600, 800, 600)}));

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temporary_folder.h"
+
 namespace {
 
 std::wstring FolderOf(HMODULE module) {
@@ -32,11 +34,6 @@ class CurrentFolderWithStandIn : public ::testing::Test {
   static constexpr const wchar_t* kName = L"velmora_stand_in.dll";
 
   void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder_ =
-        std::wstring(temp) + L"velmora-system-library-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder_.c_str(), nullptr);
     // The stand-in's path is a Unix one, which Wine finds from the test's own current folder.
     const std::string stand_in = VELMORA_STAND_IN_DIR "/stand_in_64.dll";
     ASSERT_TRUE(CopyFileW(std::wstring(stand_in.begin(), stand_in.end()).c_str(),
@@ -44,14 +41,11 @@ class CurrentFolderWithStandIn : public ::testing::Test {
     GetCurrentDirectoryW(MAX_PATH, previous_);
     ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
   }
-  void TearDown() override {
-    SetCurrentDirectoryW(previous_);
-    DeleteFileW((folder_ + L"\\" + kName).c_str());
-    DeleteFileW((folder_ + L"\\" + kName + L".loaded").c_str());
-    RemoveDirectoryW(folder_.c_str());
-  }
+  // The folder goes, with the stand-in and what it wrote, once the test is over.
+  void TearDown() override { SetCurrentDirectoryW(previous_); }
 
-  std::wstring folder_;
+  test_support::TemporaryFolder temporary_{"velmora-system-library"};
+  const std::wstring folder_ = temporary_.Path().wstring();
   wchar_t previous_[MAX_PATH] = {};
 };
 
