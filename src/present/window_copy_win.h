@@ -1,8 +1,6 @@
 // Copying parts of a system-memory surface into a window through GDI, straight from the surface's
 // memory: the windowed present's copy where DirectDraw has no 3D hardware (see
-// WindowedPresenter::Reset). Measured under Wine's GDI renderer at 60 frames a second, the saver
-// copying its changed parts this way took about 8 % of a core, and 12-16 % through the primary
-// surface (bench/wine/saver_costs.cpp).
+// WindowedPresenter::Reset): there it is the cheaper route (docs/performance.md).
 #pragma once
 
 #include <windows.h>
