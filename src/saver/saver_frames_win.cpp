@@ -1,7 +1,8 @@
-// SaverForm: a frame of every clock, and the target's jumps.
+// SaverForm: a frame of each clock whose monitor refreshed, and the target's jumps.
 #include "saver/saver_form_win.h"
 
 #include <exception>
+#include <vector>
 
 #include "base/time_of_day.h"
 #include "clock/frame_composer.h"
@@ -10,12 +11,16 @@
 namespace velmora::saver {
 
 void SaverForm::FrameTimerTimer(int /*LagCount*/) {
-  State.frame_rate.Tick(GetTickCount());
   try {
     bool presented = false;
     std::exception_ptr numerals_failure;
-    for (SaverClock* clock : Clocks()) {
+    const std::vector<SaverClock*> clocks = Clocks();
+    for (SaverClock* clock : clocks) {
       ClockDisplay& display = clock->Display();
+      // Each clock at its own monitor's refresh: the others wait for theirs.
+      if (!display.Due()) continue;
+      // The read-out and the lag follow the primary's frames.
+      if (clock == clocks.front()) State.frame_rate.Tick(GetTickCount());
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
       const FrameReadiness ready = display.NewFrame();
