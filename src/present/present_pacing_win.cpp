@@ -218,7 +218,16 @@ RefreshWaitKind FramePacing::Kind(const void* clock) const {
 }
 
 bool FramePacing::Pass(const std::function<void()>& frame) {
-  return FramePass(schedule_, *this, frame);
+  return FramePass(schedule_, *this, [this, &frame] {
+    in_pass_ = true;
+    try {
+      frame();
+    } catch (...) {
+      in_pass_ = false;
+      throw;
+    }
+    in_pass_ = false;
+  });
 }
 
 Nanoseconds FramePacing::Now() {

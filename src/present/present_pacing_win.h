@@ -45,8 +45,9 @@ class FramePacing final : private FrameLoopSystem {
   // at every pass. Replaces the clock's entry, if any.
   void Add(const void* clock, HWND window, int32_t mode_hertz, bool paced);
   void Remove(const void* clock);
-  // Whether the last pass found `clock`'s display refreshed since its last present.
-  bool Due(const void* clock) const { return schedule_.Due(clock); }
+  // Whether the pass now running found `clock`'s display refreshed since its last present; every
+  // clock is due to a frame drawn outside a pass (a test's, or a measured run's).
+  bool Due(const void* clock) const { return !in_pass_ || schedule_.Due(clock); }
   // What `clock`'s waits go by now.
   RefreshWaitKind Kind(const void* clock) const;
   // After a pause: the timers start new grids, so that a frame follows at once, and a system
@@ -70,6 +71,7 @@ class FramePacing final : private FrameLoopSystem {
   // Set beside the wait's timeout once the timeout proves to wake late.
   HANDLE timer_ = nullptr;
   TimeoutJudge timeouts_;
+  bool in_pass_ = false;
   // Each display's wait while a clock holds it, by device name; the compositor's under "".
   std::map<std::wstring, std::weak_ptr<SystemSource>> sources_;
   std::map<const void*, RefreshWaitKind> kinds_;

@@ -40,8 +40,8 @@ class Presenter {
   // The frame is painted; `changes` is what it changed on the back surface.
   virtual void Present(const FrameChanges& changes) = 0;
 
-  // Whether the loop's last pass found the display refreshed since this presenter's last frame
-  // (always, unpaced): a frame is drawn and presented only then.
+  // Whether the loop's pass found the display refreshed since this presenter's last frame (always,
+  // unpaced, or outside a pass): a frame is drawn and presented only then.
   bool Due() const { return FramePacing::Instance().Due(this); }
   // After a pause: the next frame follows at once, and the system's wait for the refresh gets
   // another chance if it held the loop.

@@ -1,6 +1,7 @@
 // SaverForm: a frame of each clock whose monitor refreshed, and the target's jumps.
 #include "saver/saver_form_win.h"
 
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -19,16 +20,19 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
       ClockDisplay& display = clock->Display();
       // Each clock at its own monitor's refresh: the others wait for theirs.
       if (!display.Due()) continue;
-      // The read-out and the lag follow the primary's frames.
-      if (clock == clocks.front()) State.frame_rate.Tick(GetTickCount());
+      // Each clock counts its own frames; the saver's rate is the primary's.
+      const uint32_t now = GetTickCount();
+      clock->FrameRate().Tick(now);
+      if (clock == clocks.front()) State.frame_rate.Tick(now);
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
       const FrameReadiness ready = display.NewFrame();
       if (!ready.draw) continue;
       TurnOff(ready.off, State.settings);
-      const clock::FrameResult frame =
-          clock::ComposeFrame(display, clock->Motion(), clock->Scale(), FrameFeaturesOf(State),
-                              velmora::LocalTimeOfDay);
+      clock::FrameFeatures features = FrameFeaturesOf(State);
+      features.frames_per_second = clock->FrameRate().FramesPerSecond();
+      const clock::FrameResult frame = clock::ComposeFrame(display, clock->Motion(), clock->Scale(),
+                                                           features, velmora::LocalTimeOfDay);
       presented = true;
       if (frame.numerals_failure) numerals_failure = frame.numerals_failure;
     }
