@@ -45,14 +45,28 @@ bool FrameSchedule::ByTimer(const Clock& clock) const {
   return !clock.source || clock.timer_once || given_up_.count(clock.source.get());
 }
 
+FrameSchedule::SharedTimer& FrameSchedule::TimerFor(Nanoseconds period, Nanoseconds now) {
+  const auto [timer, made] = timers_.try_emplace(period, period);
+  if (made) timer->second.grid.WaitBeforePresent(now);
+  return timer->second;
+}
+
 std::optional<Nanoseconds> FrameSchedule::Prepare(Nanoseconds now) {
   std::optional<Nanoseconds> until;
   const auto by = [&until](Nanoseconds time) { until = until ? std::min(*until, time) : time; };
   for (auto& [key, clock] : clocks_) {
     if (clock.unpaced) {
       by(now);
-    } else if (ByTimer(clock)) {
+    } else if (clock.timer_once) {
+      // Its own grid, which its source's presents keep: a refresh from its last present.
       if (!clock.deadline) clock.deadline = now + clock.grid.WaitBeforePresent(now);
+      by(*clock.deadline);
+    } else if (ByTimer(clock)) {
+      if (!clock.deadline) {
+        SharedTimer& timer = TimerFor(clock.grid.Period(), now);
+        if (!timer.deadline) timer.deadline = now + timer.grid.WaitBeforePresent(now);
+        clock.deadline = timer.deadline;
+      }
       by(*clock.deadline);
     } else {
       RefreshSource* source = clock.source.get();
@@ -80,13 +94,14 @@ void FrameSchedule::Answered(RefreshSource* source, RefreshOutcome outcome, Nano
         clock.timer_once = true;
         break;
       case RefreshOutcome::TimedOut:
-        // Already held a long frame: presented now, and the timer's grid starts here.
+        // Already held a long frame: presented now, and the timer goes on a period from here.
         due_.push_back(key);
-        clock.grid.Restart();
-        clock.grid.WaitBeforePresent(now);
+        TimerFor(clock.grid.Period(), now);
         clock.deadline.reset();
         break;
       case RefreshOutcome::Untrusted:
+        // The timer goes on a period from its last present.
+        TimerFor(clock.grid.Period(), now);
         break;
     }
   }
@@ -112,6 +127,8 @@ const std::vector<FrameSchedule::Key>& FrameSchedule::Collect(Nanoseconds now) {
     asking = asking_.erase(asking);
     Answered(source, *outcome, now);
   }
+  for (auto& [period, timer] : timers_)
+    if (timer.deadline && *timer.deadline <= now) timer.deadline.reset();
   for (auto& [key, clock] : clocks_) {
     if (clock.unpaced) {
       due_.push_back(key);
@@ -129,6 +146,7 @@ bool FrameSchedule::Due(Key clock) const {
 }
 
 void FrameSchedule::Restart() {
+  timers_.clear();
   for (auto& [key, clock] : clocks_) {
     clock.grid.Restart();
     clock.deadline.reset();

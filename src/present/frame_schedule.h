@@ -84,14 +84,25 @@ class FrameSchedule {
   struct Asking {
     Nanoseconds since;
   };
+  // The timer of every clock paced by its timer alone at one period: such clocks wake the loop
+  // together, once a period.
+  struct SharedTimer {
+    explicit SharedTimer(Nanoseconds period) : grid(period) {}
+    DeadlineGrid grid;
+    std::optional<Nanoseconds> deadline;
+  };
 
   bool ByTimer(const Clock& clock) const;
+  // The shared timer of `period`; one made now starts its grid at `now`, so that its first
+  // deadline is a period on.
+  SharedTimer& TimerFor(Nanoseconds period, Nanoseconds now);
   // Forgets what was kept of sources no clock holds.
   void Prune();
   void Answered(RefreshSource* source, RefreshOutcome outcome, Nanoseconds now);
 
   std::map<Key, Clock> clocks_;
   std::map<RefreshSource*, Asking> asking_;
+  std::map<Nanoseconds, SharedTimer> timers_;
   // Sources given up: the judge's verdict, or an asking held too long (those restart).
   std::set<RefreshSource*> given_up_;
   std::vector<Key> due_;

@@ -143,6 +143,9 @@ std::optional<RefreshOutcome> SimulatedSource::Answer() {
 struct Case {
   std::string name;
   std::vector<Monitor> monitors;
+  // When set, the loop's passes a second at most: clocks that wait for the same thing wake it
+  // together.
+  std::optional<double> passes_a_second = std::nullopt;
 };
 
 constexpr Nanoseconds kHalf = microseconds(8333);
@@ -179,7 +182,12 @@ const std::vector<Case>& Cases() {
       {"the compositor's one wait for three",
        {{60, 60, Nanoseconds{0}, W::Composition},
         {60, 60, kHalf, W::Composition},
-        {60, 60, microseconds(3000), W::Composition}}},
+        {60, 60, microseconds(3000), W::Composition}},
+       61},
+      // Wine's: every wait returns at once, and the timers of one rate wake the loop together.
+      {"timers only, three at 60",
+       {{60, 60, Nanoseconds{0}, W::Timer}, {60, 60, kHalf, W::Timer}, {60, 60, kHalf, W::Quick}},
+       61},
       {"timers only, 144 + 60", {{144, 144, Nanoseconds{0}, W::Timer}, {60, 60, kHalf, W::Timer}}},
       {"one wait refused",
        {{60, 60, Nanoseconds{0}, W::VerticalBlank}, {75, 75, kHalf, W::Refused}}},
@@ -309,6 +317,9 @@ TEST(FrameSchedule, EachClockAtItsOwnMonitorsRateWithOneWait) {
     }
     // No spin: a pass a refresh of each clock at most, and a few more for the answers.
     EXPECT_LE(world.passes, static_cast<int>(expected_total * 4 * 1.5) + 50);
+    if (c.passes_a_second) {
+      EXPECT_LE(world.passes, *c.passes_a_second * 4 + 10);
+    }
     if (compositor) {
       // The compositor's wait once a refresh for all its clocks.
       EXPECT_NEAR(compositor->askings, ExpectedHertz(c, 0) * 4, ExpectedHertz(c, 0) * 4 * 0.05);
