@@ -7,6 +7,12 @@
 #include "winui/application.h"
 
 namespace velmora::present {
+namespace {
+
+// The timer whose wait the loop sleeps in, if any: one going leaves another's alone.
+RefreshTimer* driving = nullptr;
+
+}  // namespace
 
 RefreshTimer::~RefreshTimer() {
   SetEnabled(false);
@@ -17,9 +23,13 @@ void RefreshTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
   auto& application = winui::Application::Instance();
   if (!enabled) {
-    application.SetLoopWait({});
+    if (driving == this) {
+      application.SetLoopWait({});
+      driving = nullptr;
+    }
     return;
   }
+  driving = this;
   application.SetLoopWait([this]() -> std::optional<bool> {
     // Inactive: the loop sleeps until a message (activation among them) arrives.
     if (ActiveOnly && !winui::Application::Instance().Active()) return std::nullopt;
