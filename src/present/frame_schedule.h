@@ -115,8 +115,8 @@ class FrameLoopSystem {
   virtual ~FrameLoopSystem() = default;
   // The pacing clock.
   virtual Nanoseconds Now() = 0;
-  // Sleeps until a message may be waiting (true), a source has answered, or the clock reaches
-  // `until` (false); without `until`, only a message or an answer ends it.
+  // Sleeps until a message may be waiting, a source has answered, or the clock reaches `until`;
+  // without `until`, only a message or an answer ends it. False only when no message waits.
   virtual bool Wait(std::optional<Nanoseconds> until) = 0;
 };
 

@@ -259,7 +259,9 @@ bool FramePacing::Wait(std::optional<Nanoseconds> until) {
     Sleep(1);
     return true;
   }
-  return woke == WAIT_OBJECT_0 + count;
+  // Only a timeout says for sure that no message waits: a signalled object comes before the
+  // queue in the answer, and would hide a message (one sent by another thread among them).
+  return woke != WAIT_TIMEOUT;
 }
 
 }  // namespace velmora::present
