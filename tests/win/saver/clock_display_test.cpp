@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -90,6 +91,32 @@ TEST_F(ClockDisplayTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
     for (int x = 400; x < 420; ++x) white += Pixel(x, y) == RGB(255, 255, 255);
   EXPECT_GT(white, 10);
   for (int y = 100; y < 116; ++y) EXPECT_EQ(Pixel(398, y), RGB(0, 0, 0));
+}
+
+// At half brightness the dots, the text and the background are made at half, and at 100 again
+// as ever: the objects are made again for a new brightness.
+TEST_F(ClockDisplayTest, HalfBrightnessDimsTheDotsTheTextAndTheBackground) {
+  display_->SetUpBackground({4, 4, std::vector<uint32_t>(16, 0x60A0FE)});
+  for (const int32_t percent : {50, 100}) {
+    display_->SetBrightness(percent);
+    velmora::saver::SaverState state;
+    state.settings.Background = true;
+    DrawClockAtThree(*display_, state, 800, 600);
+    const bool half = percent == 50;
+    EXPECT_EQ(Pixel(402, 302), half ? RGB(0, 128, 0) : RGB(0, 255, 0)) << percent;
+    EXPECT_EQ(Pixel(410, 302), half ? RGB(128, 0, 0) : RGB(255, 0, 0)) << percent;
+    EXPECT_EQ(Pixel(402, 290), half ? RGB(128, 128, 0) : RGB(255, 255, 0)) << percent;
+    EXPECT_EQ(Pixel(10, 590), half ? RGB(0x30, 0x50, 0x7F) : RGB(0x60, 0xA0, 0xFE)) << percent;
+    // "XII" at (400, 100): its brightest pixels are the text colour.
+    int brightest = 0;
+    for (int y = 100; y < 116; ++y)
+      for (int x = 400; x < 420; ++x) {
+        const COLORREF c = Pixel(x, y);
+        if (GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c))
+          brightest = std::max(brightest, static_cast<int>(GetRValue(c)));
+      }
+    EXPECT_EQ(brightest, half ? 128 : 255) << percent;
+  }
 }
 
 // A background picture that decodes but cannot become a surface (too large for the display, no
