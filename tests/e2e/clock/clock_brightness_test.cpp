@@ -16,10 +16,6 @@ using clock_e2e::FacePictures;
 constexpr DWORD kSettleMs = 40000;
 
 TEST(ClockBrightness, AtFiftyTheNumeralsAndDotsAreHalfWhatTheyAreAtAHundred) {
-  FacePictures half;
-  half.centre = half.second = clock_e2e::kHalfGreenDot;
-  half.minute = clock_e2e::kHalfYellowDot;
-  half.hour = clock_e2e::kHalfRedDot;
   int brightest[2] = {};
   for (const int percent : {100, 50}) {
     SCOPED_TRACE(percent);
@@ -31,7 +27,9 @@ TEST(ClockBrightness, AtFiftyTheNumeralsAndDotsAreHalfWhatTheyAreAtAHundred) {
     ASSERT_NE(saver_e2e::WaitForSaverWindow(saver), nullptr);
     e2e::Screenshot shot;
     // The dots at their places in their colours at this brightness.
-    EXPECT_EQ(clock_e2e::WaitForFace(percent == 100 ? FacePictures{} : half, kSettleMs, &shot), "");
+    EXPECT_EQ(clock_e2e::WaitForFace(percent == 100 ? FacePictures{} : clock_e2e::HalfBrightDots(),
+                                     kSettleMs, &shot),
+              "");
     e2e::SaveScreenshot("clock_brightness_" + std::to_string(percent));
     const POINT centre = clock_e2e::RestingCentre();
     brightest[percent == 100 ? 0 : 1] =

@@ -24,11 +24,6 @@ inline constexpr Stamp kGreenDot{5, 5, RGB(0, 255, 0)};
 inline constexpr Stamp kYellowDot{5, 5, RGB(255, 255, 0)};
 inline constexpr Stamp kRedDot{5, 5, RGB(255, 0, 0)};
 
-// The same at `brightness=50`: each channel at half, rounded half up (255 is 128).
-inline constexpr Stamp kHalfGreenDot{5, 5, RGB(0, 128, 0)};
-inline constexpr Stamp kHalfYellowDot{5, 5, RGB(128, 128, 0)};
-inline constexpr Stamp kHalfRedDot{5, 5, RGB(128, 0, 0)};
-
 struct FacePictures {
   Stamp centre = kGreenDot;
   Stamp second = kGreenDot;
@@ -37,6 +32,15 @@ struct FacePictures {
   // Empty: numerals as text.
   std::vector<Stamp> numerals;
 };
+
+// The built-in dots at `brightness=50`: each channel at half, rounded half up (255 is 128).
+inline FacePictures HalfBrightDots() {
+  FacePictures dots;
+  dots.centre = dots.second = {5, 5, RGB(0, 128, 0)};
+  dots.minute = {5, 5, RGB(128, 128, 0)};
+  dots.hour = {5, 5, RGB(128, 0, 0)};
+  return dots;
+}
 
 struct TimeOfDay {
   int hour = 0;
