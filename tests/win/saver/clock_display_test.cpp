@@ -93,29 +93,37 @@ TEST_F(ClockDisplayTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
   for (int y = 100; y < 116; ++y) EXPECT_EQ(Pixel(398, y), RGB(0, 0, 0));
 }
 
-// At half brightness the dots, the text and the background are made at half, and at 100 again
-// as ever: the objects are made again for a new brightness.
-TEST_F(ClockDisplayTest, HalfBrightnessDimsTheDotsTheTextAndTheBackground) {
+// The dots, the text and the background at the display's brightness, taken within 10 to 100; a
+// new brightness makes the objects again, and 100 draws them as ever.
+TEST_F(ClockDisplayTest, BrightnessDimsTheDotsTheTextAndTheBackground) {
   display_->SetUpBackground({4, 4, std::vector<uint32_t>(16, 0x60A0FE)});
-  for (const int32_t percent : {50, 100}) {
-    display_->SetBrightness(percent);
+  const struct {
+    int32_t percent;
+    int full;           // what 255 becomes
+    COLORREF backdrop;  // the background's 96, 160, 254
+  } cases[] = {
+      {50, 128, RGB(48, 80, 127)},   {0, 26, RGB(10, 16, 25)},  {-1, 26, RGB(10, 16, 25)},
+      {150, 255, RGB(96, 160, 254)}, {10, 26, RGB(10, 16, 25)}, {100, 255, RGB(96, 160, 254)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    display_->SetBrightness(c.percent);
     velmora::saver::SaverState state;
     state.settings.Background = true;
     DrawClockAtThree(*display_, state, 800, 600);
-    const bool half = percent == 50;
-    EXPECT_EQ(Pixel(402, 302), half ? RGB(0, 128, 0) : RGB(0, 255, 0)) << percent;
-    EXPECT_EQ(Pixel(410, 302), half ? RGB(128, 0, 0) : RGB(255, 0, 0)) << percent;
-    EXPECT_EQ(Pixel(402, 290), half ? RGB(128, 128, 0) : RGB(255, 255, 0)) << percent;
-    EXPECT_EQ(Pixel(10, 590), half ? RGB(0x30, 0x50, 0x7F) : RGB(0x60, 0xA0, 0xFE)) << percent;
+    EXPECT_EQ(Pixel(402, 302), RGB(0, c.full, 0));       // the centre's core
+    EXPECT_EQ(Pixel(410, 302), RGB(c.full, 0, 0));       // an hour dot's
+    EXPECT_EQ(Pixel(402, 290), RGB(c.full, c.full, 0));  // a minute dot's
+    EXPECT_EQ(Pixel(10, 590), c.backdrop);
     // "XII" at (400, 100): its brightest pixels are the text colour.
     int brightest = 0;
     for (int y = 100; y < 116; ++y)
       for (int x = 400; x < 420; ++x) {
-        const COLORREF c = Pixel(x, y);
-        if (GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c))
-          brightest = std::max(brightest, static_cast<int>(GetRValue(c)));
+        const COLORREF pixel = Pixel(x, y);
+        if (GetRValue(pixel) == GetGValue(pixel) && GetGValue(pixel) == GetBValue(pixel))
+          brightest = std::max(brightest, static_cast<int>(GetRValue(pixel)));
       }
-    EXPECT_EQ(brightest, half ? 128 : 255) << percent;
+    EXPECT_EQ(brightest, c.full);
   }
 }
 
