@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/dimming.h"
 #include "support/saver_run.h"
 #include "support/settings_arguments.h"
 #include "wear/heat_map.h"
@@ -39,9 +40,11 @@ const WearRun kRuns[] = {
     {"wander-brightness-50", {"wander=1", "brightness=50"}},
 };
 
-// The share of its full brightness the clock is drawn at.
-double BrightnessWeight(const velmora::settings::SaverSettings&) {
-  return 1.0;
+// The share of its full brightness the clock is drawn at: the settings file's value as the saver
+// takes it.
+double BrightnessWeight(const velmora::settings::SaverSettings& settings) {
+  return velmora::bitmap::ClampedBrightness(settings.BrightnessPercent) /
+         static_cast<double>(velmora::bitmap::kFullPercent);
 }
 
 std::string Joined(const std::vector<std::string>& settings) {
