@@ -8,6 +8,8 @@ namespace wear_map {
 namespace {
 
 constexpr double kLeastShown = 1e-4;  // 0.01 %: the scale's first colour
+// Colours of the scale: few enough that neighbouring pixels share one, so the file stays small.
+constexpr int kLevels = 48;
 
 // A ramp through these colours, index 1 to 255; index 0 is black.
 std::array<std::array<uint8_t, 3>, 256> Palette() {
@@ -15,8 +17,8 @@ std::array<std::array<uint8_t, 3>, 256> Palette() {
                                   {245, 120, 20}, {255, 220, 60}, {255, 255, 255}};
   constexpr int kLast = static_cast<int>(std::size(kStops)) - 1;
   std::array<std::array<uint8_t, 3>, 256> palette{};
-  for (int i = 1; i < 256; ++i) {
-    const double at = (i - 1) / 254.0 * kLast;
+  for (int i = 1; i <= kLevels; ++i) {
+    const double at = (i - 1) / static_cast<double>(kLevels - 1) * kLast;
     const int stop = std::min(static_cast<int>(at), kLast - 1);
     const double t = at - stop;
     for (int c = 0; c < 3; ++c)
@@ -29,7 +31,7 @@ std::array<std::array<uint8_t, 3>, 256> Palette() {
 uint8_t IndexOf(double share) {
   if (share <= 0) return 0;
   const double t = std::clamp(std::log10(share / kLeastShown) / -std::log10(kLeastShown), 0.0, 1.0);
-  return static_cast<uint8_t>(1 + std::lround(t * 254));
+  return static_cast<uint8_t>(1 + std::lround(t * (kLevels - 1)));
 }
 
 }  // namespace
