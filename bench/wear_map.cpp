@@ -2,12 +2,13 @@
 // second, for a few settings. Each run composes the saver's own frames (the target timer, the
 // follower chain, the lag from the measured rate, the time of day going on) into a recording
 // target, with the built-in pictures and the numerals' text at their real sizes (no picture
-// folder), and counts for every pixel the frames in which anything lit it, each drawing's lit
-// pixels only (not its box), weighted by the brightness the clock is drawn at. Prints the figures
-// and writes each run's heat map (wear_map/heat_map.h).
+// folder), and counts for every pixel the frames in which anything lit it, weighted by the
+// brightness the clock is drawn at: once with each drawing's lit pixels (the wear), once with its
+// whole box (as estimates that take a drawing's rectangle count). Prints the figures and writes
+// each run's heat map of lit pixels, wear-NAME.png (wear/heat_map.h).
 //   build/native/bench/velmora_wear_map [FOLDER [MINUTES [SHRINK]]]
 // FOLDER takes the heat maps (default: the current folder), MINUTES the run's length (60), SHRINK
-// the maps' reduction (2: 960 x 540).
+// the maps' reduction (4: 480 x 270).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -116,7 +117,7 @@ void PrintRow(const Row& row) {
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : ".";
   const int minutes = argc > 2 ? std::atoi(argv[2]) : 60;
-  const int shrink = argc > 3 ? std::atoi(argv[3]) : 2;
+  const int shrink = argc > 3 ? std::atoi(argv[3]) : 4;
   if (minutes < 1 || shrink < 1) {
     std::fprintf(stderr, "usage: velmora_wear_map [FOLDER [MINUTES [SHRINK]]]\n");
     return 2;
