@@ -7,8 +7,9 @@ namespace velmora::winui {
 
 class CheckBox : public ClickableControl {
  public:
+  // A box that `wraps` breaks its text into lines at word ends when one line does not fit.
   void Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
-              bool checked);
+              bool checked, bool wraps = false);
   bool Checked() const;
   // Runs the click handler when the state changes, as a user's click would.
   void SetChecked(bool checked);
