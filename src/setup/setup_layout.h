@@ -30,7 +30,7 @@ inline constexpr Rect BackgroundBox = RectAt(8, 72, 177, 17);
 inline constexpr Rect BackgroundMoveBox = RectAt(8, 88, 169, 17);
 inline constexpr Rect AllMonitorsBox = RectAt(8, 104, 169, 17);
 // Its text is longer than the column is wide beside the brightness row: it breaks onto a second
-// line.
+// line, its first line on the column's row.
 inline constexpr Rect WanderBox = RectAt(8, 120, 177, 30);
 inline constexpr Rect AutoBox = RectAt(255, 8, 65, 17);
 inline constexpr Rect DelayLabel = RectAt(219, 31, 30, 13);
