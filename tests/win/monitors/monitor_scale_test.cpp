@@ -217,8 +217,8 @@ TEST_F(MonitorScale, EachGenerationsCallsGiveEachModeItsAwarenessAndEachMonitorI
        144,
        96,
        DpiAwareness::PerMonitor},
-      // What Wine 8 answers: every process starts per monitor aware, set, and the version 2
-      // context is unknown to it.
+      // What Wine 8 answers: a program that declares no awareness starts per monitor aware,
+      // set, and the version 2 context is unknown to it.
       {"as Wine 8 answers",
        Windows1703(),
        2,
