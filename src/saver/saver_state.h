@@ -3,6 +3,8 @@
 // through the few features they draw; keys, the mouse and the target timer change it.
 #pragma once
 
+#include <cstdint>
+
 #include "base/geometry.h"
 #include "clock/frame_composer.h"
 #include "clock/frame_rate.h"
@@ -22,13 +24,14 @@ struct SaverState {
   MouseMoveTracker mouse;
 };
 
-// What a frame reads of the saver's shared state.
-inline clock::FrameFeatures FrameFeaturesOf(const SaverState& saver) {
+// What a frame at `now_ms` (the system's millisecond tick) reads of the saver's shared state.
+inline clock::FrameFeatures FrameFeaturesOf(const SaverState& saver, uint32_t now_ms = 0) {
   return {.ShowFps = saver.settings.ShowFps,
           .Pictures = saver.settings.Pictures,
           .Background = saver.settings.Background,
           .BackgroundMove = saver.settings.BackgroundMove,
-          .frames_per_second = saver.frame_rate.FramesPerSecond()};
+          .frames_per_second = saver.frame_rate.FramesPerSecond(),
+          .now_ms = now_ms};
 }
 
 }  // namespace velmora::saver
