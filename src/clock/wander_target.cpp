@@ -105,9 +105,20 @@ void PlaceWanderingTarget(ClockModel& model, WanderState& wander, FrameTarget& t
   const Rect surface = target.SurfaceRect();
   const int32_t width = surface.Width();
   const int32_t height = surface.Height();
+  const TargetRange range =
+      WanderTargetRange(width, height, NumeralReachOf(target, scale, pictures));
   if (width != wander.width || height != wander.height) {
-    // Points of another surface may lie off this one: the clock starts here from the middle.
+    // Points of another surface may lie off this one: the clock starts here from the middle, or
+    // as near it as keeps the numerals on (text hangs below and right of its point).
     model.ResetClockModel(width, height);
+    const double x = range.fits_x ? std::clamp(model.CentreX, 1.0 * range.left, 1.0 * range.right)
+                                  : model.CentreX;
+    const double y = range.fits_y ? std::clamp(model.CentreY, 1.0 * range.top, 1.0 * range.bottom)
+                                  : model.CentreY;
+    model.CentreX = x;
+    model.CentreY = y;
+    for (ChainPoint& point : model.NumeralPoints) point = {x, y};
+    for (ChainPoint& point : model.HandPoints) point = {x, y};
     wander.width = width;
     wander.height = height;
     wander.seconds = 0;
@@ -117,7 +128,6 @@ void PlaceWanderingTarget(ClockModel& model, WanderState& wander, FrameTarget& t
   }
   wander.timed = true;
   wander.last_ms = now_ms;
-  const TargetRange range = WanderTargetRange(width, height, NumeralReachOf(target, scale, pictures));
   const WanderArea area = WanderAreaOf(width, height, range, model.Amplitude);
   const WanderPoint point = WanderPosition(wander.seed, area, scale.factor, wander.seconds);
   model.TargetX = range.fits_x ? Held(point.x, wander.sway_x, range.left, range.right)
