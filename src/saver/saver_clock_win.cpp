@@ -13,6 +13,8 @@ SaverClock::SaverClock(HWND parent, const std::wstring& module_folder,
 
 void SaverClock::Start(const ClockStart& start) {
   display_.SetFullScreen(start.settings.FullScreen);
+  // Taken within 10 to 100 there, whatever the file holds.
+  display_.SetBrightness(start.settings.BrightnessPercent);
   if (start.background) display_.SetUpBackground(*start.background);
   motion_ = {};
   motion_.model.Smoothing = 0.97;

@@ -38,8 +38,9 @@ class SaverClock {
   const clock::DisplayScale& Scale() const { return display_.Scale(); }
 
   // Sets the clock up as at a start, on its display's size now (the window's while closed): full
-  // screen or not as the settings say, the background's picture, its motion at rest in the middle
-  // with the settings' factors and `start.seed`, drawn at `start.scale` from its first frame.
+  // screen or not and at the brightness the settings say, the background's picture, its motion at
+  // rest in the middle with the settings' factors and `start.seed`, drawn at `start.scale` from its
+  // first frame.
   void Start(const ClockStart& start);
   // The clock's monitor is now at `scale`: from its next frame on the clock is drawn at it (its
   // display makes its pictures and font at it, its target's amplitude is the setting's at it), and

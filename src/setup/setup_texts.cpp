@@ -13,11 +13,13 @@ constexpr SetupTexts kEnglish = {
     .BackgroundBox = "Enable background",
     .BackgroundMoveBox = "Movement of background",
     .AllMonitorsBox = "Clock on every monitor",
+    .WanderBox = "Move the clock around the screen",
     .AutoBox = "Auto",
     .DelayLabel = "Delay:",
     .DelayUnitLabel = "ms",
     .AmplitudeLabel = "Amplitude:",
     .LagLabel = "Lag:",
+    .BrightnessLabel = "Brightness:",
     .FormCaption = "Velmora - Setup",
     .CreditPanel = "Velmora clock screen saver by the Velmora team",
     .CancelButton = "Cancel",
@@ -32,11 +34,13 @@ constexpr SetupTexts kRussian = {
     .BackgroundBox = "Показать рисунок на фоне",
     .BackgroundMoveBox = "Движущийся фон",
     .AllMonitorsBox = "Часы на всех мониторах",
+    .WanderBox = "Перемещать часы по экрану",
     .AutoBox = "Авто",
     .DelayLabel = "Задержка:",
     .DelayUnitLabel = "мс",
     .AmplitudeLabel = "Амплитуда:",
     .LagLabel = "Отставание:",
+    .BrightnessLabel = "Яркость:",
     .FormCaption = "Velmora - Настройка",
     .CreditPanel = "Часы-заставка Velmora от команды Velmora",
     .CancelButton = "Отмена",
@@ -142,9 +146,10 @@ std::vector<std::string_view> EveryDialogText() {
     texts.insert(texts.end(),
                  {language->FullScreenBox, language->ShowFpsBox, language->PicturesBox,
                   language->BackgroundBox, language->BackgroundMoveBox, language->AllMonitorsBox,
-                  language->AutoBox, language->DelayLabel, language->DelayUnitLabel,
-                  language->AmplitudeLabel, language->LagLabel, language->FormCaption,
-                  language->CreditPanel, language->CancelButton, language->HelpButton});
+                  language->WanderBox, language->AutoBox, language->DelayLabel,
+                  language->DelayUnitLabel, language->AmplitudeLabel, language->LagLabel,
+                  language->BrightnessLabel, language->FormCaption, language->CreditPanel,
+                  language->CancelButton, language->HelpButton});
   }
   // The help line by line: a line break has no glyph in any font.
   for (const HelpTexts* help : {&kEnglishHelp, &kRussianHelp}) {

@@ -75,7 +75,7 @@ TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesEveryKeyInOrder) {
   RECT client;
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, 449);
-  EXPECT_EQ(client.bottom, 157);
+  EXPECT_EQ(client.bottom, 173);
   const LONG style = GetWindowLongW(dialog, GWL_STYLE);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
   EXPECT_TRUE(style & WS_SYSMENU);
@@ -243,10 +243,11 @@ TEST_F(SetupDialogE2E, ArrowKeysStepWithinTheRange) {
 
 TEST_F(SetupDialogE2E, TabVisitsTheEnabledControlsInTheirOrder) {
   Start("[SETTINGS]\nauto=0\n");
-  const POINT order[] = {kOkButton,   kCancelButton,   kMovementBox, kFullScreenBox,
-                         kDelayField, kAmplitudeField, kShowFpsBox,  kPicturesBox,
-                         kLagField,   kLanguageBox,    kHelpButton,  kBackgroundBox,
-                         kAutoBox,    kAllMonitorsBox, kOkButton};
+  const POINT order[] = {kOkButton,      kCancelButton,    kMovementBox,    kFullScreenBox,
+                         kDelayField,    kAmplitudeField,  kShowFpsBox,     kPicturesBox,
+                         kLagField,      kBrightnessField, kLanguageBox,    kHelpButton,
+                         kBackgroundBox, kAutoBox,         kAllMonitorsBox, kWanderBox,
+                         kOkButton};
   EXPECT_EQ(e2e::FocusOf(dialog), At(order[0]));
   for (size_t i = 1; i < std::size(order); ++i) {
     e2e::PressKey(VK_TAB);
@@ -431,7 +432,7 @@ TEST_F(SetupDialogE2E, ScalesWithTheFontAtAnotherDpi) {
     if (client.right == MulDiv(449, candidate, 13)) height = candidate;
   }
   ASSERT_GT(height, 13) << "client width " << client.right;
-  EXPECT_EQ(client.bottom, MulDiv(157, height, 13));
+  EXPECT_EQ(client.bottom, MulDiv(173, height, 13));
   RECT field;
   GetWindowRect(e2e::ChildAt(dialog, MulDiv(270, height, 13), MulDiv(38, height, 13)), &field);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&field), 2);

@@ -303,6 +303,7 @@ TEST_F(SetupDialogTest, EachFlagLoadsIntoItsOwnBoxAndSavesBackInBothStates) {
       {&S::BackgroundMove, &D::BackgroundMoveBox},
       {&S::Auto, &D::AutoBox},
       {&S::AllMonitors, &D::AllMonitorsBox},
+      {&S::Wander, &D::WanderBox},
   };
   for (const auto& [changed, changed_box] : boxes) {
     for (bool state : {false, true}) {

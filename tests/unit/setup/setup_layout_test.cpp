@@ -15,7 +15,7 @@ TEST(SetupLayout, ScalesOnlyAwayFromTheDesignDpi) {
   // 120 dpi with a 16-pixel text: 16/13 of every figure, rounded.
   const LayoutScale larger = ScaleFor(120, 16);
   EXPECT_EQ(larger.Apply(kSetupClientWidth), 553);
-  EXPECT_EQ(larger.Apply(kSetupClientHeight), 193);
+  EXPECT_EQ(larger.Apply(kSetupClientHeight), 213);
   const Rect scaled = larger.Apply(layout::DelayField);
   EXPECT_EQ(scaled, RectAt(314, 33, 60, 27));
   EXPECT_EQ(SetupFontHeight(96), -11);

@@ -29,7 +29,7 @@ TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
   RECT client;
   GetClientRect(form.Handle(), &client);
   EXPECT_EQ(client.right, 449);
-  EXPECT_EQ(client.bottom, 157);
+  EXPECT_EQ(client.bottom, 173);
   EXPECT_FALSE(IsWindowVisible(form.Handle()));  // shown only by the application's loop
 
   const RECT lag_field = ClientRectOf(form.LagField.Handle());
