@@ -15,8 +15,8 @@ namespace velmora::saver {
 
 // What every clock of the saver shares.
 struct SaverState {
-  // The settings as the file gave them. Frames read ShowFps, Pictures, Background and
-  // BackgroundMove; the F key toggles ShowFps, and a picture or background that fails to load
+  // The settings as the file gave them. Frames read ShowFps, Pictures, Background,
+  // BackgroundMove and Wander; the F key toggles ShowFps, and a picture or background that fails to load
   // turns Pictures or Background off.
   settings::SaverSettings settings;
   // Frames counted as the frame timer fires them.
@@ -30,6 +30,7 @@ inline clock::FrameFeatures FrameFeaturesOf(const SaverState& saver, uint32_t no
           .Pictures = saver.settings.Pictures,
           .Background = saver.settings.Background,
           .BackgroundMove = saver.settings.BackgroundMove,
+          .Wander = saver.settings.Wander,
           .frames_per_second = saver.frame_rate.FramesPerSecond(),
           .now_ms = now_ms};
 }
