@@ -20,8 +20,9 @@ uint32_t Mixed(uint32_t seed) {
   return seed;
 }
 
-// A round of `x` crossings from side to side and back and `y` up and down closes after one round and never meets a corner, where it would turn back on itself,
-// when the two share no factor and one of them is even.
+// A round of `x` crossings from side to side and back and `y` up and down closes after one round
+// and never meets a corner, where it would turn back on itself, when the two share no factor and
+// one of them is even.
 bool ClosesWithoutTurningBack(int32_t x, int32_t y) {
   return std::gcd(x, y) == 1 && (x % 2 == 0 || y % 2 == 0);
 }
@@ -96,8 +97,8 @@ WanderCourse PlanWander(uint32_t seed, const WanderArea& area, double scale_fact
   }
   // Each clock at a pace of its own too, up to a quarter faster than its round needs.
   const double own_pace = 1 + 0.25 * ((mixed >> 8) & 0xFFFF) / 65536.0;
-  course.speed = std::clamp(std::max(length / kWanderRoundSeconds, slowest) * own_pace, slowest,
-                            fastest);
+  course.speed =
+      std::clamp(std::max(length / kWanderRoundSeconds, slowest) * own_pace, slowest, fastest);
   course.round_seconds = length / course.speed;
   return course;
 }

@@ -94,8 +94,8 @@ WanderArea WanderAreaOf(int32_t width, int32_t height, const TargetRange& range,
 
 void JumpWanderingTarget(ClockModel& model, WanderState& wander, int32_t width, int32_t height) {
   model.JumpTarget(width, height);
-  wander.sway_x = static_cast<int32_t>(static_cast<uint32_t>(model.TargetX) -
-                                       static_cast<uint32_t>(width / 2));
+  wander.sway_x =
+      static_cast<int32_t>(static_cast<uint32_t>(model.TargetX) - static_cast<uint32_t>(width / 2));
   wander.sway_y = static_cast<int32_t>(static_cast<uint32_t>(model.TargetY) -
                                        static_cast<uint32_t>(height / 2));
 }
@@ -137,12 +137,12 @@ void PlaceWanderingTarget(ClockModel& model, WanderState& wander, FrameTarget& t
 }
 
 Point ReadoutCorner(const Rect& surface, const DisplayScale& scale, double seconds) {
-  const int64_t corner = static_cast<int64_t>(std::floor(std::max(seconds, 0.0) /
-                                                         kReadoutCornerSeconds)) % 4;
-  const int32_t right = std::max<int32_t>(
-      surface.left, surface.right - RoundHalfEven(kReadoutWidth * scale.factor));
-  const int32_t bottom = std::max<int32_t>(
-      surface.top, surface.bottom - RoundHalfEven(kReadoutHeight * scale.factor));
+  const int64_t corner =
+      static_cast<int64_t>(std::floor(std::max(seconds, 0.0) / kReadoutCornerSeconds)) % 4;
+  const int32_t right =
+      std::max<int32_t>(surface.left, surface.right - RoundHalfEven(kReadoutWidth * scale.factor));
+  const int32_t bottom =
+      std::max<int32_t>(surface.top, surface.bottom - RoundHalfEven(kReadoutHeight * scale.factor));
   switch (corner) {
     case 1:
       return {right, surface.top};

@@ -57,8 +57,7 @@ TargetRange WanderTargetRange(int32_t width, int32_t height, const NumeralReach&
 
 // The path's area in that range: shrunk by the sway of `amplitude` where there is room for it
 // (elsewhere the targets are held in the range), the middle on an axis that does not fit.
-WanderArea WanderAreaOf(int32_t width, int32_t height, const TargetRange& range,
-                        int32_t amplitude);
+WanderArea WanderAreaOf(int32_t width, int32_t height, const TargetRange& range, int32_t amplitude);
 
 // The model's jump, kept as the sway around the path.
 void JumpWanderingTarget(ClockModel& model, WanderState& wander, int32_t width, int32_t height);

@@ -23,8 +23,8 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
       if (!ready.draw) continue;
       TurnOff(ready.off, State.settings);
       const clock::FrameResult frame =
-          clock::ComposeFrame(display, clock->Motion(), clock->Scale(), FrameFeaturesOf(State, now_ms),
-                              velmora::LocalTimeOfDay);
+          clock::ComposeFrame(display, clock->Motion(), clock->Scale(),
+                              FrameFeaturesOf(State, now_ms), velmora::LocalTimeOfDay);
       presented = true;
       if (frame.numerals_failure) numerals_failure = frame.numerals_failure;
     }

@@ -16,8 +16,8 @@ namespace velmora::saver {
 // What every clock of the saver shares.
 struct SaverState {
   // The settings as the file gave them. Frames read ShowFps, Pictures, Background,
-  // BackgroundMove and Wander; the F key toggles ShowFps, and a picture or background that fails to load
-  // turns Pictures or Background off.
+  // BackgroundMove and Wander; the F key toggles ShowFps, and a picture or background that fails to
+  // load turns Pictures or Background off.
   settings::SaverSettings settings;
   // Frames counted as the frame timer fires them.
   clock::FrameRateCounter frame_rate;

@@ -23,10 +23,10 @@ struct Monitor {
 };
 
 const Monitor kMonitors[] = {
-    {1, 1},       {2, 3},       {300, 300},   {439, 441},   {441, 439},   {500, 500},
-    {640, 480},   {800, 600},   {1024, 768},  {1366, 768},  {1920, 1080}, {1080, 1920},
-    {2560, 1440}, {3440, 1440}, {3840, 2160}, {5120, 2880}, {7680, 4320}, {7680, 100},
-    {100, 4320},
+    {1, 1},       {2, 3},       {300, 300},   {439, 441},   {441, 439},
+    {500, 500},   {640, 480},   {800, 600},   {1024, 768},  {1366, 768},
+    {1920, 1080}, {1080, 1920}, {2560, 1440}, {3440, 1440}, {3840, 2160},
+    {5120, 2880}, {7680, 4320}, {7680, 100},  {100, 4320},
 };
 const int32_t kDpis[] = {96, 120, 144, 192, 240, 288, 384, 480};
 
@@ -36,8 +36,8 @@ WanderArea AreaOn(const Monitor& monitor, const DisplayScale& scale) {
   test_support::RecordingFrameTarget target;
   for (int i = 1; i <= 12; ++i)
     target.sizes[FacePicture(i)] = {30 * scale.picture_multiple, 24 * scale.picture_multiple};
-  const TargetRange range = WanderTargetRange(monitor.width, monitor.height,
-                                              NumeralReachOf(target, scale, true));
+  const TargetRange range =
+      WanderTargetRange(monitor.width, monitor.height, NumeralReachOf(target, scale, true));
   return WanderAreaOf(monitor.width, monitor.height, range, ScaledAmplitude(50, scale));
 }
 
@@ -50,7 +50,8 @@ std::string Named(const Monitor& monitor, const DisplayScale& scale) {
 std::vector<WanderPoint> TenMinutes(uint32_t seed, const WanderArea& area, double factor,
                                     double from) {
   std::vector<WanderPoint> points;
-  for (int i = 0; i <= 30000; ++i) points.push_back(WanderPosition(seed, area, factor, from + i * 0.02));
+  for (int i = 0; i <= 30000; ++i)
+    points.push_back(WanderPosition(seed, area, factor, from + i * 0.02));
   return points;
 }
 
@@ -92,12 +93,11 @@ TEST(WanderPath, StaysInsideItsAreaAtItsSpeedWithoutAJump) {
         const double step = std::hypot(p.x - points[i - 1].x, p.y - points[i - 1].y) / 0.02;
         longest = std::max(longest, step);
         // A step over a bounce is shorter than the way the point went; the rest are its speed.
-        const bool near_a_side = p.x - area.left < 1 || area.right - p.x < 1 ||
-                                 p.y - area.top < 1 || area.bottom - p.y < 1 ||
-                                 points[i - 1].x - area.left < 1 ||
-                                 area.right - points[i - 1].x < 1 ||
-                                 points[i - 1].y - area.top < 1 ||
-                                 area.bottom - points[i - 1].y < 1;
+        const bool near_a_side =
+            p.x - area.left < 1 || area.right - p.x < 1 || p.y - area.top < 1 ||
+            area.bottom - p.y < 1 || points[i - 1].x - area.left < 1 ||
+            area.right - points[i - 1].x < 1 || points[i - 1].y - area.top < 1 ||
+            area.bottom - points[i - 1].y < 1;
         if (!near_a_side) shortest = std::min(shortest, step);
       }
       EXPECT_LE(longest, course.speed * (1 + 1e-9));
@@ -131,7 +131,8 @@ TEST(WanderPath, ComesWithinHalfItsSpacingOfEveryPointOfItsAreaInTenMinutes) {
         const double reach = course.spacing / 2 + course.speed * 0.02;
         for (const WanderPoint& p : TenMinutes(seed, area, scale.factor, 777.0)) {
           const int c0 = std::max(0, static_cast<int>((p.x - area.left - reach) / mesh));
-          const int c1 = std::min(columns - 1, static_cast<int>((p.x - area.left + reach) / mesh) + 1);
+          const int c1 =
+              std::min(columns - 1, static_cast<int>((p.x - area.left + reach) / mesh) + 1);
           const int r0 = std::max(0, static_cast<int>((p.y - area.top - reach) / mesh));
           const int r1 = std::min(rows - 1, static_cast<int>((p.y - area.top + reach) / mesh) + 1);
           for (int r = r0; r <= r1; ++r)
@@ -151,7 +152,8 @@ TEST(WanderPath, EachClockGoesItsOwnWay) {
   // The primary's clock and the next three monitors' (their seeds as the saver gives them).
   const WanderArea area{200, 200, 1720, 880};
   std::vector<WanderPoint> seen;
-  for (uint32_t n = 0; n < 4; ++n) seen.push_back(WanderPosition(kSecondClockSeed * n, area, 1, 30));
+  for (uint32_t n = 0; n < 4; ++n)
+    seen.push_back(WanderPosition(kSecondClockSeed * n, area, 1, 30));
   for (size_t i = 0; i < seen.size(); ++i)
     for (size_t j = i + 1; j < seen.size(); ++j)
       EXPECT_GT(std::hypot(seen[i].x - seen[j].x, seen[i].y - seen[j].y), 10) << i << ", " << j;

@@ -89,7 +89,7 @@ TEST(WanderTarget, NumeralsStayOnTheSurfaceWhateverTheMonitorScaleSwayAndLag) {
   struct Monitor {
     int32_t width, height;
   };
-  const Monitor monitors[] = {{441, 441}, {640, 480}, {1024, 768},
+  const Monitor monitors[] = {{441, 441},   {640, 480},   {1024, 768},
                               {1920, 1080}, {1080, 1920}, {3840, 2160}};
   int runs = 0;
   for (const Monitor& m : monitors) {
@@ -119,7 +119,8 @@ TEST(WanderTarget, NumeralsStayOnTheSurfaceWhateverTheMonitorScaleSwayAndLag) {
 }
 
 TEST(WanderTarget, OnAMonitorSmallerThanTheClockItSwaysInTheMiddleAsItAlwaysHas) {
-  for (const auto& [width, height, dpi] : {std::tuple{300, 300, 96}, {1920, 1080, 480}, {1, 1, 96}}) {
+  for (const auto& [width, height, dpi] :
+       {std::tuple{300, 300, 96}, {1920, 1080, 480}, {1, 1, 96}}) {
     WanderingClock wandering(width, height, dpi, 50, 0.8, true, 9);
     WanderingClock still(width, height, dpi, 50, 0.8, true, 9);
     still.features.Wander = false;
@@ -141,7 +142,8 @@ TEST(WanderTarget, TheSwayAroundThePathIsTheModelsJump) {
   ClockModel today;
   today.Amplitude = 50;
   today.RandomSeed = 0xBEEF;
-  const TargetRange range = WanderTargetRange(1920, 1080, NumeralReachOf(clock.target, clock.scale, true));
+  const TargetRange range =
+      WanderTargetRange(1920, 1080, NumeralReachOf(clock.target, clock.scale, true));
   const WanderArea area = WanderAreaOf(1920, 1080, range, 50);
   for (int jump = 0; jump < 200; ++jump) {
     clock.Jump();
