@@ -460,7 +460,11 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
 
   // The large monitor goes to 200 %: its clock is started again at its middle, as at a start.
   large.Clock().Motion().model.HandPoint(7) = {1, 2};
+  large.Clock().Motion().wander.seconds = 100;  // and its path, were it wandering
+  const uint32_t course = large.Clock().Motion().wander.seed;
   SendDpiChanged(large.Handle(), 192);
+  EXPECT_EQ(large.Clock().Motion().wander.seconds, 0);
+  EXPECT_EQ(large.Clock().Motion().wander.seed, course);
   EXPECT_EQ(large.Clock().Scale(), velmora::clock::ScaleForDpi(192));
   EXPECT_EQ(large.Clock().Motion().model.Amplitude, 2 * amplitude);
   EXPECT_EQ(large.Clock().Motion().model.HandPoint(7).X, large.Clock().Display().Width() / 2);
