@@ -123,6 +123,8 @@ void PlaceWanderingTarget(ClockModel& model, WanderState& wander, FrameTarget& t
     wander.height = height;
     wander.seconds = 0;
   }
+  // A lag beyond 0 to 1 (only a hand-edited file holds one) throws the chain past its leaders.
+  model.Lag = std::clamp(model.Lag, 0.0, 1.0);
   if (wander.timed) {
     wander.seconds += std::min(now_ms - wander.last_ms, kLongestStepMs) / 1000.0;
   }

@@ -64,7 +64,8 @@ void JumpWanderingTarget(ClockModel& model, WanderState& wander, int32_t width, 
 
 // Before a wandering clock's frame is stepped, at `now_ms` (a millisecond clock's time): the path
 // goes on by the time since the last frame and the target is the path's point plus the sway,
-// held in the range. A new surface size first starts the clock and its path from the middle.
+// held in the range. A new surface size first starts the clock and its path from the middle. The
+// lag is taken within 0 to 1, which keeps every chain point among the places its leaders took.
 void PlaceWanderingTarget(ClockModel& model, WanderState& wander, FrameTarget& target,
                           const DisplayScale& scale, bool pictures, uint32_t now_ms);
 

@@ -95,7 +95,8 @@ TEST(WanderTarget, NumeralsStayOnTheSurfaceWhateverTheMonitorScaleSwayAndLag) {
   for (const Monitor& m : monitors) {
     for (const int32_t dpi : {96, 144, 192, 480}) {
       for (const int32_t amplitude : {0, 50, 500}) {
-        for (const double lag : {0.8, 0.97}) {
+        // A lag beyond 0 to 1 only a hand-edited file gives.
+        for (const double lag : {0.8, 0.97, 1.5, -0.5}) {
           for (const bool pictures : {true, false}) {
             WanderingClock clock(m.width, m.height, dpi, amplitude, lag, pictures, 77);
             if (!clock.Fits()) continue;
@@ -115,7 +116,7 @@ TEST(WanderTarget, NumeralsStayOnTheSurfaceWhateverTheMonitorScaleSwayAndLag) {
       }
     }
   }
-  EXPECT_GT(runs, 60);
+  EXPECT_GT(runs, 120);
 }
 
 TEST(WanderTarget, OnAMonitorSmallerThanTheClockItSwaysInTheMiddleAsItAlwaysHas) {
