@@ -94,7 +94,8 @@ TEST(WanderTarget, NumeralsStayOnTheSurfaceWhateverTheMonitorScaleSwayAndLag) {
   int runs = 0;
   for (const Monitor& m : monitors) {
     for (const int32_t dpi : {96, 144, 192, 480}) {
-      for (const int32_t amplitude : {0, 50, 500}) {
+      // A negative amplitude (a hand-edited file) sways over the whole 32-bit range.
+      for (const int32_t amplitude : {0, 50, 500, -50}) {
         // A lag beyond 0 to 1 only a hand-edited file gives.
         for (const double lag : {0.8, 0.97, 1.5, -0.5}) {
           for (const bool pictures : {true, false}) {
