@@ -185,7 +185,7 @@ void SetupForm::CreateControls() {
   AutoBox.Create(form, kAutoBoxId, Place(layout::AutoBox), english.AutoBox, false);
   AllMonitorsBox.Create(form, kAllMonitorsBoxId, Place(layout::AllMonitorsBox),
                         english.AllMonitorsBox, true);
-  WanderBox.Create(form, kWanderBoxId, Place(layout::WanderBox), english.WanderBox, false);
+  WanderBox.Create(form, kWanderBoxId, Place(layout::WanderBox), english.WanderBox, false, true);
   DelayLabel.Create(form, kDelayLabelId, Place(layout::DelayLabel), english.DelayLabel, true);
   DelayUnitLabel.Create(form, kDelayUnitLabelId, Place(layout::DelayUnitLabel),
                         english.DelayUnitLabel, false);

@@ -27,6 +27,7 @@ inline constexpr POINT kDelayField = {270, 38};
 inline constexpr POINT kAmplitudeField = {270, 64};
 inline constexpr POINT kLagField = {270, 90};
 inline constexpr POINT kBrightnessField = {270, 116};
+inline constexpr POINT kBrightnessLabel = {240, 115};
 inline constexpr POINT kOkButton = {396, 19};
 inline constexpr POINT kCancelButton = {396, 48};
 inline constexpr POINT kHelpButton = {396, 77};

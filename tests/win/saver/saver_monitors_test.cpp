@@ -361,9 +361,12 @@ class DpiAwareSaver {
     if (awareness == velmora::monitors::DpiAwareness::PerMonitor)
       calls.SetProcessDpiAwarenessContext = TakeAwarenessContext;
     calls.SetProcessDPIAware = TakeSystemAwareness;
-    EXPECT_EQ(velmora::monitors::BecomeDpiAware(calls), awareness);
+    EXPECT_EQ(velmora::monitors::BecomeDpiAware(awareness, calls), awareness);
   }
-  ~DpiAwareSaver() { velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}); }
+  ~DpiAwareSaver() {
+    velmora::monitors::BecomeDpiAware(velmora::monitors::DpiAwareness::Unaware,
+                                      velmora::winui::DpiCalls{});
+  }
   DpiAwareSaver(const DpiAwareSaver&) = delete;
   DpiAwareSaver& operator=(const DpiAwareSaver&) = delete;
 };
