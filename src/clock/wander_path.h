@@ -14,9 +14,10 @@ inline constexpr double kWanderFastest = 40;
 // The path comes round within this many seconds wherever it can at the fastest: inside any ten
 // minutes it covers its whole area.
 inline constexpr double kWanderRoundSeconds = 540;
-// The widest gap between the path's passes, at 96 dpi: the numeral circle's diameter, so that the
-// circle sweeps every point between two passes. A large monitor at a small scale, which cannot be
-// covered so closely in a round at the fastest, gets wider gaps.
+// How far apart the path's passes lie at most, at 96 dpi: the numeral circle's diameter, so that
+// in a round the path comes within the circle's radius of every point and the circle sweeps it.
+// A large monitor at a small scale (more than 2560 x 1440 pixels at 96 dpi), which a round at the
+// fastest cannot cover so closely, gets wider gaps.
 inline constexpr double kWanderSpacing = 400;
 
 // Where the path's point may be, in real pixels of the surface; a side of no length is an axis on
@@ -44,7 +45,9 @@ struct WanderCourse {
   double round_seconds = 0;  // 0: the point stays in the middle
   bool left_first = false;
   bool up_first = false;
-  double spacing = 0;  // the widest gap between passes, in pixels at the scale
+  // How far apart the passes lie, in pixels: in a round the point comes within half of it of
+  // every point of the area (0 on an area of one side).
+  double spacing = 0;
 };
 
 WanderCourse PlanWander(uint32_t seed, const WanderArea& area, double scale_factor);
