@@ -110,6 +110,7 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(clock::ClockPicture picture, Point at) override;
   Rect PictureRect(clock::ClockPicture picture) override;
+  Rect SurfaceRect() override { return {0, 0, Width(), Height()}; }
   void PresentFrame() override;
 
  private:

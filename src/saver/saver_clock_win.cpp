@@ -19,6 +19,7 @@ void SaverClock::Start(const ClockStart& start) {
   motion_ = {};
   motion_.model.Smoothing = 0.97;
   motion_.model.RandomSeed = start.seed;
+  motion_.wander.seed = start.seed;
   motion_.model.ResetClockModel(display_.Width(), display_.Height());
   display_.SetScale(start.scale);
   ApplyMotionSettings(start.settings, motion_.model, start.scale);
@@ -33,6 +34,8 @@ void SaverClock::FollowScaleChange(const settings::SaverSettings& settings,
   ApplyAmplitude(settings, motion_.model, scale);
   motion_.model.ResetClockModel(display_.Width(), display_.Height());
   motion_.background_offset = {};
+  // Its path starts again from the middle too, on the same course.
+  motion_.wander = {.seed = motion_.wander.seed};
 }
 
 }  // namespace velmora::saver

@@ -47,8 +47,10 @@ class SaverClock {
   // its motion is started again from the middle, as at a start. Nothing when the scale is the
   // clock's already.
   void FollowScaleChange(const settings::SaverSettings& settings, const clock::DisplayScale& scale);
-  // A new random target within its display.
-  void JumpTarget() { motion_.model.JumpTarget(display_.Width(), display_.Height()); }
+  // A new random target within its display (around its path's point, while it wanders).
+  void JumpTarget() {
+    clock::JumpWanderingTarget(motion_.model, motion_.wander, display_.Width(), display_.Height());
+  }
 
  private:
   ClockDisplay display_;
