@@ -35,12 +35,14 @@ velmora::settings::SaverSettings WithoutPictureFolder(velmora::settings::SaverSe
 void RunSaverFrames(const SaverRun& run, int frames, const FrameVisit& visit) {
   RecordingFrameTarget target;
   GiveBuiltinPictureSizes(target);
+  target.surface = {0, 0, run.width, run.height};
   velmora::saver::SaverState state;
   velmora::saver::ApplySaverSettings(WithoutPictureFolder(run.settings), state);
   const velmora::clock::DisplayScale scale = velmora::clock::kUnscaled;
   // The clock at rest in the middle of its monitor, with the settings' factors and the primary
-  // clock's seed, as a clock starts.
+  // clock's seed for its model and its path, as a clock starts.
   velmora::clock::ClockMotion clock;
+  clock.wander.seed = clock.model.RandomSeed;
   clock.model.ResetClockModel(run.width, run.height);
   velmora::saver::ApplyMotionSettings(state.settings, clock.model, scale);
   state.frame_rate.Start(0);
@@ -51,7 +53,7 @@ void RunSaverFrames(const SaverRun& run, int frames, const FrameVisit& visit) {
     // A timer that came due since the last frame fires once, however often it came due: the
     // system holds one timer message, not one per period.
     if (interval > 0 && next_jump <= now_ms) {
-      clock.model.JumpTarget(run.width, run.height);
+      velmora::clock::JumpWanderingTarget(clock.model, clock.wander, run.width, run.height);
       next_jump += (now_ms - next_jump) / interval * interval + interval;
     }
     state.frame_rate.Tick(static_cast<uint32_t>(now_ms));
@@ -60,8 +62,9 @@ void RunSaverFrames(const SaverRun& run, int frames, const FrameVisit& visit) {
                                   static_cast<int>(seconds / 60 % 60),
                                   static_cast<int>(seconds % 60)};
     target.drawn.clear();
-    velmora::clock::ComposeFrame(target, clock, scale, velmora::saver::FrameFeaturesOf(state),
-                                 [&] { return time; });
+    velmora::clock::ComposeFrame(
+        target, clock, scale, velmora::saver::FrameFeaturesOf(state, static_cast<uint32_t>(now_ms)),
+        [&] { return time; });
     visit(frame, time, target.drawn, clock);
   }
 }
