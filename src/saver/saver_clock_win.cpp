@@ -16,13 +16,9 @@ void SaverClock::Start(const ClockStart& start) {
   // Taken within 10 to 100 there, whatever the file holds.
   display_.SetBrightness(start.settings.BrightnessPercent);
   if (start.background) display_.SetUpBackground(*start.background);
-  motion_ = {};
-  motion_.model.Smoothing = 0.97;
-  motion_.model.RandomSeed = start.seed;
-  motion_.wander.seed = start.seed;
-  motion_.model.ResetClockModel(display_.Width(), display_.Height());
+  motion_ =
+      StartingMotion(start.settings, start.seed, display_.Width(), display_.Height(), start.scale);
   display_.SetScale(start.scale);
-  ApplyMotionSettings(start.settings, motion_.model, start.scale);
 }
 
 void SaverClock::FollowScaleChange(const settings::SaverSettings& settings,

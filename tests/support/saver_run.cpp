@@ -41,10 +41,8 @@ void RunSaverFrames(const SaverRun& run, int frames, const FrameVisit& visit) {
   const velmora::clock::DisplayScale scale = velmora::clock::kUnscaled;
   // The clock at rest in the middle of its monitor, with the settings' factors and the primary
   // clock's seed for its model and its path, as a clock starts.
-  velmora::clock::ClockMotion clock;
-  clock.wander.seed = clock.model.RandomSeed;
-  clock.model.ResetClockModel(run.width, run.height);
-  velmora::saver::ApplyMotionSettings(state.settings, clock.model, scale);
+  velmora::clock::ClockMotion clock =
+      velmora::saver::StartingMotion(state.settings, 0, run.width, run.height, scale);
   state.frame_rate.Start(0);
   const int64_t interval = velmora::saver::TargetTimerInterval(run.settings.DelayMs);
   int64_t next_jump = interval;
