@@ -72,7 +72,7 @@ class SaverForm : public ::testing::Test {
     // Counts the displays made, by their DirectDraw objects, under the failures a test injects.
     injected_ = nullptr;
     velmora::dxdraw::SetResultFilter([this](std::string_view call, HRESULT result) {
-      if (call == "DirectDrawCreateEx") {
+      if (call.starts_with("DirectDrawCreateEx")) {
         ++initializations_;
         initialized_at_.push_back(GetTickCount64());
       }

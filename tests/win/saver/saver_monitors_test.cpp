@@ -299,7 +299,7 @@ TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
     int made = 0;
     const test_support::InjectedResults second_fails(
         [&made](std::string_view call, HRESULT result) {
-          if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
+          if (call.starts_with("DirectDrawCreateEx") && ++made > 1) return DDERR_GENERIC;
           return result;
         });
     // The retry is a quarter second away: the changes come before it, however slow the machine.
