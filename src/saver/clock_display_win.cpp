@@ -140,9 +140,12 @@ FrameReadiness ClockDisplay::NewFrame() {
     case dxdraw::TDXDraw::Restored::NothingLost:
       break;
   }
-  // Whatever the screen showed while the mode was away, the next present covers it whole.
+  // Back from the mode's absence, the objects are made again whether or not the surfaces say they
+  // were lost: no flip is taken as pending from before, and the next present covers whatever the
+  // screen showed meanwhile.
   if (mode_away_) {
     mode_away_ = false;
+    InvalidateDeviceObjects();
     Resume();
   }
   // Nothing on the back surface before its refresh is due and the last flip has left it.
