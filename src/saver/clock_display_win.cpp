@@ -7,10 +7,11 @@
 
 #include "base/unicode.h"
 #include "bitmap/bitmap_file.h"
-#include "dxdraw/dx_error_win.h"
+#include "bitmap/dimming.h"
 #include "bitmap/image_enlargement.h"
 #include "bitmap/picture_file_win.h"
 #include "bitmap/picture_limit.h"
+#include "dxdraw/dx_error_win.h"
 
 namespace velmora::saver {
 
@@ -33,6 +34,15 @@ ClockDisplay::~ClockDisplay() {
 void ClockDisplay::SetUpBackground(bitmap::Image picture) {
   InvalidateDeviceObjects();
   background_.emplace(device_, std::move(picture), scale_.picture_multiple);
+  background_->SetBrightness(brightness_);
+}
+
+void ClockDisplay::SetBrightness(int32_t percent) {
+  percent = bitmap::ClampedBrightness(percent);
+  if (percent == brightness_) return;
+  InvalidateDeviceObjects();
+  brightness_ = percent;
+  if (background_) background_->SetBrightness(brightness_);
 }
 
 void ClockDisplay::SetScale(const clock::DisplayScale& scale) {
@@ -69,10 +79,12 @@ UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   created_ = false;
   presenter_->Reset();
   painter_.Reset(presenter_->KeepsLastFrame());
-  // Every frame's text: white, 10 points, without a background box.
+  // Every frame's text: white at the brightness, 10 points, without a background box.
   dxdraw::CanvasStyle& canvas = device_.BackSurface().Style();
   canvas.brush_clear = true;
-  canvas.font_colour = RGB(255, 255, 255);
+  const Colour text =
+      bitmap::DimmedColour(kWhite, brightness_, device_.BackSurface().ColourFloor());
+  canvas.font_colour = RGB(text.red, text.green, text.blue);
   canvas.font_points = 10;
   canvas.font_dpi = scale_.dpi;
   // MS Sans Serif is a bitmap font, whose largest sizes stop short of a scaled screen's: there,
@@ -202,12 +214,14 @@ bitmap::Image ClockDisplay::AtScale(bitmap::Image picture) const {
 }
 
 void ClockDisplay::LoadSurfaceFile(clock::ClockPicture picture, const std::wstring& path) {
-  Surface(picture).LoadSurfaceImage(AtScale(bitmap::ReadPictureFile(path)));
+  Surface(picture).LoadSurfaceImage(AtScale(bitmap::ReadPictureFile(path)), brightness_);
 }
 
 void ClockDisplay::LoadSurfaceImage(clock::ClockPicture picture, clock::BuiltinPicture item) {
-  Surface(picture).LoadSurfaceImage(AtScale(
-      bitmap::DecodePackedBitmap(BuiltinPictureBytes(item), bitmap::kLargestBuiltinPicturePixels)));
+  Surface(picture).LoadSurfaceImage(
+      AtScale(bitmap::DecodePackedBitmap(BuiltinPictureBytes(item),
+                                         bitmap::kLargestBuiltinPicturePixels)),
+      brightness_);
 }
 
 }  // namespace velmora::saver

@@ -71,6 +71,10 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   // per inch. A new scale makes the objects again at the next frame's start. 96 dpi until set.
   void SetScale(const clock::DisplayScale& scale);
   const clock::DisplayScale& Scale() const { return scale_; }
+  // The share of their brightness (percent, taken within 10 to 100) that the pictures, the
+  // background and the text are drawn at; a new one makes the objects again at the next frame's
+  // start. 100 until set.
+  void SetBrightness(int32_t percent);
 
   // Makes the device, windowed or full screen, and its presenter of that kind; nothing while
   // open. Throws on failure, leaving the display closed.
@@ -118,6 +122,7 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(clock::ClockPicture picture, Point at) override;
   Rect PictureRect(clock::ClockPicture picture) override;
+  Rect SurfaceRect() override { return {0, 0, Width(), Height()}; }
   void PresentFrame() override;
 
  private:
@@ -139,6 +144,7 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   dxdraw::TDXDraw device_;
   const std::wstring module_folder_;
   clock::DisplayScale scale_;
+  int32_t brightness_ = 100;
   // Set up from the picture file, or absent.
   std::optional<dxdraw::TiledBackground> background_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, clock::kClockPictureCount> surfaces_;

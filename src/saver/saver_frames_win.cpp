@@ -10,7 +10,8 @@
 namespace velmora::saver {
 
 void SaverForm::FrameTimerTimer(int /*LagCount*/) {
-  State.frame_rate.Tick(GetTickCount());
+  const uint32_t now_ms = GetTickCount();
+  State.frame_rate.Tick(now_ms);
   try {
     bool presented = false;
     std::exception_ptr numerals_failure;
@@ -22,8 +23,8 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
       if (!ready.draw) continue;
       TurnOff(ready.off, State.settings);
       const clock::FrameResult frame =
-          clock::ComposeFrame(display, clock->Motion(), clock->Scale(), FrameFeaturesOf(State),
-                              velmora::LocalTimeOfDay);
+          clock::ComposeFrame(display, clock->Motion(), clock->Scale(),
+                              FrameFeaturesOf(State, now_ms), velmora::LocalTimeOfDay);
       presented = true;
       if (frame.numerals_failure) numerals_failure = frame.numerals_failure;
     }

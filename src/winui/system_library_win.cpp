@@ -184,9 +184,14 @@ const DpiCalls& DpiLibrary() {
     DpiCalls loaded;
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
     Take(loaded.SetProcessDpiAwarenessContext, user32, "SetProcessDpiAwarenessContext");
-    Take(loaded.SetThreadDpiAwarenessContext, user32, "SetThreadDpiAwarenessContext");
     Take(loaded.SetProcessDPIAware, user32, "SetProcessDPIAware");
-    Take(loaded.GetDpiForMonitor, LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+    Take(loaded.GetThreadDpiAwarenessContext, user32, "GetThreadDpiAwarenessContext");
+    Take(loaded.GetAwarenessFromDpiAwarenessContext, user32, "GetAwarenessFromDpiAwarenessContext");
+    Take(loaded.GetDpiForSystem, user32, "GetDpiForSystem");
+    const HMODULE shcore = LoadSystemLibrary(L"shcore.dll");
+    Take(loaded.SetProcessDpiAwareness, shcore, "SetProcessDpiAwareness");
+    Take(loaded.GetProcessDpiAwareness, shcore, "GetProcessDpiAwareness");
+    Take(loaded.GetDpiForMonitor, shcore, "GetDpiForMonitor");
     return loaded;
   }();
   return calls;

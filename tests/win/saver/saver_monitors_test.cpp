@@ -20,6 +20,7 @@
 
 #include "clock/display_scale.h"
 #include "clock/frame_composer.h"
+#include "clock/wander_target.h"
 #include "dxdraw/device_list.h"
 #include "dxdraw/dx_error_win.h"
 #include "monitors/clock_layout.h"
@@ -220,6 +221,34 @@ TEST_F(SaverOnMonitors, TheClocksFollowMonitorsAddedMovedAndRemoved) {
   EXPECT_TRUE(form_->Covers->Windows().empty());
   for (HWND window : last) EXPECT_FALSE(IsWindow(window));
   form_->FrameTimerTimer(0);
+}
+
+// Wandering, each clock's path is its own; a clock whose monitor changed starts its path again
+// (its first frame then starts the clock from its new monitor's middle, where the numerals are
+// held on it), and the others go on. Frames on these made-up monitors, off the real screen,
+// cannot be presented: the frames' part is the composer's tests'.
+TEST_F(SaverOnMonitors, AChangedMonitorsWanderingClockStartsItsPathAgain) {
+  form_->State.settings.Wander = true;
+  Start(true, {kPrimary, kLeft, kRight});
+  ASSERT_EQ(Clocks().size(), 2u);
+  std::set<uint32_t> seeds = {form_->PrimaryClock->Motion().wander.seed};
+  for (velmora::saver::MonitorClock* clock : Clocks())
+    seeds.insert(clock->Clock().Motion().wander.seed);
+  EXPECT_EQ(seeds.size(), 3u) << "a course of its own for each clock";
+  // As if they had wandered for a while on their monitors.
+  const auto wandered = [](velmora::saver::SaverClock& clock) {
+    clock.Motion().wander.seconds = 100;
+    clock.Motion().wander.width = clock.Display().Width();
+    clock.Motion().wander.height = clock.Display().Height();
+  };
+  wandered(*form_->PrimaryClock);
+  for (velmora::saver::MonitorClock* clock : Clocks()) wandered(clock->Clock());
+  Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
+  const velmora::clock::WanderState& moved = Clocks()[1]->Clock().Motion().wander;
+  EXPECT_EQ(moved.seconds, 0);
+  EXPECT_EQ(moved.width, 0) << "its next frame starts it on its new monitor";
+  EXPECT_EQ(Clocks()[0]->Clock().Motion().wander.seconds, 100) << "the others go on";
+  EXPECT_EQ(form_->PrimaryClock->Motion().wander.seconds, 100);
 }
 
 TEST_F(SaverOnMonitors, OffTheOtherMonitorsAreCoveredAsEver) {
@@ -431,9 +460,12 @@ class DpiAwareSaver {
     if (awareness == velmora::monitors::DpiAwareness::PerMonitor)
       calls.SetProcessDpiAwarenessContext = TakeAwarenessContext;
     calls.SetProcessDPIAware = TakeSystemAwareness;
-    EXPECT_EQ(velmora::monitors::BecomeDpiAware(calls), awareness);
+    EXPECT_EQ(velmora::monitors::BecomeDpiAware(awareness, calls), awareness);
   }
-  ~DpiAwareSaver() { velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}); }
+  ~DpiAwareSaver() {
+    velmora::monitors::BecomeDpiAware(velmora::monitors::DpiAwareness::Unaware,
+                                      velmora::winui::DpiCalls{});
+  }
   DpiAwareSaver(const DpiAwareSaver&) = delete;
   DpiAwareSaver& operator=(const DpiAwareSaver&) = delete;
 };
@@ -530,7 +562,11 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
 
   // The large monitor goes to 200 %: its clock is started again at its middle, as at a start.
   large.Clock().Motion().model.HandPoint(7) = {1, 2};
+  large.Clock().Motion().wander.seconds = 100;  // and its path, were it wandering
+  const uint32_t course = large.Clock().Motion().wander.seed;
   SendDpiChanged(large.Handle(), 192);
+  EXPECT_EQ(large.Clock().Motion().wander.seconds, 0);
+  EXPECT_EQ(large.Clock().Motion().wander.seed, course);
   EXPECT_EQ(large.Clock().Scale(), velmora::clock::ScaleForDpi(192));
   EXPECT_EQ(large.Clock().Motion().model.Amplitude, 2 * amplitude);
   EXPECT_EQ(large.Clock().Motion().model.HandPoint(7).X, large.Clock().Display().Width() / 2);
