@@ -115,7 +115,8 @@ class TDXDraw {
   void ReleaseDirectDraw();
   velmora::Rect WindowClientArea() const;
   // `screen`, a place on the virtual screen, on the primary surface: a monitor's own device's
-  // starts at the monitor's corner, the default device's at the virtual screen's origin.
+  // starts at that monitor's top-left corner; the default device's takes the virtual screen's
+  // own coordinates (the primary's corner at 0, 0).
   velmora::Rect OnPrimarySurface(const velmora::Rect& screen) const;
 
   const winui::WindowObject& window_;
