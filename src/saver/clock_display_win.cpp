@@ -1,6 +1,8 @@
 // One clock's display: its device, the objects made on it, and the frames drawn with them.
 #include "saver/clock_display_win.h"
 
+#include <ddraw.h>
+
 #include <stdexcept>
 
 #include "base/unicode.h"
@@ -9,6 +11,7 @@
 #include "bitmap/image_enlargement.h"
 #include "bitmap/picture_file_win.h"
 #include "bitmap/picture_limit.h"
+#include "dxdraw/dx_error_win.h"
 
 namespace velmora::saver {
 
@@ -115,10 +118,48 @@ void ClockDisplay::InvalidateDeviceObjects() {
   if (background_) background_->FreeSurfaces();
 }
 
+void ClockDisplay::WaitForMode() {
+  mode_away_ = true;
+  // The loop's pass ended with no message waiting: one that comes meanwhile ends the wait.
+  MsgWaitForMultipleObjectsEx(0, nullptr, kModeCheckMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
 FrameReadiness ClockDisplay::NewFrame() {
   if (!device_.SurfaceReady()) return {};
+  switch (device_.TestCooperation()) {
+    case dxdraw::TDXDraw::Cooperation::ModeAway:
+      WaitForMode();
+      return {};
+    case dxdraw::TDXDraw::Cooperation::ModeChanged:
+      // A device made for the mode now cannot meet it changed: that is no passing change.
+      if (remade_for_mode_) throw dxdraw::DirectDrawError("TestCooperativeLevel", DDERR_WRONGMODE);
+      Close();
+      Open();
+      remade_for_mode_ = true;
+      return {};
+    case dxdraw::TDXDraw::Cooperation::Ready:
+      remade_for_mode_ = false;
+      break;
+  }
   // Lost surfaces come back empty: every picture is loaded again.
-  if (device_.RestoreLostSurfaces()) InvalidateDeviceObjects();
+  switch (device_.RestoreLostSurfaces()) {
+    case dxdraw::TDXDraw::Restored::ModeAway:
+      WaitForMode();
+      return {};
+    case dxdraw::TDXDraw::Restored::Restored:
+      InvalidateDeviceObjects();
+      break;
+    case dxdraw::TDXDraw::Restored::NothingLost:
+      break;
+  }
+  // Back from the mode's absence, the objects are made again whether or not the surfaces say they
+  // were lost: no flip is taken as pending from before, and the next present covers whatever the
+  // screen showed meanwhile.
+  if (mode_away_) {
+    mode_away_ = false;
+    InvalidateDeviceObjects();
+    Resume();
+  }
   // Nothing on the back surface before its refresh is due and the last flip has left it.
   if (!presenter_->ReadyToDraw()) return {};
   if (!created_) return {true, CreateDeviceObjects()};

@@ -17,6 +17,8 @@ namespace {
 // signature.
 static_assert(
     std::is_same_v<decltype(DirectDrawCalls::DirectDrawCreateEx), decltype(&::DirectDrawCreateEx)>);
+static_assert(std::is_same_v<decltype(DirectDrawCalls::DirectDrawEnumerateExA),
+                             decltype(&::DirectDrawEnumerateExA)>);
 static_assert(std::is_same_v<decltype(ThemeCalls::SetWindowTheme), decltype(&::SetWindowTheme)>);
 static_assert(std::is_same_v<decltype(CompositorCalls::DwmIsCompositionEnabled),
                              decltype(&::DwmIsCompositionEnabled)>);
@@ -127,6 +129,7 @@ const DirectDrawCalls& DirectDrawLibrary() {
     DirectDrawCalls loaded;
     const HMODULE module = LoadSystemLibrary(L"ddraw.dll");
     Take(loaded.DirectDrawCreateEx, module, "DirectDrawCreateEx");
+    Take(loaded.DirectDrawEnumerateExA, module, "DirectDrawEnumerateExA");
     return loaded;
   }();
   return calls;

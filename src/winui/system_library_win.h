@@ -53,6 +53,9 @@ Function ModuleCall(HMODULE module, const char* name) {
 // a thread may call them at any time. A call is null when its DLL or the call itself is missing.
 struct DirectDrawCalls {
   HRESULT(WINAPI* DirectDrawCreateEx)(GUID*, void**, REFIID, IUnknown*) = nullptr;
+  // Its callback's type (LPDDENUMCALLBACKEXA) spelt out, as this header does without ddraw.h.
+  HRESULT(WINAPI* DirectDrawEnumerateExA)
+  (BOOL(WINAPI*)(GUID*, LPSTR, LPSTR, LPVOID, HMONITOR), LPVOID, DWORD) = nullptr;
 };
 struct ThemeCalls {
   HRESULT(WINAPI* SetWindowTheme)(HWND, LPCWSTR, LPCWSTR) = nullptr;
