@@ -45,6 +45,7 @@ class ChangeTrackingTarget : public clock::FrameTarget {
                ? Rect{0, 0, 5 * m, 5 * m}
                : Rect{0, 0, 9 * m, 8 * m};
   }
+  Rect SurfaceRect() override { return {0, 0, width_, height_}; }
   void PresentFrame() override {
     Rect around{};
     for (const Rect& box : changed.TakeChanged()) {

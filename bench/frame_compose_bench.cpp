@@ -19,6 +19,7 @@ class CountingTarget : public clock::FrameTarget {
   }
   void BlitPicture(clock::ClockPicture, Point at) override { calls += at.x + at.y; }
   Rect PictureRect(clock::ClockPicture) override { return {0, 0, 5, 5}; }
+  Rect SurfaceRect() override { return {0, 0, 800, 600}; }
   void PresentFrame() override { ++calls; }
 };
 

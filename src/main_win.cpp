@@ -3,7 +3,6 @@
 
 #include "base/command_line.h"
 #include "modes.h"
-#include "preview/preview_window.h"
 #include "winui/system_library_win.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -19,6 +18,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Three separate tests, as the host's switches are defined; at most one can pass.
   if (velmora::SelectMode(mode_text) == velmora::SaverMode::Saver) velmora::RunSaverMode();
   if (velmora::SelectMode(mode_text) == velmora::SaverMode::Setup) velmora::RunSetupMode();
-  if (velmora::SelectMode(mode_text) == velmora::SaverMode::Preview) velmora::preview::RunPreview();
+  if (velmora::SelectMode(mode_text) == velmora::SaverMode::Preview) velmora::RunPreviewMode();
   return 0;
 }

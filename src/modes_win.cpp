@@ -1,8 +1,11 @@
-// The saver and setup modes on the application object. Each ends with the application's shutdown,
-// in the order it gives (the last form made goes first), before the program's static objects go.
+// The three modes, each made aware of the display scale as it wants before its first window, as
+// the system requires (a process's awareness is fixed by then). The saver and setup modes
+// run on the application object, and end with its shutdown, in the order it gives (the last form
+// made goes first), before the program's static objects go.
 #include "modes.h"
 
 #include "monitors/monitor_scale_win.h"
+#include "preview/preview_window.h"
 #include "saver/saver_form_win.h"
 #include "setup/setup_form_win.h"
 #include "winui/application.h"
@@ -16,9 +19,8 @@ constexpr char kTitle[] = "Velmora";
 }  // namespace
 
 void RunSaverMode() {
-  // Before the first window: each clock is drawn at its monitor's scale, sharp, not stretched by
-  // the system. The setup dialog and the preview stay as they are.
-  monitors::BecomeDpiAware();
+  // Each clock is drawn at its monitor's scale, sharp, not stretched by the system.
+  monitors::BecomeDpiAware(monitors::WantedAwareness(SaverMode::Saver));
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
@@ -29,12 +31,18 @@ void RunSaverMode() {
 }
 
 void RunSetupMode() {
+  monitors::BecomeDpiAware(monitors::WantedAwareness(SaverMode::Setup));
   auto& application = winui::Application::Instance();
   application.Initialize();
   application.SetTitle(kTitle);
   application.CreateForm<setup::SetupForm>();
   application.Run();
   application.Shutdown();
+}
+
+void RunPreviewMode() {
+  monitors::BecomeDpiAware(monitors::WantedAwareness(SaverMode::Preview));
+  preview::RunPreview();
 }
 
 }  // namespace velmora

@@ -48,10 +48,14 @@ void DrawNumeral(FrameTarget& target, const ClockModel& model, const FrameFeatur
   }
 }
 
-void DrawReadoutAndNumerals(FrameTarget& target, ClockModel& model, const DisplayScale& scale,
+void DrawReadoutAndNumerals(FrameTarget& target, ClockMotion& motion, const DisplayScale& scale,
                             const FrameFeatures& features) {
+  ClockModel& model = motion.model;
   if (features.ShowFps) {
-    target.WriteText({0, 0}, "FPS: " + std::to_string(features.frames_per_second));
+    const Point at = features.Wander
+                         ? ReadoutCorner(target.SurfaceRect(), scale, motion.wander.seconds)
+                         : Point{0, 0};
+    target.WriteText(at, "FPS: " + std::to_string(features.frames_per_second));
   }
   for (int i = 1; i <= 12; ++i) {
     model.StepNumeralPoint(i);
@@ -101,10 +105,13 @@ FrameResult ComposeFrame(FrameTarget& target, ClockMotion& motion, const Display
   const TimeOfDay time = local_time();
   target.FillSurface();
   DrawBackground(target, motion, scale, features);
+  if (features.Wander) {
+    PlaceWanderingTarget(model, motion.wander, target, scale, features.Pictures, features.now_ms);
+  }
   model.AdjustSmoothing(features.frames_per_second);
   model.StepCentre();
   try {
-    DrawReadoutAndNumerals(target, model, scale, features);
+    DrawReadoutAndNumerals(target, motion, scale, features);
   } catch (const std::exception&) {
     // A numeral that cannot be drawn costs the rest of the numerals for this frame only; the
     // points not yet stepped catch up next frame.

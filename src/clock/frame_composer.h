@@ -11,6 +11,7 @@
 #include "clock/clock_model.h"
 #include "clock/display_scale.h"
 #include "clock/frame_target.h"
+#include "clock/wander_target.h"
 
 namespace velmora::clock {
 
@@ -21,6 +22,8 @@ struct ClockMotion {
   ClockModel model;
   // How far the background has drifted, in real pixels: its tiles start there.
   Offset background_offset;
+  // Where its path has gone, while it wanders.
+  WanderState wander;
 };
 
 // What a frame reads of the saver that shows it: which parts are drawn, and the measured rate.
@@ -29,7 +32,12 @@ struct FrameFeatures {
   bool Pictures = false;
   bool Background = false;
   bool BackgroundMove = false;
+  // The point the target jumps around travels the clock's path, and the frame-rate read-out goes
+  // from corner to corner; off, every frame is the clock's of old.
+  bool Wander = false;
   int32_t frames_per_second = 0;
+  // The frame's time on a millisecond clock: a wandering clock's path goes on by it.
+  uint32_t now_ms = 0;
 };
 
 // What became of a frame's numerals (and the frame-rate read-out before them).

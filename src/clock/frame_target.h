@@ -25,6 +25,8 @@ class FrameTarget {
   virtual void BlitPicture(ClockPicture picture, Point at) = 0;
   // (0, 0, width, height) of the picture.
   virtual Rect PictureRect(ClockPicture picture) = 0;
+  // (0, 0, width, height) of the back surface.
+  virtual Rect SurfaceRect() = 0;
   virtual void PresentFrame() = 0;
 };
 

@@ -7,13 +7,21 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "base/geometry_win.h"
+#include "dxdraw/device_guid_win.h"
 #include "dxdraw/dx_error_win.h"
 #include "winui/system_library_win.h"
 
 namespace velmora::dxdraw {
 namespace {
+
+// Results that say another desktop or program holds the exclusive mode: a full-screen display
+// has lost it, or a window cannot draw while someone else has it.
+bool ModeAway(HRESULT result) {
+  return result == DDERR_NOEXCLUSIVEMODE || result == DDERR_EXCLUSIVEMODEALREADYSET;
+}
 
 HRESULT WINAPI CollectMode(DDSURFACEDESC2* desc, void* context) {
   auto* modes = static_cast<std::vector<DisplayMode>*>(context);
@@ -47,13 +55,34 @@ int TDXDraw::SurfaceHeight() const {
 
 void TDXDraw::Initialize(DisplayKind kind) {
   if (initialized_) return;
+  if (device_) {
+    try {
+      InitializeOn(&*device_, kind);
+      return;
+    } catch (const std::exception&) {
+      // This monitor's own device failed; the others keep theirs.
+    }
+  }
+  InitializeOn(nullptr, kind);
+}
+
+void TDXDraw::InitializeOn(const MonitorDevice* device, DisplayKind kind) {
   HWND top = GetAncestor(Window(), GA_ROOT);
   try {
     const auto create = winui::DirectDrawLibrary().DirectDrawCreateEx;
     if (!create)
       throw std::runtime_error("DirectDraw is missing: no ddraw.dll in the system folder");
-    CheckDD(create(nullptr, reinterpret_cast<void**>(&direct_draw_), IID_IDirectDraw7, nullptr),
-            "DirectDrawCreateEx");
+    GUID guid = {};
+    std::string call = "DirectDrawCreateEx";
+    if (device) {
+      guid = ToGUID(device->guid);
+      call += ' ';
+      call += GuidText(device->guid);
+    }
+    CheckDD(create(device ? &guid : nullptr, reinterpret_cast<void**>(&direct_draw_),
+                   IID_IDirectDraw7, nullptr),
+            call);
+    if (device) made_on_ = *device;
     if (kind == DisplayKind::FullScreen) {
       InitializeFullScreen(top);
     } else {
@@ -172,34 +201,63 @@ void TDXDraw::ReleaseDirectDraw() {
     direct_draw_->Release();
   }
   direct_draw_ = nullptr;
+  made_on_.reset();
   exclusive_ = false;
   hardware_3d_ = false;
   mode_hertz_ = 0;
 }
 
-bool TDXDraw::RestoreLostSurfaces() {
-  if (!SurfaceReady()) return false;
+TDXDraw::Cooperation TDXDraw::TestCooperation() {
+  if (!initialized_) return Cooperation::Ready;
+  // Full screen, DDERR_NOEXCLUSIVEMODE: the exclusive mode was lost; in a window,
+  // DDERR_EXCLUSIVEMODEALREADYSET: someone else holds it. Either way DD_OK comes once it is back,
+  // and the surfaces can then be restored; a window's DDERR_WRONGMODE never becomes DD_OK.
+  const HRESULT result = CallResult(direct_draw_->TestCooperativeLevel(), "TestCooperativeLevel");
+  if (ModeAway(result)) return Cooperation::ModeAway;
+  if (result == DDERR_WRONGMODE) return Cooperation::ModeChanged;
+  ThrowIfFailed(result, "TestCooperativeLevel");
+  return Cooperation::Ready;
+}
+
+TDXDraw::Restored TDXDraw::RestoreLostSurfaces() {
+  if (!SurfaceReady()) return Restored::NothingLost;
   IDirectDrawSurface7* primary = primary_.Interface();
   IDirectDrawSurface7* back = back_.Interface();
   const bool primary_lost = CallResult(primary->IsLost(), "IsLost (primary)") == DDERR_SURFACELOST;
   const bool back_lost = CallResult(back->IsLost(), "IsLost (back)") == DDERR_SURFACELOST;
-  if (!primary_lost && !back_lost) return false;
+  if (!primary_lost && !back_lost) return Restored::NothingLost;
   back_.ReleaseCanvas();
   // Restoring a flip chain's front restores its back buffer with it. A surface that refuses
-  // (after a change of display mode, say) is a failure: the display has to be made again.
-  if (primary_lost) CheckDD(primary->Restore(), "Restore (primary)");
-  if (CallResult(back->IsLost(), "IsLost (back)") == DDERR_SURFACELOST)
-    CheckDD(back->Restore(), "Restore (back)");
-  return true;
+  // (after a change of display mode, say) is a failure: the display has to be made again; one
+  // refused because the exclusive mode went away again is restored once it is back.
+  const auto restore = [](IDirectDrawSurface7* surface, const char* call) {
+    const HRESULT result = CallResult(surface->Restore(), call);
+    if (ModeAway(result)) return false;
+    ThrowIfFailed(result, call);
+    return true;
+  };
+  if (primary_lost && !restore(primary, "Restore (primary)")) return Restored::ModeAway;
+  if (CallResult(back->IsLost(), "IsLost (back)") == DDERR_SURFACELOST &&
+      !restore(back, "Restore (back)"))
+    return Restored::ModeAway;
+  return Restored::Restored;
+}
+
+velmora::Rect TDXDraw::OnPrimarySurface(const velmora::Rect& screen) const {
+  if (!made_on_) return screen;
+  const velmora::Point origin = made_on_->origin;
+  return velmora::RectOfEdges(int64_t{screen.left} - origin.x, int64_t{screen.top} - origin.y,
+                              int64_t{screen.right} - origin.x, int64_t{screen.bottom} - origin.y);
 }
 
 bool TDXDraw::Flip() {
   if (!SurfaceReady() || !exclusive_) return true;
   back_.ReleaseCanvas();
-  // A surface lost meanwhile is restored by the next frame.
+  // A surface lost meanwhile, or the exclusive mode, is waited for and restored by the next
+  // frame.
   const HRESULT result = CallResult(primary_.Interface()->Flip(nullptr, DDFLIP_DONOTWAIT), "Flip");
   if (result == DDERR_WASSTILLDRAWING) return false;
-  if (result != DDERR_SURFACELOST) ThrowIfFailed(result, "Flip");
+  if (result != DDERR_SURFACELOST && !ModeAway(result)) ThrowIfFailed(result, "Flip");
   return true;
 }
 
@@ -211,9 +269,11 @@ bool TDXDraw::FlipDone() {
          DDERR_WASSTILLDRAWING;
 }
 
-bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmora::Rect& screen) {
+bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts,
+                           const velmora::Rect& screen_area) {
   if (!SurfaceReady() || exclusive_) return false;
   back_.ReleaseCanvas();
+  const velmora::Rect screen = OnPrimarySurface(screen_area);
   for (const velmora::Rect& part : parts) {
     const velmora::Rect cut =
         velmora::ClipToSize(part, back_.PictureWidth(), back_.PictureHeight());
@@ -225,7 +285,7 @@ bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmor
     const HRESULT result =
         CallResult(primary_.Interface()->Blt(&to, back_.Interface(), &from, DDBLT_WAIT, nullptr),
                    "Blt (present)");
-    if (result == DDERR_SURFACELOST) return false;
+    if (result == DDERR_SURFACELOST || ModeAway(result)) return false;
     ThrowIfFailed(result, "Blt (present)");
   }
   return true;
@@ -234,11 +294,11 @@ bool TDXDraw::CopyToScreen(const std::vector<velmora::Rect>& parts, const velmor
 bool TDXDraw::StretchToScreen(const velmora::Rect& screen) {
   if (!SurfaceReady() || exclusive_) return false;
   back_.ReleaseCanvas();
-  RECT to = velmora::ToRECT(screen);
+  RECT to = velmora::ToRECT(OnPrimarySurface(screen));
   const HRESULT result =
       CallResult(primary_.Interface()->Blt(&to, back_.Interface(), nullptr, DDBLT_WAIT, nullptr),
                  "Blt (present)");
-  if (result == DDERR_SURFACELOST) return false;
+  if (result == DDERR_SURFACELOST || ModeAway(result)) return false;
   ThrowIfFailed(result, "Blt (present)");
   return true;
 }

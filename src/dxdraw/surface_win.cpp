@@ -73,11 +73,16 @@ void TDirectDrawSurface::LoadSurfaceFile(const std::wstring& path) {
   LoadSurfaceImage(bitmap::ReadPictureFile(path));
 }
 
-void TDirectDrawSurface::LoadSurfaceImage(const bitmap::Image& picture) {
-  if (picture.width <= 0 || picture.height <= 0 ||
-      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
+void TDirectDrawSurface::LoadSurfaceImage(const bitmap::Image& given, int32_t brightness_percent) {
+  if (given.width <= 0 || given.height <= 0 ||
+      given.pixels.size() != static_cast<size_t>(given.width) * given.height)
     throw std::runtime_error("Bitmap image is not valid");
-  MakeSurface(picture.width, picture.height);
+  MakeSurface(given.width, given.height);
+  // Dimmed for this surface's own format, whose darkest colours GDI would turn into the key.
+  const bool dimmed = bitmap::ClampedBrightness(brightness_percent) < bitmap::kFullPercent;
+  const bitmap::Image dimmed_picture =
+      dimmed ? bitmap::Dimmed(given, brightness_percent, ColourFloor()) : bitmap::Image{};
+  const bitmap::Image& picture = dimmed ? dimmed_picture : given;
   HDC dc = nullptr;
   CheckDD(surface_->GetDC(&dc), "GetDC");
   BITMAPINFO info = {};
@@ -91,6 +96,14 @@ void TDirectDrawSurface::LoadSurfaceImage(const bitmap::Image& picture) {
                     0, 0, 0, static_cast<UINT>(picture.height), picture.pixels.data(), &info,
                     DIB_RGB_COLORS);
   surface_->ReleaseDC(dc);
+}
+
+bitmap::ChannelFloor TDirectDrawSurface::ColourFloor() const {
+  DDPIXELFORMAT format = {};
+  format.dwSize = sizeof(format);
+  if (!surface_ || FAILED(surface_->GetPixelFormat(&format)) || !(format.dwFlags & DDPF_RGB))
+    return {};
+  return bitmap::FloorOfMasks(format.dwRBitMask, format.dwGBitMask, format.dwBBitMask);
 }
 
 void TDirectDrawSurface::MakeBlank(int32_t width, int32_t height, const TDirectDrawSurface& like) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "bitmap/dimming.h"
 #include "bitmap/image.h"
 
 struct IDirectDrawSurface7;
@@ -42,7 +43,12 @@ class TDirectDrawSurface {
   // Reads a bitmap file, re-makes the surface at its size and draws it in, with colour key 0.
   // Throws on a missing or bad file, leaving the surface as it was.
   void LoadSurfaceFile(const std::wstring& path);
-  void LoadSurfaceImage(const bitmap::Image& picture);
+  // Below 100 percent (10 at the least) the picture is drawn in dimmed, with no pixel that the
+  // surface's format shows turned into its key.
+  void LoadSurfaceImage(const bitmap::Image& picture, int32_t brightness_percent = 100);
+  // The darkest value of each channel that the surface's format keeps apart from black; 8 bits a
+  // channel while there is no surface or its format has no channel masks.
+  bitmap::ChannelFloor ColourFloor() const;
 
   // An empty surface (black) of this size, in the same kind of memory as `like`, the surface it
   // is to be drawn onto, so that copies between the two stay in one place. Throws when it cannot

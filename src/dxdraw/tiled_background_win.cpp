@@ -15,9 +15,10 @@ void TiledBackground::MakeSurfaces() {
     if (multiple_ > 1) {
       // Enlarged only for as long as it takes to fill the surface.
       picture_surface_->LoadSurfaceImage(
-          bitmap::EnlargedWithin(picture_, multiple_, bitmap::LargestPicturePixelsOnScreen()));
+          bitmap::EnlargedWithin(picture_, multiple_, bitmap::LargestPicturePixelsOnScreen()),
+          brightness_);
     } else {
-      picture_surface_->LoadSurfaceImage(picture_);
+      picture_surface_->LoadSurfaceImage(picture_, brightness_);
     }
   } catch (...) {
     picture_surface_.reset();

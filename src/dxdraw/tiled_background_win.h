@@ -34,6 +34,9 @@ class TiledBackground {
   // The surface is made at this multiple from the next MakeSurfaces on: due with the display's
   // scale, after FreeSurfaces.
   void SetPictureMultiple(int32_t picture_multiple) { multiple_ = picture_multiple; }
+  // The picture is made dimmed to this share of its brightness (percent, 10 to 100) from the next
+  // MakeSurfaces on: due after FreeSurfaces.
+  void SetBrightness(int32_t percent) { brightness_ = percent; }
 
   // The picture's surface holds it: Draw draws something.
   bool Ready() const;
@@ -58,6 +61,7 @@ class TiledBackground {
   TDXDraw& display_;
   const bitmap::Image picture_;
   int32_t multiple_ = 1;
+  int32_t brightness_ = 100;
   std::unique_ptr<TDirectDrawSurface> picture_surface_;
   std::unique_ptr<TDirectDrawSurface> block_surface_;
   std::optional<TileLayout> layout_;  // for the last picture and target sizes drawn

@@ -2,6 +2,7 @@
 // so that a test can give it any layout.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace velmora::monitors {
 struct MonitorArea {
   Rect area;  // on the virtual screen, where the primary usually has its top-left corner at (0, 0)
   bool primary = false;
+  // The system's handle of the monitor, which names it in the list of DirectDraw devices; 0 where
+  // it is not known.
+  uintptr_t handle = 0;
   friend bool operator==(const MonitorArea&, const MonitorArea&) = default;
 };
 

@@ -15,7 +15,8 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM context) {
   if (!GetMonitorInfoW(monitor, &info)) return TRUE;
   const RECT& area = info.rcMonitor;
   reinterpret_cast<std::vector<MonitorArea>*>(context)->push_back(
-      {FromRECT(area), (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+      {FromRECT(area), (info.dwFlags & MONITORINFOF_PRIMARY) != 0,
+       reinterpret_cast<uintptr_t>(monitor)});
   return TRUE;
 }
 

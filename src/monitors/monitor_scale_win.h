@@ -1,6 +1,7 @@
-// The saver's display scale as the system gives it: the process made DPI aware for the
-// full-screen saver (so that the system never stretches its clocks), and each monitor's dots per
-// inch then. The one place that asks the system about display scaling.
+// The display scale as the system gives it: each mode's process made DPI aware as its mode wants
+// (the full-screen saver per monitor, so that the system never stretches its clocks), and each
+// monitor's dots per inch then. The one place that asks the system about display scaling; the
+// rules are dpi_awareness.h's.
 #pragma once
 
 #include <windows.h>
@@ -10,26 +11,20 @@
 
 #include "base/geometry.h"
 #include "clock/display_scale.h"
+#include "monitors/dpi_awareness.h"
 #include "winui/system_library_win.h"
 
 namespace velmora::monitors {
 
-enum class DpiAwareness {
-  Unaware,     // the system draws the windows at 96 dpi and stretches them
-  System,      // one scale for every monitor: the system's when the process started
-  PerMonitor,  // each monitor's own
-};
-
-// Makes the process DPI aware: per monitor where the system knows each monitor's scale (Windows 10
-// 1607 on: version 2 of that awareness, else the first), else at the system's scale (Vista on).
-// For the full-screen saver only, before its first window: the setup dialog and the preview stay
-// unaware. Gives what the process became, which MonitorDpi goes by from then on.
-DpiAwareness BecomeDpiAware(const winui::DpiCalls& calls = winui::DpiLibrary());
+// Makes the process aware of the display scale as `wanted` (WantedAwareness of its mode), before
+// its first window, and keeps what it ended with (the awareness set before, where a call says so),
+// which MonitorDpi goes by from then on.
+DpiAwareness BecomeDpiAware(DpiAwareness wanted,
+                            const winui::DpiCalls& calls = winui::DpiLibrary());
 DpiAwareness ProcessDpiAwareness();
 
-// The dots per inch the saver draws at on `monitor`: the monitor's own when per-monitor aware,
-// the system's when system aware (or where the monitor cannot be asked), 96 when unaware. Taken as
-// the system says, which may be 0 or absurd (ScaleForDpi takes care of that).
+// The dots per inch the saver draws at on `monitor`, read as the process's awareness gives them
+// (see MonitorDpi in dpi_awareness.h).
 int32_t MonitorDpi(HMONITOR monitor, const winui::DpiCalls& calls = winui::DpiLibrary());
 clock::DisplayScale MonitorScale(HMONITOR monitor);
 // The primary monitor's: where the saver's own window shows its clock.

@@ -1,13 +1,17 @@
 // One clock's display: its device, the objects made on it, and the frames drawn with them.
 #include "saver/clock_display_win.h"
 
+#include <ddraw.h>
+
 #include <stdexcept>
 
 #include "base/unicode.h"
 #include "bitmap/bitmap_file.h"
+#include "bitmap/dimming.h"
 #include "bitmap/image_enlargement.h"
 #include "bitmap/picture_file_win.h"
 #include "bitmap/picture_limit.h"
+#include "dxdraw/dx_error_win.h"
 
 namespace velmora::saver {
 
@@ -30,6 +34,15 @@ ClockDisplay::~ClockDisplay() {
 void ClockDisplay::SetUpBackground(bitmap::Image picture) {
   InvalidateDeviceObjects();
   background_.emplace(device_, std::move(picture), scale_.picture_multiple);
+  background_->SetBrightness(brightness_);
+}
+
+void ClockDisplay::SetBrightness(int32_t percent) {
+  percent = bitmap::ClampedBrightness(percent);
+  if (percent == brightness_) return;
+  InvalidateDeviceObjects();
+  brightness_ = percent;
+  if (background_) background_->SetBrightness(brightness_);
 }
 
 void ClockDisplay::SetScale(const clock::DisplayScale& scale) {
@@ -66,10 +79,12 @@ UnavailableFeatures ClockDisplay::CreateDeviceObjects() {
   created_ = false;
   presenter_->Reset();
   painter_.Reset(presenter_->KeepsLastFrame());
-  // Every frame's text: white, 10 points, without a background box.
+  // Every frame's text: white at the brightness, 10 points, without a background box.
   dxdraw::CanvasStyle& canvas = device_.BackSurface().Style();
   canvas.brush_clear = true;
-  canvas.font_colour = RGB(255, 255, 255);
+  const Colour text =
+      bitmap::DimmedColour(kWhite, brightness_, device_.BackSurface().ColourFloor());
+  canvas.font_colour = RGB(text.red, text.green, text.blue);
   canvas.font_points = 10;
   canvas.font_dpi = scale_.dpi;
   // MS Sans Serif is a bitmap font, whose largest sizes stop short of a scaled screen's: there,
@@ -103,10 +118,48 @@ void ClockDisplay::InvalidateDeviceObjects() {
   if (background_) background_->FreeSurfaces();
 }
 
+void ClockDisplay::WaitForMode() {
+  mode_away_ = true;
+  // The loop's pass ended with no message waiting: one that comes meanwhile ends the wait.
+  MsgWaitForMultipleObjectsEx(0, nullptr, kModeCheckMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
 FrameReadiness ClockDisplay::NewFrame() {
   if (!device_.SurfaceReady()) return {};
+  switch (device_.TestCooperation()) {
+    case dxdraw::TDXDraw::Cooperation::ModeAway:
+      WaitForMode();
+      return {};
+    case dxdraw::TDXDraw::Cooperation::ModeChanged:
+      // A device made for the mode now cannot meet it changed: that is no passing change.
+      if (remade_for_mode_) throw dxdraw::DirectDrawError("TestCooperativeLevel", DDERR_WRONGMODE);
+      Close();
+      Open();
+      remade_for_mode_ = true;
+      return {};
+    case dxdraw::TDXDraw::Cooperation::Ready:
+      remade_for_mode_ = false;
+      break;
+  }
   // Lost surfaces come back empty: every picture is loaded again.
-  if (device_.RestoreLostSurfaces()) InvalidateDeviceObjects();
+  switch (device_.RestoreLostSurfaces()) {
+    case dxdraw::TDXDraw::Restored::ModeAway:
+      WaitForMode();
+      return {};
+    case dxdraw::TDXDraw::Restored::Restored:
+      InvalidateDeviceObjects();
+      break;
+    case dxdraw::TDXDraw::Restored::NothingLost:
+      break;
+  }
+  // Back from the mode's absence, the objects are made again whether or not the surfaces say they
+  // were lost: no flip is taken as pending from before, and the next present covers whatever the
+  // screen showed meanwhile.
+  if (mode_away_) {
+    mode_away_ = false;
+    InvalidateDeviceObjects();
+    Resume();
+  }
   // Nothing on the back surface before its refresh is due and the last flip has left it.
   if (!presenter_->ReadyToDraw()) return {};
   if (!created_) return {true, CreateDeviceObjects()};
@@ -161,12 +214,14 @@ bitmap::Image ClockDisplay::AtScale(bitmap::Image picture) const {
 }
 
 void ClockDisplay::LoadSurfaceFile(clock::ClockPicture picture, const std::wstring& path) {
-  Surface(picture).LoadSurfaceImage(AtScale(bitmap::ReadPictureFile(path)));
+  Surface(picture).LoadSurfaceImage(AtScale(bitmap::ReadPictureFile(path)), brightness_);
 }
 
 void ClockDisplay::LoadSurfaceImage(clock::ClockPicture picture, clock::BuiltinPicture item) {
-  Surface(picture).LoadSurfaceImage(AtScale(
-      bitmap::DecodePackedBitmap(BuiltinPictureBytes(item), bitmap::kLargestBuiltinPicturePixels)));
+  Surface(picture).LoadSurfaceImage(
+      AtScale(bitmap::DecodePackedBitmap(BuiltinPictureBytes(item),
+                                         bitmap::kLargestBuiltinPicturePixels)),
+      brightness_);
 }
 
 }  // namespace velmora::saver

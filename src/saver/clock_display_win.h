@@ -47,6 +47,9 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   ClockDisplay(const ClockDisplay&) = delete;
   ClockDisplay& operator=(const ClockDisplay&) = delete;
 
+  // How long a frame's start waits, at most, before it asks after the exclusive mode again.
+  static constexpr uint32_t kModeCheckMs = 100;
+
   // The window: its owner fits it to the parent, hides the pointer and takes its mouse events.
   winui::DisplayWindow& Window() { return window_; }
   // For tests: the device, to draw past the clock (measured runs do too).
@@ -56,6 +59,10 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   void SetFullScreen(bool full_screen) {
     kind_ = full_screen ? dxdraw::DisplayKind::FullScreen : dxdraw::DisplayKind::Windowed;
   }
+  // On the own device of the monitor the display covers, or the default device (none); from the
+  // next Open on. Where the monitor's device cannot be had, the display is made on the default
+  // device.
+  void SetDevice(const std::optional<dxdraw::MonitorDevice>& device) { device_.SetDevice(device); }
   // The picture the background is made from; the display's objects are made again with it at
   // the next frame's start.
   void SetUpBackground(bitmap::Image picture);
@@ -64,6 +71,10 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   // per inch. A new scale makes the objects again at the next frame's start. 96 dpi until set.
   void SetScale(const clock::DisplayScale& scale);
   const clock::DisplayScale& Scale() const { return scale_; }
+  // The share of their brightness (percent, taken within 10 to 100) that the pictures, the
+  // background and the text are drawn at; a new one makes the objects again at the next frame's
+  // start. 100 until set.
+  void SetBrightness(int32_t percent);
 
   // Makes the device, windowed or full screen, and its presenter of that kind; nothing while
   // open. Throws on failure, leaving the display closed.
@@ -77,15 +88,20 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   int Width() const { return device_.SurfaceWidth(); }
   int Height() const { return device_.SurfaceHeight(); }
 
-  // At the start of a frame: restores surfaces the device lost (their objects are freed then),
-  // and makes the objects when they are missing: the canvas style, the background's surfaces, the
+  // At the start of a frame: while another desktop or program holds the exclusive mode, no
+  // frame, and no failure either: it waits up to kModeCheckMs for a message (never spinning) and
+  // asks again at the next frame's start. Once the mode is back, or where it never went,
+  // restores surfaces the device lost (their objects are freed then), and makes the objects when
+  // they are missing: the canvas style, the background's surfaces, the
   // picture surfaces with the pictures loaded (files with their built-in fall-backs). A frame to
   // draw comes with what could not be had when they were made now (the rest works without it: a
   // background that cannot become a surface is dropped for good), else nothing off. In full
   // screen it first waits for the frame's refresh and the last flip. No frame, and nothing else
   // done, while the device has no back surface, or while the last flip is still not done after
-  // that wait. Throws when the device cannot be had back, its flips stopped completing, or even a
-  // built-in picture cannot be made: the display's failure.
+  // that wait. A display mode changed under a window makes the device again, quietly, and no
+  // frame comes then. Throws when the device cannot be had back (a mode still changed on a device
+  // just made among them), its flips stopped completing, or even a built-in picture cannot be
+  // made: the display's failure.
   FrameReadiness NewFrame();
   // Whether the loop found the display refreshed since its last frame: only then is it drawn
   // (always, to a frame drawn outside the loop's pass). False while closed.
@@ -109,9 +125,12 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(clock::ClockPicture picture, Point at) override;
   Rect PictureRect(clock::ClockPicture picture) override;
+  Rect SurfaceRect() override { return {0, 0, Width(), Height()}; }
   void PresentFrame() override;
 
  private:
+  // No frame while the exclusive mode is away: waits for a message or kModeCheckMs.
+  void WaitForMode();
   UnavailableFeatures CreateDeviceObjects();
   void InvalidateDeviceObjects();
   // The surface of a picture's role; throws while the surfaces are not made.
@@ -128,10 +147,15 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   dxdraw::TDXDraw device_;
   const std::wstring module_folder_;
   clock::DisplayScale scale_;
+  int32_t brightness_ = 100;
   // Set up from the picture file, or absent.
   std::optional<dxdraw::TiledBackground> background_;
   std::array<std::unique_ptr<dxdraw::TDirectDrawSurface>, clock::kClockPictureCount> surfaces_;
   bool created_ = false;
+  // The exclusive mode went away since the last frame: what the screen shows is not known.
+  bool mode_away_ = false;
+  // The device was made again for a changed display mode, and has drawn no frame since.
+  bool remade_for_mode_ = false;
   dxdraw::DisplayKind kind_ = dxdraw::DisplayKind::Windowed;
   const present::DeliveryOptions options_;
   present::FramePainter painter_;

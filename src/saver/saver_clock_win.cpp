@@ -13,13 +13,12 @@ SaverClock::SaverClock(HWND parent, const std::wstring& module_folder,
 
 void SaverClock::Start(const ClockStart& start) {
   display_.SetFullScreen(start.settings.FullScreen);
+  // Taken within 10 to 100 there, whatever the file holds.
+  display_.SetBrightness(start.settings.BrightnessPercent);
   if (start.background) display_.SetUpBackground(*start.background);
-  motion_ = {};
-  motion_.model.Smoothing = 0.97;
-  motion_.model.RandomSeed = start.seed;
-  motion_.model.ResetClockModel(display_.Width(), display_.Height());
+  motion_ =
+      StartingMotion(start.settings, start.seed, display_.Width(), display_.Height(), start.scale);
   display_.SetScale(start.scale);
-  ApplyMotionSettings(start.settings, motion_.model, start.scale);
 }
 
 void SaverClock::FollowScaleChange(const settings::SaverSettings& settings,
@@ -31,6 +30,8 @@ void SaverClock::FollowScaleChange(const settings::SaverSettings& settings,
   ApplyAmplitude(settings, motion_.model, scale);
   motion_.model.ResetClockModel(display_.Width(), display_.Height());
   motion_.background_offset = {};
+  // Its path starts again from the middle too, on the same course.
+  motion_.wander = {.seed = motion_.wander.seed};
 }
 
 }  // namespace velmora::saver

@@ -41,16 +41,19 @@ class SaverClock {
   const clock::DisplayScale& Scale() const { return display_.Scale(); }
 
   // Sets the clock up as at a start, on its display's size now (the window's while closed): full
-  // screen or not as the settings say, the background's picture, its motion at rest in the middle
-  // with the settings' factors and `start.seed`, drawn at `start.scale` from its first frame.
+  // screen or not and at the brightness the settings say, the background's picture, its motion at
+  // rest in the middle with the settings' factors and `start.seed`, drawn at `start.scale` from its
+  // first frame.
   void Start(const ClockStart& start);
   // The clock's monitor is now at `scale`: from its next frame on the clock is drawn at it (its
   // display makes its pictures and font at it, its target's amplitude is the setting's at it), and
   // its motion is started again from the middle, as at a start. Nothing when the scale is the
   // clock's already.
   void FollowScaleChange(const settings::SaverSettings& settings, const clock::DisplayScale& scale);
-  // A new random target within its display.
-  void JumpTarget() { motion_.model.JumpTarget(display_.Width(), display_.Height()); }
+  // A new random target within its display (around its path's point, while it wanders).
+  void JumpTarget() {
+    clock::JumpWanderingTarget(motion_.model, motion_.wander, display_.Width(), display_.Height());
+  }
 
  private:
   ClockDisplay display_;

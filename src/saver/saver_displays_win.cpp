@@ -6,6 +6,7 @@
 namespace velmora::saver {
 
 void SaverForm::MakeDisplay() {
+  ChooseDevices();
   try {
     for (SaverClock* clock : Clocks()) clock->Display().Open();
   } catch (const std::exception& error) {

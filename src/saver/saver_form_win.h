@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bitmap/image.h"
+#include "dxdraw/device_list_win.h"
 #include "monitors/monitor_covers_win.h"
 #include "monitors/monitor_list_win.h"
 #include "monitors/monitor_windows_win.h"
@@ -54,6 +55,10 @@ class SaverForm : public winui::Form {
   std::unique_ptr<monitors::MonitorCovers> Covers;
   // The other monitors' clocks, with a clock on every monitor.
   std::unique_ptr<monitors::MonitorWindows<MonitorClock>> MonitorClocks;
+  dxdraw::SystemDeviceList SystemDevices;
+  // The DirectDraw devices the clocks' displays are made on, each on its monitor's own: the
+  // system's, or a test's given before the form is shown.
+  const dxdraw::DeviceList* Devices = &SystemDevices;
 
   SaverState State;
   // Making the displays again after they failed, and showing a failure that persists, once.
@@ -107,7 +112,11 @@ class SaverForm : public winui::Form {
   // display mode is drawn at scale 1 whatever the monitor.
   void FollowScaleChange(SaverClock& clock, const clock::DisplayScale& scale);
 
-  // Opens every display, then starts the frames unless paused; a failure goes to DisplayFailed.
+  // Gives each clock's display the device of the monitor it covers, as the monitor list and the
+  // list of devices are now; the default device where they name none.
+  void ChooseDevices();
+  // Opens every display, each on its monitor's device, then starts the frames unless paused; a
+  // failure goes to DisplayFailed.
   void MakeDisplay();
   void CloseDisplays();
   // Closes the failed displays, whatever they could not let go of: a full-screen one gives the

@@ -12,6 +12,7 @@
 namespace velmora::saver {
 
 void SaverForm::FrameTimerTimer(int /*LagCount*/) {
+  const uint32_t now_ms = GetTickCount();
   try {
     bool presented = false;
     std::exception_ptr numerals_failure;
@@ -21,15 +22,14 @@ void SaverForm::FrameTimerTimer(int /*LagCount*/) {
       // Each clock at its own monitor's refresh: the others wait for theirs.
       if (!display.Due()) continue;
       // Each clock counts its own frames; the saver's rate is the primary's.
-      const uint32_t now = GetTickCount();
-      clock->FrameRate().Tick(now);
-      if (clock == clocks.front()) State.frame_rate.Tick(now);
+      clock->FrameRate().Tick(now_ms);
+      if (clock == clocks.front()) State.frame_rate.Tick(now_ms);
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
       const FrameReadiness ready = display.NewFrame();
       if (!ready.draw) continue;
       TurnOff(ready.off, State.settings);
-      clock::FrameFeatures features = FrameFeaturesOf(State);
+      clock::FrameFeatures features = FrameFeaturesOf(State, now_ms);
       features.frames_per_second = clock->FrameRate().FramesPerSecond();
       const clock::FrameResult frame = clock::ComposeFrame(display, clock->Motion(), clock->Scale(),
                                                            features, velmora::LocalTimeOfDay);

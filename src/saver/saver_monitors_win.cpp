@@ -1,9 +1,10 @@
-// SaverForm over the monitors: its clocks and covers fitted to the monitor list, and each clock
-// at its monitor's scale.
+// SaverForm over the monitors: its clocks and covers fitted to the monitor list, each clock at
+// its monitor's scale and on its monitor's DirectDraw device.
 #include "saver/saver_form_win.h"
 
 #include "monitors/clock_layout.h"
 #include "monitors/monitor_scale_win.h"
+#include "saver/clock_devices.h"
 
 namespace velmora::saver {
 namespace {
@@ -34,6 +35,21 @@ bool SaverForm::FitMonitors() {
   for (MonitorClock* clock : MonitorClocks->Update(Handle(), others)) StartMonitorClock(*clock);
   if (open) MakeDisplay();
   return had_others || has_covers || !MonitorClocks->Empty();
+}
+
+void SaverForm::ChooseDevices() {
+  const std::vector<monitors::MonitorArea> monitors =
+      Monitors->Monitors().value_or(std::vector<monitors::MonitorArea>{});
+  // The primary's clock covers the primary monitor, whatever its window's size; each other clock
+  // its own monitor.
+  const std::vector<velmora::Rect> primary = monitors::LayOutSaver(monitors, false).clocks;
+  std::vector<velmora::Rect> areas = {primary.empty() ? velmora::Rect{} : primary.front()};
+  for (const auto& window : MonitorClocks->All()) areas.push_back(window->Area());
+  const std::vector<std::optional<dxdraw::MonitorDevice>> devices = ChooseClockDevices(
+      monitors, areas, Devices->Devices().value_or(std::vector<dxdraw::ListedDevice>{}));
+  const std::vector<SaverClock*> clocks = Clocks();
+  for (size_t i = 0; i < clocks.size() && i < devices.size(); ++i)
+    clocks[i]->Display().SetDevice(devices[i]);
 }
 
 void SaverForm::StartMonitorClock(MonitorClock& clock) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "clock/display_scale.h"
+#include "clock/frame_composer.h"
 #include "saver/saver_state.h"
 #include "settings/settings.h"
 
@@ -16,6 +17,10 @@ void ApplySaverSettings(const settings::SaverSettings& settings, SaverState& sta
 // Smoothing is not touched.
 void ApplyMotionSettings(const settings::SaverSettings& settings, clock::ClockModel& model,
                          const clock::DisplayScale& scale = clock::kUnscaled);
+// A clock's motion as it starts: at rest in the middle of a `width` x `height` surface, its model
+// and its path on `seed`, with the settings' factors at the clock's scale.
+clock::ClockMotion StartingMotion(const settings::SaverSettings& settings, uint32_t seed,
+                                  int32_t width, int32_t height, const clock::DisplayScale& scale);
 // The one place a clock's amplitude is set: the setting (in 96-dpi pixels) at the clock's scale,
 // at its start and at each new scale.
 void ApplyAmplitude(const settings::SaverSettings& settings, clock::ClockModel& model,

@@ -3,6 +3,8 @@
 // through the few features they draw; keys, the mouse and the target timer change it.
 #pragma once
 
+#include <cstdint>
+
 #include "base/geometry.h"
 #include "clock/frame_composer.h"
 #include "clock/frame_rate.h"
@@ -13,22 +15,24 @@ namespace velmora::saver {
 
 // What every clock of the saver shares.
 struct SaverState {
-  // The settings as the file gave them. Frames read ShowFps, Pictures, Background and
-  // BackgroundMove; the F key toggles ShowFps, and a picture or background that fails to load
-  // turns Pictures or Background off.
+  // The settings as the file gave them. Frames read ShowFps, Pictures, Background,
+  // BackgroundMove and Wander; the F key toggles ShowFps, and a picture or background that fails to
+  // load turns Pictures or Background off.
   settings::SaverSettings settings;
   // Frames counted as the frame timer fires them.
   clock::FrameRateCounter frame_rate;
   MouseMoveTracker mouse;
 };
 
-// What a frame reads of the saver's shared state.
-inline clock::FrameFeatures FrameFeaturesOf(const SaverState& saver) {
+// What a frame at `now_ms` (the system's millisecond tick) reads of the saver's shared state.
+inline clock::FrameFeatures FrameFeaturesOf(const SaverState& saver, uint32_t now_ms = 0) {
   return {.ShowFps = saver.settings.ShowFps,
           .Pictures = saver.settings.Pictures,
           .Background = saver.settings.Background,
           .BackgroundMove = saver.settings.BackgroundMove,
-          .frames_per_second = saver.frame_rate.FramesPerSecond()};
+          .Wander = saver.settings.Wander,
+          .frames_per_second = saver.frame_rate.FramesPerSecond(),
+          .now_ms = now_ms};
 }
 
 }  // namespace velmora::saver

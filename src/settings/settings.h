@@ -1,4 +1,4 @@
-// The saver's eleven user settings, described once in a table (key, field, default, the setup
+// The saver's thirteen user settings, described once in a table (key, field, default, the setup
 // dialog's range) from which loading, saving, the dialog and the saver all work, and the INI file
 // in the settings' place (settings_place.h) that keeps them. Portable: file access goes through a
 // ProfileStore.
@@ -23,6 +23,8 @@ struct SaverSettings {
   int32_t AmplitudePixels = 0;
   int32_t LagPercent = 0;
   bool AllMonitors = false;
+  bool Wander = false;
+  int32_t BrightnessPercent = 0;
   friend bool operator==(const SaverSettings&, const SaverSettings&) = default;
 };
 
@@ -44,8 +46,9 @@ struct SettingField {
 };
 
 // In the order the settings are written, loaded, shown and applied: the first seven flags, the
-// numbers, then the flags added since, each after the keys that older files already hold.
-inline constexpr std::array<SettingField, 11> kSettingFields = {{
+// first three numbers, then the settings added since, each after the keys that older files
+// already hold.
+inline constexpr std::array<SettingField, 13> kSettingFields = {{
     {"fullscreen", &SaverSettings::FullScreen, nullptr, 0},
     {"fps", &SaverSettings::ShowFps, nullptr, 0},
     {"pictures", &SaverSettings::Pictures, nullptr, 1},
@@ -57,6 +60,8 @@ inline constexpr std::array<SettingField, 11> kSettingFields = {{
     {"amplitude", nullptr, &SaverSettings::AmplitudePixels, 50, {0, 500, 10, 3}},
     {"lag", nullptr, &SaverSettings::LagPercent, 80, {0, 99, 1, 2}},
     {"all_monitors", &SaverSettings::AllMonitors, nullptr, 1},
+    {"wander", &SaverSettings::Wander, nullptr, 0},
+    {"brightness", nullptr, &SaverSettings::BrightnessPercent, 100, {10, 100, 10, 3}},
 }};
 
 // The setup dialog's range of a number setting.
@@ -87,7 +92,7 @@ std::string SettingsFilePath();
 // Never fails: every missing or unreadable value takes its default.
 SaverSettings LoadSettings();
 
-// Writes the eleven keys in their fixed order; throws std::runtime_error
+// Writes the thirteen keys in their fixed order; throws std::runtime_error
 // "Unable to write to <path>" at the first key that cannot be written. A per-user place's folder
 // is made first ("Unable to create the folder <folder>" when it cannot be).
 void SaveSettings(const SaverSettings& settings);

@@ -1,8 +1,9 @@
 // The setup dialog's rules: filling the controls from the settings, the language and enabling
 // rules, and what OK saves. Written over any set of controls with the dialog's members
-// (FullScreenBox ... AllMonitorsBox, DelayLabel ... LagUnitLabel, DelayField ... LagField, OkButton
-// ... HelpButton, CreditPanel, SetCaption), so the Win32 dialog and a native model share them.
-// Which control shows which setting is one table of member bindings, checked when it compiles.
+// (FullScreenBox ... WanderBox, DelayLabel ... BrightnessUnitLabel, DelayField ... BrightnessField,
+// OkButton ... HelpButton, CreditPanel, SetCaption), so the Win32 dialog and a native model share
+// them. Which control shows which setting is one table of member bindings, checked when it
+// compiles.
 #pragma once
 
 #include <array>
@@ -34,7 +35,7 @@ struct SetupBindings {
     SpinEdit Controls::*control;
   };
 
-  static constexpr std::array<Flag, 8> kFlags = {{
+  static constexpr std::array<Flag, 9> kFlags = {{
       {&settings::SaverSettings::FullScreen, &Controls::FullScreenBox},
       {&settings::SaverSettings::ShowFps, &Controls::ShowFpsBox},
       {&settings::SaverSettings::Pictures, &Controls::PicturesBox},
@@ -43,11 +44,13 @@ struct SetupBindings {
       {&settings::SaverSettings::BackgroundMove, &Controls::BackgroundMoveBox},
       {&settings::SaverSettings::Auto, &Controls::AutoBox},
       {&settings::SaverSettings::AllMonitors, &Controls::AllMonitorsBox},
+      {&settings::SaverSettings::Wander, &Controls::WanderBox},
   }};
-  static constexpr std::array<Number, 3> kNumbers = {{
+  static constexpr std::array<Number, 4> kNumbers = {{
       {&settings::SaverSettings::DelayMs, &Controls::DelayField},
       {&settings::SaverSettings::AmplitudePixels, &Controls::AmplitudeField},
       {&settings::SaverSettings::LagPercent, &Controls::LagField},
+      {&settings::SaverSettings::BrightnessPercent, &Controls::BrightnessField},
   }};
 
   // Every row of the settings table has exactly one control, and in the table's order, which is
@@ -120,17 +123,20 @@ class SetupDialog {
     c_.BackgroundBox.SetText(texts.BackgroundBox);
     c_.BackgroundMoveBox.SetText(texts.BackgroundMoveBox);
     c_.AllMonitorsBox.SetText(texts.AllMonitorsBox);
+    c_.WanderBox.SetText(texts.WanderBox);
     c_.AutoBox.SetText(texts.AutoBox);
     c_.DelayLabel.SetText(texts.DelayLabel);
     c_.DelayUnitLabel.SetText(texts.DelayUnitLabel);
     c_.AmplitudeLabel.SetText(texts.AmplitudeLabel);
     c_.LagLabel.SetText(texts.LagLabel);
+    c_.BrightnessLabel.SetText(texts.BrightnessLabel);
     c_.SetCaption(std::string(texts.FormCaption));
     c_.CreditPanel.SetText(texts.CreditPanel);
     c_.CancelButton.SetText(texts.CancelButton);
     c_.HelpButton.SetText(texts.HelpButton);
   }
 
+  // Auto chooses the motion's numbers; the brightness row is not one of them and stays enabled.
   void SetAutoMode(bool automatic) {
     const bool manual = !automatic;
     c_.DelayField.SetEnabled(manual);

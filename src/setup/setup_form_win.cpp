@@ -39,6 +39,10 @@ enum ControlId : int {
   kLagLabelId,
   kLagUnitLabelId,
   kAllMonitorsBoxId,
+  kWanderBoxId,
+  kBrightnessLabelId,
+  kBrightnessFieldId,
+  kBrightnessUnitLabelId,
 };
 
 constexpr int kArrowWidth = 15;
@@ -173,6 +177,7 @@ void SetupForm::CreateControls() {
   ShowFpsBox.Create(form, kShowFpsBoxId, Place(layout::ShowFpsBox), english.ShowFpsBox, true);
   PicturesBox.Create(form, kPicturesBoxId, Place(layout::PicturesBox), english.PicturesBox, true);
   CreateNumberField<&SetupForm::LagField>(kLagFieldId, layout::LagField);
+  CreateNumberField<&SetupForm::BrightnessField>(kBrightnessFieldId, layout::BrightnessField);
   LanguageBox.Create(form, kLanguageBoxId, Place(layout::LanguageBox), kLanguageCaption, false);
   HelpButton.Create(form, kHelpButtonId, Place(layout::HelpButton), english.HelpButton, false);
   BackgroundBox.Create(form, kBackgroundBoxId, Place(layout::BackgroundBox), english.BackgroundBox,
@@ -180,6 +185,7 @@ void SetupForm::CreateControls() {
   AutoBox.Create(form, kAutoBoxId, Place(layout::AutoBox), english.AutoBox, false);
   AllMonitorsBox.Create(form, kAllMonitorsBoxId, Place(layout::AllMonitorsBox),
                         english.AllMonitorsBox, true);
+  WanderBox.Create(form, kWanderBoxId, Place(layout::WanderBox), english.WanderBox, false, true);
   DelayLabel.Create(form, kDelayLabelId, Place(layout::DelayLabel), english.DelayLabel, true);
   DelayUnitLabel.Create(form, kDelayUnitLabelId, Place(layout::DelayUnitLabel),
                         english.DelayUnitLabel, false);
@@ -189,15 +195,21 @@ void SetupForm::CreateControls() {
                             kPixelsCaption, false);
   LagLabel.Create(form, kLagLabelId, Place(layout::LagLabel), english.LagLabel, true);
   LagUnitLabel.Create(form, kLagUnitLabelId, Place(layout::LagUnitLabel), kPercentCaption, false);
+  BrightnessLabel.Create(form, kBrightnessLabelId, Place(layout::BrightnessLabel),
+                         english.BrightnessLabel, true);
+  BrightnessUnitLabel.Create(form, kBrightnessUnitLabelId, Place(layout::BrightnessUnitLabel),
+                             kPercentCaption, false);
 
   for (winui::PushButton* button : {&OkButton, &CancelButton, &HelpButton}) button->SetFont(font_);
-  for (winui::CheckBox* box : {&FullScreenBox, &ShowFpsBox, &PicturesBox, &LanguageBox,
-                               &BackgroundBox, &BackgroundMoveBox, &AutoBox, &AllMonitorsBox})
+  for (winui::CheckBox* box :
+       {&FullScreenBox, &ShowFpsBox, &PicturesBox, &LanguageBox, &BackgroundBox, &BackgroundMoveBox,
+        &AutoBox, &AllMonitorsBox, &WanderBox})
     box->SetFont(font_);
   for (winui::Label* label : {&DelayLabel, &DelayUnitLabel, &AmplitudeLabel, &AmplitudeUnitLabel,
-                              &LagLabel, &LagUnitLabel})
+                              &LagLabel, &LagUnitLabel, &BrightnessLabel, &BrightnessUnitLabel})
     label->SetFont(font_);
-  for (winui::SpinEdit* spin : {&DelayField, &AmplitudeField, &LagField}) spin->SetFont(font_);
+  for (winui::SpinEdit* spin : {&DelayField, &AmplitudeField, &LagField, &BrightnessField})
+    spin->SetFont(font_);
   CreditPanel.SetFont(font_);
   LanguageBox.SetTextColour(RGB(0, 0, 255));
 }

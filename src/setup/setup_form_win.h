@@ -54,6 +54,10 @@ class SetupForm : public winui::Form {
   winui::CheckBox BackgroundBox;
   winui::CheckBox AutoBox;
   winui::CheckBox AllMonitorsBox;
+  winui::CheckBox WanderBox;
+  winui::Label BrightnessLabel;
+  winui::SpinEdit BrightnessField;
+  winui::Label BrightnessUnitLabel;
 
  protected:
   void FormCreate() override;

@@ -9,7 +9,7 @@
 namespace velmora::setup {
 
 inline constexpr int kSetupClientWidth = 449;
-inline constexpr int kSetupClientHeight = 157;
+inline constexpr int kSetupClientHeight = 186;
 // The dialog's font: "MS Sans Serif", 8 point, whose text is 13 pixels high at 96 dpi. It is a
 // bitmap font of the system's code page, which may lack the Cyrillic letters: then the first of
 // its TrueType successors that has every letter of the dialog's texts takes its place.
@@ -29,6 +29,9 @@ inline constexpr Rect PicturesBox = RectAt(8, 56, 177, 17);
 inline constexpr Rect BackgroundBox = RectAt(8, 72, 177, 17);
 inline constexpr Rect BackgroundMoveBox = RectAt(8, 88, 169, 17);
 inline constexpr Rect AllMonitorsBox = RectAt(8, 104, 169, 17);
+// Its text is longer than the column is wide beside the brightness row: it breaks onto a second
+// line, its first line on the column's row.
+inline constexpr Rect WanderBox = RectAt(8, 120, 177, 30);
 inline constexpr Rect AutoBox = RectAt(255, 8, 65, 17);
 inline constexpr Rect DelayLabel = RectAt(219, 31, 30, 13);
 inline constexpr Rect DelayField = RectAt(255, 27, 49, 22);
@@ -39,10 +42,13 @@ inline constexpr Rect AmplitudeUnitLabel = RectAt(316, 58, 26, 13);
 inline constexpr Rect LagLabel = RectAt(228, 83, 21, 13);
 inline constexpr Rect LagField = RectAt(255, 79, 49, 22);
 inline constexpr Rect LagUnitLabel = RectAt(316, 85, 8, 13);
+inline constexpr Rect BrightnessLabel = RectAt(197, 109, 52, 13);
+inline constexpr Rect BrightnessField = RectAt(255, 105, 49, 22);
+inline constexpr Rect BrightnessUnitLabel = RectAt(316, 111, 8, 13);
 inline constexpr Rect OkButton = RectAt(352, 7, 89, 25);
 inline constexpr Rect CancelButton = RectAt(352, 36, 89, 25);
 inline constexpr Rect HelpButton = RectAt(352, 65, 89, 25);
-inline constexpr Rect CreditPanel = RectAt(4, 128, 441, 26);
+inline constexpr Rect CreditPanel = RectAt(4, 157, 441, 26);
 }  // namespace layout
 
 // The help window, scaled as the dialog is: its text above, OK at the bottom right.

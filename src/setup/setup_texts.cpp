@@ -13,11 +13,13 @@ constexpr SetupTexts kEnglish = {
     .BackgroundBox = "Enable background",
     .BackgroundMoveBox = "Movement of background",
     .AllMonitorsBox = "Clock on every monitor",
+    .WanderBox = "Move the clock around the screen",
     .AutoBox = "Auto",
     .DelayLabel = "Delay:",
     .DelayUnitLabel = "ms",
     .AmplitudeLabel = "Amplitude:",
     .LagLabel = "Lag:",
+    .BrightnessLabel = "Brightness:",
     .FormCaption = "Velmora - Setup",
     .CreditPanel = "Velmora clock screen saver by the Velmora team",
     .CancelButton = "Cancel",
@@ -32,11 +34,13 @@ constexpr SetupTexts kRussian = {
     .BackgroundBox = "Показать рисунок на фоне",
     .BackgroundMoveBox = "Движущийся фон",
     .AllMonitorsBox = "Часы на всех мониторах",
+    .WanderBox = "Перемещать часы по экрану",
     .AutoBox = "Авто",
     .DelayLabel = "Задержка:",
     .DelayUnitLabel = "мс",
     .AmplitudeLabel = "Амплитуда:",
     .LagLabel = "Отставание:",
+    .BrightnessLabel = "Яркость:",
     .FormCaption = "Velmora - Настройка",
     .CreditPanel = "Часы-заставка Velmora от команды Velmora",
     .CancelButton = "Отмена",
@@ -58,10 +62,15 @@ Enable picture on clock-face: the numerals are the pictures 1.bmp to 12.bmp; off
 Enable background: the picture bg.bmp is tiled behind the clock.
 Movement of background: the background drifts slowly.
 Clock on every monitor: every monitor shows a clock of its own; off, the clock is on the main monitor and the other monitors are black.
-Auto: the lag follows the frame rate instead of the Lag setting; while it is on, the three numbers beside it are greyed.
+Move the clock around the screen: the point the clock sways around travels slowly over the whole monitor instead of staying in the middle, and the frames-per-second read-out moves from corner to corner every few minutes.
+Auto: the lag follows the frame rate instead of the Lag setting; while it is on, Delay, Amplitude and Lag are greyed.
 Delay: how often the point the clock follows jumps, in milliseconds.
-Amplitude: how far that point jumps from the middle of the screen, in pixels.
+Amplitude: how far that point jumps from the point the clock sways around (the middle of the screen, unless the clock moves around the screen), in pixels.
 Lag: the share of its distance to the part ahead that each part keeps from one frame to the next, in percent: the larger, the longer the clock sways.
+Brightness: the clock, its text and the background are drawn at this share of their full brightness, in percent.
+
+SCREEN BURN-IN
+OLED and plasma screens wear where they are lit the most, and what stays lit for hours can remain as a faint shadow. A clock that sways around the middle lights the same pixels nearly all the time. With Move the clock around the screen, the clock passes over the whole screen and each pixel is lit only now and then; a lower Brightness wears the pixels less still. On such a screen turn the first on and the brightness down; the system's power settings can also turn the screen off.
 
 FILES
 The settings are kept in:
@@ -92,10 +101,15 @@ constexpr HelpTexts kRussianHelp = {
 Показать рисунок на фоне: картинка bg.bmp заполняет фон за часами.
 Движущийся фон: фон медленно плывёт.
 Часы на всех мониторах: на каждом мониторе свои часы; если выключено, часы только на главном мониторе, а остальные мониторы чёрные.
-Авто: отставание подбирается по частоте кадров, а не по настройке «Отставание»; пока флажок стоит, три числа рядом недоступны.
+Перемещать часы по экрану: точка, около которой качаются часы, медленно путешествует по всему монитору, а не стоит в середине; счётчик кадров раз в несколько минут переходит в другой угол.
+Авто: отставание подбирается по частоте кадров, а не по настройке «Отставание»; пока флажок стоит, «Задержка», «Амплитуда» и «Отставание» недоступны.
 Задержка: как часто прыгает точка, за которой следуют часы, в миллисекундах.
-Амплитуда: насколько далеко эта точка отходит от середины экрана, в пикселях.
+Амплитуда: насколько далеко эта точка отходит от места, около которого качаются часы (от середины экрана, если часы не перемещаются по экрану), в пикселях.
 Отставание: какую долю расстояния до впереди идущей части каждая часть сохраняет от кадра к кадру, в процентах: чем больше, тем дольше часы раскачиваются.
+Яркость: часы, их текст и фон рисуются с этой долей их полной яркости, в процентах.
+
+ВЫГОРАНИЕ ЭКРАНА
+Экраны OLED и плазменные изнашиваются там, где они светятся больше всего, и то, что светится часами, может остаться на экране бледной тенью. Часы, которые качаются около середины, почти всё время зажигают одни и те же пиксели. С флажком «Перемещать часы по экрану» часы проходят по всему экрану, и каждый пиксель светится лишь изредка; меньшая яркость изнашивает пиксели ещё меньше. На таком экране включите этот флажок и уменьшите яркость; выключать экран совсем умеют настройки электропитания системы.
 
 ФАЙЛЫ
 Настройки хранятся в файле:
@@ -142,9 +156,10 @@ std::vector<std::string_view> EveryDialogText() {
     texts.insert(texts.end(),
                  {language->FullScreenBox, language->ShowFpsBox, language->PicturesBox,
                   language->BackgroundBox, language->BackgroundMoveBox, language->AllMonitorsBox,
-                  language->AutoBox, language->DelayLabel, language->DelayUnitLabel,
-                  language->AmplitudeLabel, language->LagLabel, language->FormCaption,
-                  language->CreditPanel, language->CancelButton, language->HelpButton});
+                  language->WanderBox, language->AutoBox, language->DelayLabel,
+                  language->DelayUnitLabel, language->AmplitudeLabel, language->LagLabel,
+                  language->BrightnessLabel, language->FormCaption, language->CreditPanel,
+                  language->CancelButton, language->HelpButton});
   }
   // The help line by line: a line break has no glyph in any font.
   for (const HelpTexts* help : {&kEnglishHelp, &kRussianHelp}) {

@@ -15,11 +15,13 @@ struct SetupTexts {
   std::string_view BackgroundBox;
   std::string_view BackgroundMoveBox;
   std::string_view AllMonitorsBox;
+  std::string_view WanderBox;
   std::string_view AutoBox;
   std::string_view DelayLabel;
   std::string_view DelayUnitLabel;
   std::string_view AmplitudeLabel;
   std::string_view LagLabel;
+  std::string_view BrightnessLabel;
   std::string_view FormCaption;
   std::string_view CreditPanel;
   std::string_view CancelButton;

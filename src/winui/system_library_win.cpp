@@ -17,6 +17,8 @@ namespace {
 // signature.
 static_assert(
     std::is_same_v<decltype(DirectDrawCalls::DirectDrawCreateEx), decltype(&::DirectDrawCreateEx)>);
+static_assert(std::is_same_v<decltype(DirectDrawCalls::DirectDrawEnumerateExA),
+                             decltype(&::DirectDrawEnumerateExA)>);
 static_assert(std::is_same_v<decltype(ThemeCalls::SetWindowTheme), decltype(&::SetWindowTheme)>);
 static_assert(std::is_same_v<decltype(CompositorCalls::DwmIsCompositionEnabled),
                              decltype(&::DwmIsCompositionEnabled)>);
@@ -127,6 +129,7 @@ const DirectDrawCalls& DirectDrawLibrary() {
     DirectDrawCalls loaded;
     const HMODULE module = LoadSystemLibrary(L"ddraw.dll");
     Take(loaded.DirectDrawCreateEx, module, "DirectDrawCreateEx");
+    Take(loaded.DirectDrawEnumerateExA, module, "DirectDrawEnumerateExA");
     return loaded;
   }();
   return calls;
@@ -181,9 +184,14 @@ const DpiCalls& DpiLibrary() {
     DpiCalls loaded;
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
     Take(loaded.SetProcessDpiAwarenessContext, user32, "SetProcessDpiAwarenessContext");
-    Take(loaded.SetThreadDpiAwarenessContext, user32, "SetThreadDpiAwarenessContext");
     Take(loaded.SetProcessDPIAware, user32, "SetProcessDPIAware");
-    Take(loaded.GetDpiForMonitor, LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+    Take(loaded.GetThreadDpiAwarenessContext, user32, "GetThreadDpiAwarenessContext");
+    Take(loaded.GetAwarenessFromDpiAwarenessContext, user32, "GetAwarenessFromDpiAwarenessContext");
+    Take(loaded.GetDpiForSystem, user32, "GetDpiForSystem");
+    const HMODULE shcore = LoadSystemLibrary(L"shcore.dll");
+    Take(loaded.SetProcessDpiAwareness, shcore, "SetProcessDpiAwareness");
+    Take(loaded.GetProcessDpiAwareness, shcore, "GetProcessDpiAwareness");
+    Take(loaded.GetDpiForMonitor, shcore, "GetDpiForMonitor");
     return loaded;
   }();
   return calls;

@@ -53,6 +53,9 @@ Function ModuleCall(HMODULE module, const char* name) {
 // a thread may call them at any time. A call is null when its DLL or the call itself is missing.
 struct DirectDrawCalls {
   HRESULT(WINAPI* DirectDrawCreateEx)(GUID*, void**, REFIID, IUnknown*) = nullptr;
+  // Its callback's type (LPDDENUMCALLBACKEXA) spelt out, as this header does without ddraw.h.
+  HRESULT(WINAPI* DirectDrawEnumerateExA)
+  (BOOL(WINAPI*)(GUID*, LPSTR, LPSTR, LPVOID, HMONITOR), LPVOID, DWORD) = nullptr;
 };
 struct ThemeCalls {
   HRESULT(WINAPI* SetWindowTheme)(HWND, LPCWSTR, LPCWSTR) = nullptr;
@@ -82,14 +85,21 @@ struct SessionCalls {
   (HANDLE, DWORD, WTS_INFO_CLASS, LPWSTR*, DWORD*) = nullptr;
   void(WINAPI* WTSFreeMemory)(PVOID) = nullptr;
 };
-// Display scaling: user32's awareness calls (missing before Vista, and the per-monitor ones before
-// Windows 10 1607 and 1703) and shcore's monitor query (Windows 8.1 on). An awareness context is
-// a handle the system defines by value, declared here as HANDLE since the program builds for 7.
+// Display scaling: user32's awareness calls (SetProcessDPIAware from Vista on, the thread's
+// context and GetDpiForSystem from Windows 10 1607, the process's context from 1703) and shcore's
+// (Windows 8.1 on). An awareness context is a handle the system defines by value, declared here as
+// HANDLE since the program builds for 7; the shcore calls' enumerations are ints.
 struct DpiCalls {
   BOOL(WINAPI* SetProcessDpiAwarenessContext)(HANDLE) = nullptr;
-  HANDLE(WINAPI* SetThreadDpiAwarenessContext)(HANDLE) = nullptr;
   BOOL(WINAPI* SetProcessDPIAware)() = nullptr;
-  // MONITOR_DPI_TYPE as an int: 0 is the effective dots per inch.
+  HANDLE(WINAPI* GetThreadDpiAwarenessContext)() = nullptr;
+  // DPI_AWARENESS: -1 invalid, 0 unaware, 1 system, 2 per monitor.
+  int(WINAPI* GetAwarenessFromDpiAwarenessContext)(HANDLE) = nullptr;
+  UINT(WINAPI* GetDpiForSystem)() = nullptr;
+  // PROCESS_DPI_AWARENESS: 0 unaware, 1 system, 2 per monitor.
+  HRESULT(WINAPI* SetProcessDpiAwareness)(int) = nullptr;
+  HRESULT(WINAPI* GetProcessDpiAwareness)(HANDLE, int*) = nullptr;
+  // MONITOR_DPI_TYPE: 0 is the effective dots per inch.
   HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;
 };
 struct PowerSettingCalls {

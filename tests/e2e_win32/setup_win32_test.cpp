@@ -60,6 +60,10 @@ TEST(SetupWin32, EnterSavesEveryKeyInOrderAndTheNextStartIsInRussianFromTheSetti
     EXPECT_EQ(e2e::ControlText(at(kFullScreenBox)), L"Full Screen (800x600)");
     EXPECT_EQ(e2e::ControlText(at(kAllMonitorsBox)), L"Clock on every monitor");
     EXPECT_TRUE(e2e::IsChecked(at(kAllMonitorsBox)));
+    EXPECT_EQ(e2e::ControlText(at(kWanderBox)), L"Move the clock around the screen");
+    EXPECT_FALSE(e2e::IsChecked(at(kWanderBox)));
+    EXPECT_EQ(e2e::ControlText(at(kBrightnessField)), L"100");
+    EXPECT_TRUE(IsWindowEnabled(at(kBrightnessField)));  // with Auto on
     HelpOpensAndCloses(dialog, at, L"Velmora - Help", VK_RETURN);
   });
   EXPECT_EQ(english, kDefaultFile);
@@ -73,6 +77,8 @@ TEST(SetupWin32, EnterSavesEveryKeyInOrderAndTheNextStartIsInRussianFromTheSetti
     EXPECT_EQ(e2e::ControlText(at(kCancelButton)), L"Отмена");
     EXPECT_TRUE(e2e::IsChecked(at(kLanguageBox)));
     EXPECT_EQ(e2e::ControlText(at(kAllMonitorsBox)), L"Часы на всех мониторах");
+    EXPECT_EQ(e2e::ControlText(at(kWanderBox)), L"Перемещать часы по экрану");
+    EXPECT_EQ(e2e::ControlText(at(kBrightnessLabel)), L"Яркость:");
     e2e::SaveScreenshot("win32_setup_dialog_russian", dialog);
     HelpOpensAndCloses(dialog, at, L"Velmora - Помощь", VK_ESCAPE);
   });

@@ -2,14 +2,19 @@
 // numbers as their exact bits, every drawing of a run of full-screen frames at its position, and
 // the preview's dots and hand ends through a whole day. Each build of the program prints the same
 // lines, or the builds are not the same program; a test compares the 32- and 64-bit prints.
+// Given a monitor's size, a number of frames and settings in the settings file's form, it prints
+// in the same lines what that run of the saver draws (trace_arguments.h).
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "clock/display_scale.h"
 #include "preview/preview_face.h"
 #include "support/clock_run.h"
+#include "support/saver_run.h"
+#include "trace_arguments.h"
 
 namespace {
 
@@ -79,22 +84,44 @@ const Run kRuns[] = {
 // 300 frames, the measured rate changing every 100.
 const test_support::RunPace kPace = {300, 100, {60, 15, 144, 1000, 1, 0}};
 
-void TraceFrames(const Run& trace) {
-  const test_support::ClockRun& run = trace.clock;
+void PrintRun(const test_support::ClockRun& run) {
   std::printf("run %dx%d lag", run.width, run.height);
   PrintBits("", run.lag);
   std::printf(" auto %d amplitude %d pictures %d fps %d background %d seed %u\n", run.auto_lag,
               run.amplitude, run.pictures, run.fps, run.background, run.seed);
+}
+
+void PrintFrame(int frame, const TimeOfDay& time, const std::vector<Drawn>& drawn,
+                const velmora::clock::ClockMotion& clock) {
+  std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour, time.minute, time.second);
+  for (const Drawn& d : drawn) PrintDrawn(d);
+  PrintModel(clock.model);
+}
+
+void TraceFrames(const Run& trace) {
+  PrintRun(trace.clock);
   // Said only where it is not 96, so that the unscaled runs print as they always have.
   if (trace.dpi != velmora::clock::kBaseDpi) std::printf(" dpi %d\n", trace.dpi);
-  test_support::RunClockFrames(run, velmora::clock::ScaleForDpi(trace.dpi), kPace,
-                               [](int frame, const TimeOfDay& time, const std::vector<Drawn>& drawn,
-                                  const velmora::clock::ClockMotion& clock) {
-                                 std::printf(" frame %d at %02d:%02d:%02d\n", frame, time.hour,
-                                             time.minute, time.second);
-                                 for (const Drawn& d : drawn) PrintDrawn(d);
-                                 PrintModel(clock.model);
-                               });
+  test_support::RunClockFrames(trace.clock, velmora::clock::ScaleForDpi(trace.dpi), kPace,
+                               PrintFrame);
+}
+
+// The run of the saver the arguments describe, headed by its settings as the saver takes them.
+void TraceSaverRun(const frame_trace::TraceArguments& arguments) {
+  const velmora::settings::SaverSettings& settings = arguments.run.settings;
+  const velmora::settings::SaverSettings drawn = test_support::WithoutPictureFolder(settings);
+  PrintRun({arguments.run.width, arguments.run.height, settings.LagPercent * 0.01, settings.Auto,
+            settings.AmplitudePixels, drawn.Pictures, drawn.ShowFps, drawn.Background, 0});
+  std::printf(" settings");
+  for (const velmora::settings::SettingField& field : velmora::settings::kSettingFields) {
+    std::printf(" %.*s=%d", static_cast<int>(field.key.size()), field.key.data(),
+                field.flag ? static_cast<int>(settings.*field.flag) : settings.*field.number);
+  }
+  const int start = arguments.run.start_second;
+  std::printf("\n frames %d at %d a second from %02d:%02d:%02d, no picture folder\n",
+              arguments.frames, arguments.run.frames_per_second, start / 3600, start / 60 % 60,
+              start % 60);
+  test_support::RunSaverFrames(arguments.run, arguments.frames, PrintFrame);
 }
 
 void TracePreview(int width, int height) {
@@ -114,7 +141,16 @@ void TracePreview(int width, int height) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    try {
+      TraceSaverRun(frame_trace::ReadTraceArguments({argv + 1, argv + argc}));
+      return 0;
+    } catch (const frame_trace::TraceArgumentError& error) {
+      std::fprintf(stderr, "velmora_frame_trace: %s\n%s", error.what(), frame_trace::kUsage);
+      return 2;
+    }
+  }
   for (const Run& run : kRuns) TraceFrames(run);
   // The Display Settings' little monitor, a host of odd size, and a large one.
   TracePreview(152, 112);

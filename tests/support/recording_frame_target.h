@@ -47,6 +47,7 @@ inline Drawn BackgroundAt(double x, double y) {
 class RecordingFrameTarget : public velmora::clock::FrameTarget {
  public:
   std::map<velmora::clock::ClockPicture, std::pair<int32_t, int32_t>> sizes;  // default 5 x 5
+  Rect surface{0, 0, 800, 600};
   // Called before each recorded drawing; throw from it to make that drawing fail.
   std::function<void(const Drawn&)> fail_on;
 
@@ -57,6 +58,7 @@ class RecordingFrameTarget : public velmora::clock::FrameTarget {
   void WriteText(Point at, std::string_view text) override;
   void BlitPicture(velmora::clock::ClockPicture picture, Point at) override;
   Rect PictureRect(velmora::clock::ClockPicture picture) override;
+  Rect SurfaceRect() override { return surface; }
   void PresentFrame() override;
 
   std::vector<Drawn> Blits() const { return Only(Drawn::Blit); }

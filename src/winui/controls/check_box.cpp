@@ -4,8 +4,10 @@
 namespace velmora::winui {
 
 void CheckBox::Create(HWND parent, int id, const velmora::Rect& bounds, std::string_view caption,
-                      bool checked) {
-  CreateControl(parent, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, id, bounds);
+                      bool checked, bool wraps) {
+  CreateControl(parent, L"BUTTON",
+                BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP | (wraps ? BS_MULTILINE | BS_TOP : 0), 0, id,
+                bounds);
   SetText(caption);
   SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }

@@ -2,6 +2,7 @@
 // a screen capture at the middle pixel of every stamp that nothing drawn later covers.
 #include "e2e/clock/clock_face.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -141,6 +142,20 @@ RECT NumeralTextArea(int i, int cx, int cy) {
 
 int WhitePixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy) {
   return shot.Count(NumeralTextArea(i, cx, cy), RGB(255, 255, 255));
+}
+
+int BrightestTextAtNumerals(const e2e::Screenshot& shot, int cx, int cy) {
+  int brightest = 0;
+  for (int i = 1; i <= 12; ++i) {
+    const RECT area = NumeralTextArea(i, cx, cy);
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) {
+        const COLORREF c = shot.At(x, y);
+        if (c != CLR_INVALID && GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c))
+          brightest = std::max(brightest, static_cast<int>(GetRValue(c)));
+      }
+  }
+  return brightest;
 }
 
 bool IsTextPixel(COLORREF c) {

@@ -33,6 +33,15 @@ struct FacePictures {
   std::vector<Stamp> numerals;
 };
 
+// The built-in dots at `brightness=50`: each channel at half, rounded half up (255 is 128).
+inline FacePictures HalfBrightDots() {
+  FacePictures dots;
+  dots.centre = dots.second = {5, 5, RGB(0, 128, 0)};
+  dots.minute = {5, 5, RGB(128, 128, 0)};
+  dots.hour = {5, 5, RGB(128, 0, 0)};
+  return dots;
+}
+
 struct TimeOfDay {
   int hour = 0;
   int minute = 0;
@@ -54,6 +63,10 @@ std::string FaceDifferencesNear(const e2e::Screenshot& shot, const FacePictures&
                                 TimeOfDay time, int cx, int cy);
 // Pure white pixels in the area of numeral i's text, for text numerals.
 int WhitePixelsAtNumeral(const e2e::Screenshot& shot, int i, int cx, int cy);
+
+// The brightest grey (red, green and blue equal) in the areas of the twelve numerals' text: the
+// text numerals' colour at its full strength; 0 when there is none.
+int BrightestTextAtNumerals(const e2e::Screenshot& shot, int cx, int cy);
 
 // Light grey or white: the text's pixels. Wine may smooth the text's edges, so a one-pixel stroke
 // of "I" can land on two columns of grey and none of pure white; the dots are coloured.

@@ -87,14 +87,16 @@ TEST_F(ScrResources, VersionNamesTheProgram) {
 }
 
 // Running as its caller, declared in the trust block where Windows looks for it: without it Windows
-// virtualizes a 32-bit program's writes into a per-user copy of the file.
-TEST_F(ScrResources, ManifestAsksForCommonControlsSixSystemDpiAndToRunAsItsCaller) {
+// virtualizes a 32-bit program's writes into a per-user copy of the file. No DPI awareness: a
+// declared one makes every call that sets it fail, and each mode sets its own.
+TEST_F(ScrResources,
+       ManifestAsksForCommonControlsSixAndToRunAsItsCallerAndLeavesTheScaleToEachMode) {
   const std::string manifest = Resource(MAKEINTRESOURCEW(1), RT_MANIFEST);
   ASSERT_FALSE(manifest.empty());
   EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
   EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
-  EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
-  EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
+  for (const char* declared : {"dpiAware", "dpiAwareness", "windowsSettings", "gdiScaling"})
+    EXPECT_EQ(manifest.find(declared), std::string::npos) << declared;
   const size_t trust = manifest.find("<trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">");
   const size_t privileges = manifest.find("<security>\n      <requestedPrivileges>", trust);
   const size_t level = manifest.find(

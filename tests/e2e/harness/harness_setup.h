@@ -21,10 +21,13 @@ inline constexpr POINT kPicturesBox = {20, 64};
 inline constexpr POINT kBackgroundBox = {20, 80};
 inline constexpr POINT kMovementBox = {20, 96};
 inline constexpr POINT kAllMonitorsBox = {20, 112};
+inline constexpr POINT kWanderBox = {20, 128};
 inline constexpr POINT kAutoBox = {270, 16};
 inline constexpr POINT kDelayField = {270, 38};
 inline constexpr POINT kAmplitudeField = {270, 64};
 inline constexpr POINT kLagField = {270, 90};
+inline constexpr POINT kBrightnessField = {270, 116};
+inline constexpr POINT kBrightnessLabel = {240, 115};
 inline constexpr POINT kOkButton = {396, 19};
 inline constexpr POINT kCancelButton = {396, 48};
 inline constexpr POINT kHelpButton = {396, 77};
@@ -32,7 +35,7 @@ inline constexpr POINT kHelpButton = {396, 77};
 // What a save of the default settings writes, line ends aside.
 inline constexpr char kDefaultFile[] =
     "[SETTINGS]\nfullscreen=0\nfps=0\npictures=1\nrussian=0\nbackground=1\nbg_move=0\nauto=1\n"
-    "delay=200\namplitude=50\nlag=80\nall_monitors=1\n";
+    "delay=200\namplitude=50\nlag=80\nall_monitors=1\nwander=0\nbrightness=100\n";
 
 inline std::string WithoutCarriageReturns(std::string text) {
   std::erase(text, '\r');

@@ -199,7 +199,8 @@ void CyrillicFolderKeepsItsSettingsAndPictures() {
   EXPECT_EQ(ValueOf(saved, "fps"), "1");
   EXPECT_EQ(ValueOf(saved, "russian"), "1");
   EXPECT_EQ(ValueOf(saved, "pictures"), "0");
-  EXPECT_EQ(ValueOf(saved, "all_monitors"), "1");  // the last key: every one written
+  EXPECT_EQ(ValueOf(saved, "all_monitors"), "1");
+  EXPECT_EQ(ValueOf(saved, "brightness"), "100");  // the last key: every one written
 
   PutPictures(sandbox.Folder());
   sandbox.WriteFile(L"Velmora.ini", "[SETTINGS]\r\npictures=0\r\n");
@@ -228,7 +229,7 @@ void SystemFolderCopyKeepsEachUsersFilesInAppData() {
   const std::optional<std::string> saved = ReadFileAt(user_folder + L"\\Velmora.ini");
   EXPECT_TRUE(saved.has_value()) << "no file in %APPDATA%\\Velmora";
   EXPECT_EQ(ValueOf(saved, "pictures"), "0");
-  EXPECT_EQ(ValueOf(saved, "all_monitors"), "1");
+  EXPECT_EQ(ValueOf(saved, "brightness"), "100");  // the last key: every one written
   EXPECT_FALSE(Exists(copy.Beside(L"Velmora.ini"))) << "saved beside the copy too";
   EXPECT_FALSE(Exists(copy.Redirected(L"Velmora.ini"))) << "saved into SysWOW64 too";
 

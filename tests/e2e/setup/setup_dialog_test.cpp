@@ -75,7 +75,7 @@ TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesEveryKeyInOrder) {
   RECT client;
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, 449);
-  EXPECT_EQ(client.bottom, 157);
+  EXPECT_EQ(client.bottom, 186);
   const LONG style = GetWindowLongW(dialog, GWL_STYLE);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
   EXPECT_TRUE(style & WS_SYSMENU);
@@ -89,17 +89,34 @@ TEST_F(SetupDialogE2E, OpensWithTheDefaultsAndOkWritesEveryKeyInOrder) {
   EXPECT_TRUE(EnabledAt(kMovementBox));
   EXPECT_TRUE(CheckedAt(kAutoBox));
   EXPECT_TRUE(CheckedAt(kAllMonitorsBox));
+  EXPECT_EQ(TextAt(kWanderBox), L"Move the clock around the screen");
+  EXPECT_FALSE(CheckedAt(kWanderBox));
   EXPECT_EQ(TextAt(kDelayField), L"200");
   EXPECT_EQ(TextAt(kAmplitudeField), L"50");
   EXPECT_EQ(TextAt(kLagField), L"80");
-  EXPECT_FALSE(EnabledAt(kDelayField));
-  EXPECT_FALSE(EnabledAt(kLagField));
+  EXPECT_EQ(TextAt(kBrightnessField), L"100");
+  EXPECT_EQ(TextAt(kBrightnessLabel), L"Brightness:");
   EXPECT_EQ(TextAt(kOkButton), L"\u041E\u041A");
   EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());
   e2e::SaveScreenshot("setup_dialog_english", dialog);
 
+  // Auto greys the motion's rows, on and off again; the brightness row never.
+  for (bool automatic : {true, false, true}) {
+    SCOPED_TRACE(automatic ? "Auto" : "not Auto");
+    if (CheckedAt(kAutoBox) != automatic) ClickBox(kAutoBox);
+    for (POINT row : {kDelayField, kAmplitudeField, kLagField}) {
+      EXPECT_TRUE(e2e::WaitUntil([&] { return EnabledAt(row) != automatic; }, 3000));
+    }
+    for (POINT row : {kBrightnessField, kBrightnessLabel}) EXPECT_TRUE(EnabledAt(row));
+  }
+
+  // The two newest keys come last, as the dialog shows them.
+  ClickBox(kWanderBox);
+  e2e::ReplaceFieldText(At(kBrightnessField), L"60");
   Click(kOkButton);
-  EXPECT_EQ(FileAfterExit(), kDefaultFile);
+  std::string expected = kDefaultFile;
+  expected.replace(expected.find("wander=0\nbrightness=100"), 23, "wander=1\nbrightness=60");
+  EXPECT_EQ(FileAfterExit(), expected);
 }
 
 TEST_F(SetupDialogE2E, CancelAndTheCloseBoxLeaveTheFileUntouched) {
@@ -127,6 +144,8 @@ TEST_F(SetupDialogE2E, LanguageBoxSwitchesToRussianAndTheNextStartKeepsIt) {
   EXPECT_EQ(TextAt(kCancelButton), L"Отмена");
   EXPECT_EQ(TextAt(kAutoBox), L"Авто");
   EXPECT_EQ(TextAt(kLanguageBox), L"Русский / English");
+  EXPECT_EQ(TextAt(kWanderBox), L"Перемещать часы по экрану");
+  EXPECT_EQ(TextAt(kBrightnessLabel), L"Яркость:");
   EXPECT_FALSE(sandbox.ReadFile(L"Velmora.ini").has_value());  // nothing written yet
   e2e::SaveScreenshot("setup_dialog_russian", dialog);
   Click(kOkButton);
@@ -142,10 +161,13 @@ TEST_F(SetupDialogE2E, LanguageBoxSwitchesToRussianAndTheNextStartKeepsIt) {
 }
 
 TEST_F(SetupDialogE2E, OutOfRangeValuesAreShownClampedAndSavedSo) {
-  Start("[SETTINGS]\ndelay=5\namplitude=9999\nlag=150\nauto=0\nbackground=0\nbg_move=1\n");
+  Start(
+      "[SETTINGS]\ndelay=5\namplitude=9999\nlag=150\nauto=0\nbackground=0\nbg_move=1\n"
+      "brightness=150\n");
   EXPECT_EQ(TextAt(kDelayField), L"10");
   EXPECT_EQ(TextAt(kAmplitudeField), L"500");
   EXPECT_EQ(TextAt(kLagField), L"99");
+  EXPECT_EQ(TextAt(kBrightnessField), L"100");
   EXPECT_TRUE(EnabledAt(kDelayField));
   EXPECT_FALSE(EnabledAt(kMovementBox));
   EXPECT_TRUE(CheckedAt(kMovementBox));
@@ -156,6 +178,17 @@ TEST_F(SetupDialogE2E, OutOfRangeValuesAreShownClampedAndSavedSo) {
   EXPECT_EQ(ValueOf(saved, "lag"), "99");
   EXPECT_EQ(ValueOf(saved, "bg_move"), "1");
   EXPECT_EQ(ValueOf(saved, "background"), "0");
+  EXPECT_EQ(ValueOf(saved, "brightness"), "100");
+
+  // Under the range, in a file's other spellings too; Auto on, the brightness field is open.
+  for (const char* brightness : {"0", "5", "-1", "0x5"}) {
+    SCOPED_TRACE(brightness);
+    Start(std::string("[SETTINGS]\nbrightness=") + brightness + "\n");
+    EXPECT_EQ(TextAt(kBrightnessField), L"10");
+    EXPECT_TRUE(EnabledAt(kBrightnessField));
+    Click(kOkButton);
+    EXPECT_EQ(ValueOf(FileAfterExit(), "brightness"), "10");
+  }
 }
 
 // A click on OK takes the focus from the field first, which clamps it; Enter does not.
@@ -174,6 +207,10 @@ TEST_F(SetupDialogE2E, TypedEntriesSaveClampedByMouseAndAsTypedByEnter) {
       {kDelayField, L"", true, "delay", "10"},
       {kAmplitudeField, L"", false, "amplitude", "0"},
       {kDelayField, L"12ab345", true, "delay", "1234"},  // letters refused, four characters fit
+      {kBrightnessField, L"5", false, "brightness", "10"},
+      {kBrightnessField, L"5", true, "brightness", "5"},
+      {kBrightnessField, L"1500", true, "brightness", "150"},  // three characters fit
+      {kBrightnessField, L"1500", false, "brightness", "100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.enter ? " Enter" : " click"));
@@ -243,10 +280,11 @@ TEST_F(SetupDialogE2E, ArrowKeysStepWithinTheRange) {
 
 TEST_F(SetupDialogE2E, TabVisitsTheEnabledControlsInTheirOrder) {
   Start("[SETTINGS]\nauto=0\n");
-  const POINT order[] = {kOkButton,   kCancelButton,   kMovementBox, kFullScreenBox,
-                         kDelayField, kAmplitudeField, kShowFpsBox,  kPicturesBox,
-                         kLagField,   kLanguageBox,    kHelpButton,  kBackgroundBox,
-                         kAutoBox,    kAllMonitorsBox, kOkButton};
+  const POINT order[] = {kOkButton,      kCancelButton,    kMovementBox,    kFullScreenBox,
+                         kDelayField,    kAmplitudeField,  kShowFpsBox,     kPicturesBox,
+                         kLagField,      kBrightnessField, kLanguageBox,    kHelpButton,
+                         kBackgroundBox, kAutoBox,         kAllMonitorsBox, kWanderBox,
+                         kOkButton};
   EXPECT_EQ(e2e::FocusOf(dialog), At(order[0]));
   for (size_t i = 1; i < std::size(order); ++i) {
     e2e::PressKey(VK_TAB);
@@ -256,42 +294,54 @@ TEST_F(SetupDialogE2E, TabVisitsTheEnabledControlsInTheirOrder) {
   }
 }
 
-// The box sits under "Movement of background" at its left edge and width, on the next row of the
-// column, and speaks the dialog's language; a click saves it turned, and the next start shows it
-// so. Each case starts from the other state, in the other language.
-TEST_F(SetupDialogE2E, AllMonitorsBoxSavesAndLoadsInBothLanguages) {
+// The boxes added under "Movement of background", each on the next row of the column at its left
+// edge, speak the dialog's language; a click saves the box turned, and the next start shows it
+// so. Each case starts from the other state, in the other language. "Clock on every monitor" has
+// the width of the box above; the wander box, whose text is longer than the column beside the
+// brightness row is wide, has two lines.
+TEST_F(SetupDialogE2E, AddedBoxesSaveAndLoadInBothLanguages) {
   struct Case {
+    POINT box, above;
+    const char* key;
     bool russian;
     bool file_state;
     const wchar_t* caption;
+    int height;
   };
-  const Case cases[] = {{false, true, L"Clock on every monitor"},
-                        {true, false, L"Часы на всех мониторах"}};
+  const Case cases[] = {
+      {kAllMonitorsBox, kMovementBox, "all_monitors", false, true, L"Clock on every monitor", 17},
+      {kAllMonitorsBox, kMovementBox, "all_monitors", true, false, L"Часы на всех мониторах", 17},
+      {kWanderBox, kAllMonitorsBox, "wander", false, false, L"Move the clock around the screen",
+       30},
+      {kWanderBox, kAllMonitorsBox, "wander", true, true, L"Перемещать часы по экрану", 30},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.russian ? "Russian" : "English");
-    const std::string file = std::string("[SETTINGS]\nrussian=") + (c.russian ? "1" : "0") +
-                             "\nall_monitors=" + (c.file_state ? "1" : "0") + "\n";
+    SCOPED_TRACE(testing::Message() << c.key << (c.russian ? " Russian" : " English"));
+    const std::string file = std::string("[SETTINGS]\nrussian=") + (c.russian ? "1" : "0") + "\n" +
+                             c.key + "=" + (c.file_state ? "1" : "0") + "\n";
     Start(file);
-    const HWND box = At(kAllMonitorsBox);
+    const HWND box = At(c.box);
     EXPECT_EQ(e2e::ControlText(box), c.caption);
     EXPECT_EQ(e2e::IsChecked(box), c.file_state);
     RECT place, above;
     GetWindowRect(box, &place);
-    GetWindowRect(At(kMovementBox), &above);
+    GetWindowRect(At(c.above), &above);
     EXPECT_EQ(place.left, above.left);
-    EXPECT_EQ(place.right, above.right);
+    if (c.height == 17) {
+      EXPECT_EQ(place.right, above.right);
+    }
     EXPECT_EQ(place.top, above.top + 16);
-    EXPECT_EQ(place.bottom - place.top, 17);
-    ClickBox(kAllMonitorsBox);
+    EXPECT_EQ(place.bottom - place.top, c.height);
+    ClickBox(c.box);
     EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::IsChecked(box) != c.file_state; }, 3000));
     Click(kOkButton);
     const std::string saved = FileAfterExit();
-    EXPECT_EQ(ValueOf(saved, "all_monitors"), c.file_state ? "0" : "1");
+    EXPECT_EQ(ValueOf(saved, c.key), c.file_state ? "0" : "1");
     EXPECT_EQ(ValueOf(saved, "russian"), c.russian ? "1" : "0");
 
     Start();
-    EXPECT_EQ(CheckedAt(kAllMonitorsBox), !c.file_state);
-    EXPECT_EQ(TextAt(kAllMonitorsBox), c.caption);
+    EXPECT_EQ(CheckedAt(c.box), !c.file_state);
+    EXPECT_EQ(TextAt(c.box), c.caption);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_TRUE(process->WaitForExit(10000));
   }
@@ -339,6 +389,9 @@ TEST_F(SetupDialogE2E, HelpOpensByButtonOrF1InTheShownLanguageAndEnterOrEscapeCl
     EXPECT_NE(text.find(L"bg.bmp"), std::wstring::npos);
     EXPECT_NE(text.find(russian ? L"Часы на всех мониторах" : L"Clock on every monitor"),
               std::wstring::npos);
+    EXPECT_NE(
+        text.find(russian ? L"Перемещать часы по экрану" : L"Move the clock around the screen"),
+        std::wstring::npos);
     e2e::SaveScreenshot(russian ? "setup_help_russian" : "setup_help_english", help);
 
     e2e::PressKey(c.closing_key);
@@ -431,7 +484,7 @@ TEST_F(SetupDialogE2E, ScalesWithTheFontAtAnotherDpi) {
     if (client.right == MulDiv(449, candidate, 13)) height = candidate;
   }
   ASSERT_GT(height, 13) << "client width " << client.right;
-  EXPECT_EQ(client.bottom, MulDiv(157, height, 13));
+  EXPECT_EQ(client.bottom, MulDiv(186, height, 13));
   RECT field;
   GetWindowRect(e2e::ChildAt(dialog, MulDiv(270, height, 13), MulDiv(38, height, 13)), &field);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&field), 2);

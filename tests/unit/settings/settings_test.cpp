@@ -43,6 +43,8 @@ TEST_F(SettingsFile, MissingFileGivesEveryDefault) {
   EXPECT_EQ(settings.AmplitudePixels, 50);
   EXPECT_EQ(settings.LagPercent, 80);
   EXPECT_TRUE(settings.AllMonitors);
+  EXPECT_FALSE(settings.Wander);
+  EXPECT_EQ(settings.BrightnessPercent, 100);
 }
 
 TEST_F(SettingsFile, EachValueIsReadByItsRuleOrTakesItsDefault) {
@@ -76,6 +78,20 @@ TEST_F(SettingsFile, EachValueIsReadByItsRuleOrTakesItsDefault) {
       {"all_monitors=off", with([](SaverSettings&) {})},
       {"all_monitors=", with([](SaverSettings&) {})},
       {"ALL_MONITORS = 0 ", with([](SaverSettings& s) { s.AllMonitors = false; })},
+      {"wander=1", with([](SaverSettings& s) { s.Wander = true; })},
+      {"wander=-3", with([](SaverSettings& s) { s.Wander = true; })},
+      {"wander=$A", with([](SaverSettings& s) { s.Wander = true; })},
+      {"wander=on", with([](SaverSettings&) {})},
+      {"wander=", with([](SaverSettings&) {})},
+      // The record keeps any brightness: the drawing clamps it, the dialog shows it clamped.
+      {"brightness=0", with([](SaverSettings& s) { s.BrightnessPercent = 0; })},
+      {"brightness=5", with([](SaverSettings& s) { s.BrightnessPercent = 5; })},
+      {"brightness=150", with([](SaverSettings& s) { s.BrightnessPercent = 150; })},
+      {"brightness=-1", with([](SaverSettings& s) { s.BrightnessPercent = -1; })},
+      {"brightness=0x32", with([](SaverSettings& s) { s.BrightnessPercent = 50; })},
+      {"BRIGHTNESS = 70 ", with([](SaverSettings& s) { s.BrightnessPercent = 70; })},
+      {"brightness=50%", with([](SaverSettings&) {})},
+      {"brightness=", with([](SaverSettings&) {})},
       {"delay=0x1F4", with([](SaverSettings& s) { s.DelayMs = 500; })},
       {"delay=0X1f4", with([](SaverSettings& s) { s.DelayMs = 500; })},
       {"delay=$1F4", with([](SaverSettings& s) { s.DelayMs = 500; })},
@@ -106,23 +122,38 @@ TEST_F(SettingsFile, SavingDefaultsIntoAnEmptyFolderWritesTheKeysInOrder) {
   SaveSettingsTo(store_, Path(), DefaultSettings());
   EXPECT_EQ(Read(),
             "[SETTINGS]\r\nfullscreen=0\r\nfps=0\r\npictures=1\r\nrussian=0\r\nbackground=1\r\n"
-            "bg_move=0\r\nauto=1\r\ndelay=200\r\namplitude=50\r\nlag=80\r\nall_monitors=1\r\n");
+            "bg_move=0\r\nauto=1\r\ndelay=200\r\namplitude=50\r\nlag=80\r\nall_monitors=1\r\n"
+            "wander=0\r\nbrightness=100\r\n");
 }
 
-// A file an older version wrote holds every key but the newest: that one takes its default, and
-// a save adds it after the others.
-TEST_F(SettingsFile, AFileWithoutTheNewestKeyReadsItAsOnAndASaveAppendsIt) {
+// A file an older version wrote holds every key but the newest: those take their defaults, and
+// a save adds them after the others, in their order.
+TEST_F(SettingsFile, AFileWithoutTheNewestKeysReadsTheirDefaultsAndASaveAppendsThem) {
   const std::string older =
       "[SETTINGS]\r\nfullscreen=0\r\nfps=1\r\npictures=1\r\nrussian=0\r\nbackground=1\r\n"
       "bg_move=0\r\nauto=0\r\ndelay=300\r\namplitude=50\r\nlag=80\r\n";
-  Write(older);
-  SaverSettings settings = Load();
-  EXPECT_TRUE(settings.AllMonitors);
-  EXPECT_TRUE(settings.ShowFps);
-  EXPECT_EQ(settings.DelayMs, 300);
-  settings.AllMonitors = false;
-  SaveSettingsTo(store_, Path(), settings);
-  EXPECT_EQ(Read(), older + "all_monitors=0\r\n");
+  const struct {
+    std::string file;
+    std::string appended;
+  } cases[] = {
+      {older, "all_monitors=0\r\nwander=1\r\nbrightness=40\r\n"},
+      {older + "all_monitors=1\r\n", "wander=1\r\nbrightness=40\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.appended);
+    Write(c.file);
+    SaverSettings settings = Load();
+    EXPECT_TRUE(settings.AllMonitors);
+    EXPECT_FALSE(settings.Wander);
+    EXPECT_EQ(settings.BrightnessPercent, 100);
+    EXPECT_TRUE(settings.ShowFps);
+    EXPECT_EQ(settings.DelayMs, 300);
+    if (c.appended.starts_with("all_monitors")) settings.AllMonitors = false;
+    settings.Wander = true;
+    settings.BrightnessPercent = 40;
+    SaveSettingsTo(store_, Path(), settings);
+    EXPECT_EQ(Read(), c.file + c.appended);
+  }
 }
 
 TEST_F(SettingsFile, SavedValuesLoadBackAndOtherLinesStay) {
@@ -138,9 +169,11 @@ TEST_F(SettingsFile, SavedValuesLoadBackAndOtherLinesStay) {
     settings.BackgroundMove = random() & 1;
     settings.Auto = random() & 1;
     settings.AllMonitors = random() & 1;
+    settings.Wander = random() & 1;
     settings.DelayMs = static_cast<int32_t>(random());
     settings.AmplitudePixels = round == 0 ? INT32_MIN : static_cast<int32_t>(random());
     settings.LagPercent = round == 0 ? INT32_MAX : static_cast<int32_t>(random() % 200) - 100;
+    settings.BrightnessPercent = round == 0 ? -1 : static_cast<int32_t>(random() % 300) - 100;
     SaveSettingsTo(store_, Path(), settings);
     ASSERT_TRUE(Load() == settings) << round;
   }

@@ -46,9 +46,10 @@ TEST(HelpTexts, EachLanguageNamesEverySettingAndEveryFileTheSaverReads) {
     const SetupTexts& dialog = TextsFor(russian);
     const std::string body = HelpBody(russian, "<settings>", "<pictures>");
     const std::string_view settings[] = {
-        kLanguageCaption,     dialog.FullScreenBox,     dialog.ShowFpsBox,     dialog.PicturesBox,
-        dialog.BackgroundBox, dialog.BackgroundMoveBox, dialog.AllMonitorsBox, dialog.AutoBox,
-        dialog.DelayLabel,    dialog.AmplitudeLabel,    dialog.LagLabel};
+        kLanguageCaption,      dialog.FullScreenBox,     dialog.ShowFpsBox,     dialog.PicturesBox,
+        dialog.BackgroundBox,  dialog.BackgroundMoveBox, dialog.AllMonitorsBox, dialog.WanderBox,
+        dialog.AutoBox,        dialog.DelayLabel,        dialog.AmplitudeLabel, dialog.LagLabel,
+        dialog.BrightnessLabel};
     for (std::string_view caption : settings) EXPECT_TRUE(Holds(body, caption)) << caption;
     for (const std::string& file : files) EXPECT_TRUE(Holds(body, file)) << file;
     EXPECT_TRUE(Holds(body, "<settings>"));
@@ -73,6 +74,25 @@ TEST(HelpTexts, EachLanguageTellsHowToInstallAndWhereASystemCopyKeepsItsFiles) {
     EXPECT_TRUE(Holds(body, c.system_folder)) << c.russian;
     for (std::string_view part : {"System32", "SysWOW64", "%APPDATA%\\Velmora"})
       EXPECT_TRUE(Holds(body, part)) << c.russian << " " << part;
+  }
+}
+
+// Why one would move the clock and dim it: the wear of the screens that burn in, in each
+// language's words, naming the wander box as the dialog shows it, and the brightness.
+TEST(HelpTexts, EachLanguageTellsWhyTheClockMovesAndDims) {
+  const struct {
+    bool russian;
+    std::string_view heading, wear, screens, brightness;
+  } cases[] = {{false, "SCREEN BURN-IN", "wear", "OLED and plasma", "Brightness"},
+               {true, "ВЫГОРАНИЕ ЭКРАНА", "изнашива", "OLED и плазменные", "яркость"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.russian ? "Russian" : "English");
+    const std::string body = HelpBody(c.russian, "", "");
+    const size_t heading = body.find(std::string(c.heading) + "\n");
+    ASSERT_NE(heading, std::string::npos);
+    const std::string section = body.substr(heading, body.find("\n\n", heading) - heading);
+    for (std::string_view part : {c.wear, c.screens, c.brightness, TextsFor(c.russian).WanderBox})
+      EXPECT_TRUE(Holds(section, part)) << part;
   }
 }
 

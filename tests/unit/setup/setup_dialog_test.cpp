@@ -39,11 +39,13 @@ class SetupDialogTest : public ::testing::Test {
     EXPECT_EQ(dialog.BackgroundBox.text, t.BackgroundBox);
     EXPECT_EQ(dialog.BackgroundMoveBox.text, t.BackgroundMoveBox);
     EXPECT_EQ(dialog.AllMonitorsBox.text, t.AllMonitorsBox);
+    EXPECT_EQ(dialog.WanderBox.text, t.WanderBox);
     EXPECT_EQ(dialog.AutoBox.text, t.AutoBox);
     EXPECT_EQ(dialog.DelayLabel.text, t.DelayLabel);
     EXPECT_EQ(dialog.DelayUnitLabel.text, t.DelayUnitLabel);
     EXPECT_EQ(dialog.AmplitudeLabel.text, t.AmplitudeLabel);
     EXPECT_EQ(dialog.LagLabel.text, t.LagLabel);
+    EXPECT_EQ(dialog.BrightnessLabel.text, t.BrightnessLabel);
     EXPECT_EQ(dialog.caption, t.FormCaption);
     EXPECT_EQ(dialog.CreditPanel.text, t.CreditPanel);
     EXPECT_EQ(dialog.CancelButton.text, t.CancelButton);
@@ -53,8 +55,10 @@ class SetupDialogTest : public ::testing::Test {
     EXPECT_EQ(dialog.LanguageBox.text, "Русский / English");
     EXPECT_EQ(dialog.AmplitudeUnitLabel.text, "pixels");
     EXPECT_EQ(dialog.LagUnitLabel.text, "%");
+    EXPECT_EQ(dialog.BrightnessUnitLabel.text, "%");
   }
 
+  // The motion's three rows follow Auto; the brightness row and Auto itself are always enabled.
   void ExpectNumberRowsEnabled(bool enabled) {
     for (const auto* spin : {&dialog.DelayField, &dialog.AmplitudeField, &dialog.LagField})
       EXPECT_EQ(spin->enabled, enabled);
@@ -62,6 +66,9 @@ class SetupDialogTest : public ::testing::Test {
                               &dialog.AmplitudeUnitLabel, &dialog.LagLabel, &dialog.LagUnitLabel})
       EXPECT_EQ(label->enabled, enabled) << label->text;
     EXPECT_TRUE(dialog.AutoBox.enabled);
+    EXPECT_TRUE(dialog.BrightnessField.enabled);
+    EXPECT_TRUE(dialog.BrightnessLabel.enabled);
+    EXPECT_TRUE(dialog.BrightnessUnitLabel.enabled);
   }
 
   settings::SaverSettings PressOk() {
@@ -92,9 +99,12 @@ TEST_F(SetupDialogTest, OpensWithTheDefaultsWhenThereIsNoFile) {
   EXPECT_TRUE(dialog.AutoBox.checked);
   EXPECT_TRUE(dialog.AllMonitorsBox.checked);
   EXPECT_TRUE(dialog.AllMonitorsBox.enabled);
+  EXPECT_FALSE(dialog.WanderBox.checked);
+  EXPECT_TRUE(dialog.WanderBox.enabled);
   EXPECT_EQ(dialog.DelayField.text, "200");
   EXPECT_EQ(dialog.AmplitudeField.text, "50");
   EXPECT_EQ(dialog.LagField.text, "80");
+  EXPECT_EQ(dialog.BrightnessField.text, "100");
   ExpectNumberRowsEnabled(false);
   EXPECT_TRUE(saved.empty());
 }
@@ -136,27 +146,36 @@ TEST_F(SetupDialogTest, StatesAfterCreationDependOnlyOnTheSettings) {
 
 TEST_F(SetupDialogTest, OutOfRangeFileValuesAreShownAndSavedClamped) {
   struct Case {
-    int32_t delay, amplitude, lag;
-    const char *shown_delay, *shown_amplitude, *shown_lag;
+    int32_t delay, amplitude, lag, brightness;
+    const char *shown_delay, *shown_amplitude, *shown_lag, *shown_brightness;
   };
-  const Case cases[] = {{5, 9999, -3, "10", "500", "0"},
-                        {10000, -1, 150, "9999", "0", "99"},
-                        {INT32_MIN, INT32_MAX, INT32_MAX, "10", "500", "99"}};
+  const Case cases[] = {{5, 9999, -3, 0, "10", "500", "0", "10"},
+                        {10000, -1, 150, 150, "9999", "0", "99", "100"},
+                        {10, 0, 0, 5, "10", "0", "0", "10"},
+                        {9999, 500, 99, -1, "9999", "500", "99", "10"},
+                        {200, 50, 80, 10, "200", "50", "80", "10"},
+                        {200, 50, 80, 55, "200", "50", "80", "55"},
+                        {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, "10", "500", "99", "10"},
+                        {200, 50, 80, INT32_MAX, "200", "50", "80", "100"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "brightness " << c.brightness);
     dialog = model::Dialog{};
     saved.clear();
     settings::SaverSettings file = settings::DefaultSettings();
     file.DelayMs = c.delay;
     file.AmplitudePixels = c.amplitude;
     file.LagPercent = c.lag;
+    file.BrightnessPercent = c.brightness;
     Open(file);
     EXPECT_EQ(dialog.DelayField.text, c.shown_delay);
     EXPECT_EQ(dialog.AmplitudeField.text, c.shown_amplitude);
     EXPECT_EQ(dialog.LagField.text, c.shown_lag);
+    EXPECT_EQ(dialog.BrightnessField.text, c.shown_brightness);
     const settings::SaverSettings out = PressOk();
     EXPECT_EQ(out.DelayMs, std::stoi(c.shown_delay));
     EXPECT_EQ(out.AmplitudePixels, std::stoi(c.shown_amplitude));
     EXPECT_EQ(out.LagPercent, std::stoi(c.shown_lag));
+    EXPECT_EQ(out.BrightnessPercent, std::stoi(c.shown_brightness));
   }
 }
 
@@ -183,9 +202,12 @@ TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
   dialog.AutoBox.Click();
   ExpectNumberRowsEnabled(true);
   dialog.AllMonitorsBox.Click();
+  dialog.WanderBox.Click();
   dialog.DelayField.Arrow(true);
   dialog.AmplitudeField.Arrow(false);
   dialog.LagField.Arrow(true);
+  dialog.BrightnessField.Arrow(false);
+  dialog.BrightnessField.Arrow(false);
   const settings::SaverSettings out = PressOk();
   EXPECT_TRUE(out.FullScreen);
   EXPECT_TRUE(out.ShowFps);
@@ -195,23 +217,34 @@ TEST_F(SetupDialogTest, OkSavesEveryControlAndCloses) {
   EXPECT_TRUE(out.BackgroundMove);
   EXPECT_FALSE(out.Auto);
   EXPECT_FALSE(out.AllMonitors);
+  EXPECT_TRUE(out.Wander);
   EXPECT_EQ(out.DelayMs, 210);
   EXPECT_EQ(out.AmplitudePixels, 40);
   EXPECT_EQ(out.LagPercent, 81);
+  EXPECT_EQ(out.BrightnessPercent, 80);
   EXPECT_EQ(closes, 1);
 }
 
-TEST_F(SetupDialogTest, GreyedNumberRowsStillSaveTheirValues) {
+// Auto greys the motion's rows, which still save their values; the brightness row takes input
+// with Auto on or off.
+TEST_F(SetupDialogTest, GreyedNumberRowsStillSaveTheirValuesAndBrightnessStaysOpen) {
   settings::SaverSettings file = settings::DefaultSettings();
   file.Auto = false;
   file.DelayMs = 300;
   Open(file);
+  ExpectNumberRowsEnabled(true);
   dialog.AutoBox.Click();
   ExpectNumberRowsEnabled(false);
   dialog.DelayField.Type("9");  // a greyed field takes no typing
   dialog.DelayField.Arrow(true);
   EXPECT_EQ(dialog.DelayField.text, "300");
-  EXPECT_EQ(PressOk().DelayMs, 300);
+  dialog.BrightnessField.Arrow(false);
+  EXPECT_EQ(dialog.BrightnessField.text, "90");
+  dialog.BrightnessField.Clear();
+  dialog.BrightnessField.Type("45");
+  const settings::SaverSettings out = PressOk();
+  EXPECT_EQ(out.DelayMs, 300);
+  EXPECT_EQ(out.BrightnessPercent, 45);
 }
 
 // What a typed entry saves: Enter leaves the focus in the field (no clamp), a mouse click on
@@ -245,6 +278,15 @@ TEST_F(SetupDialogTest, TypedEntriesSaveAsTheFocusRuleSays) {
       {&D::DelayField, "-", false, &S::DelayMs, 10},
       {&D::DelayField, "+25", false, &S::DelayMs, 25},
       {&D::DelayField, "x1y2", false, &S::DelayMs, 12},  // letters are refused as typed
+      {&D::BrightnessField, "5", true, &S::BrightnessPercent, 10},
+      {&D::BrightnessField, "5", false, &S::BrightnessPercent, 5},
+      {&D::BrightnessField, "150", true, &S::BrightnessPercent, 100},
+      {&D::BrightnessField, "150", false, &S::BrightnessPercent, 150},
+      {&D::BrightnessField, "1000", false, &S::BrightnessPercent, 100},
+      {&D::BrightnessField, "-99", false, &S::BrightnessPercent, -99},
+      {&D::BrightnessField, "-99", true, &S::BrightnessPercent, 10},
+      {&D::BrightnessField, "", true, &S::BrightnessPercent, 10},
+      {&D::BrightnessField, "65", true, &S::BrightnessPercent, 65},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.mouse ? " mouse" : " enter"));
@@ -303,6 +345,7 @@ TEST_F(SetupDialogTest, EachFlagLoadsIntoItsOwnBoxAndSavesBackInBothStates) {
       {&S::BackgroundMove, &D::BackgroundMoveBox},
       {&S::Auto, &D::AutoBox},
       {&S::AllMonitors, &D::AllMonitorsBox},
+      {&S::Wander, &D::WanderBox},
   };
   for (const auto& [changed, changed_box] : boxes) {
     for (bool state : {false, true}) {

@@ -124,6 +124,10 @@ struct Dialog {
   CheckBox BackgroundBox{"Enable background"};
   CheckBox AutoBox{"Auto"};
   CheckBox AllMonitorsBox{"Clock on every monitor", true};
+  CheckBox WanderBox{"Move the clock around the screen"};
+  Label BrightnessLabel{"Brightness:"};
+  SpinEdit BrightnessField{&settings::SaverSettings::BrightnessPercent};
+  Label BrightnessUnitLabel{std::string(setup::kPercentCaption)};
   std::string caption = "Velmora - Setup";
 
   void SetCaption(const std::string& text) { caption = text; }

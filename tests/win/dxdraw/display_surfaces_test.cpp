@@ -60,7 +60,8 @@ TEST_F(WindowedDisplay, ReportsTheWindowSizeUntilItsBackSurfaceIsMade) {
   EXPECT_EQ(display_.BackSurface().PictureWidth(), 320);
   EXPECT_EQ(display_.BackSurface().PictureHeight(), 240);
   EXPECT_TRUE(display_.CopyToScreen({display_.BackSurface().PictureRect()}, window_.ScreenArea()));
-  EXPECT_FALSE(display_.RestoreLostSurfaces()) << "nothing was lost";
+  EXPECT_EQ(display_.RestoreLostSurfaces(), velmora::dxdraw::TDXDraw::Restored::NothingLost)
+      << "nothing was lost";
   display_.Finalize();
   EXPECT_FALSE(display_.SurfaceReady());
 }
@@ -186,7 +187,7 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
   format.dwSize = sizeof(format);
   ASSERT_EQ(display.BackSurface().Interface()->GetPixelFormat(&format), DD_OK);
   EXPECT_EQ(format.dwRGBBitCount, 16u);
-  EXPECT_FALSE(display.RestoreLostSurfaces());
+  EXPECT_EQ(display.RestoreLostSurfaces(), velmora::dxdraw::TDXDraw::Restored::NothingLost);
   display.BackSurface().FillSurface(0);
   display.Flip();
 
@@ -206,9 +207,11 @@ TEST(FullScreenDisplay, SixteenBitFlipChainAndRestoreAfterLoss) {
 
   // Back in front, the next frame's check restores them, and says so.
   SetForegroundWindow(host.Handle());
-  EXPECT_TRUE(test_support::PumpUntil([&] { return display.RestoreLostSurfaces(); }, 5000));
+  EXPECT_TRUE(test_support::PumpUntil(
+      [&] { return display.RestoreLostSurfaces() == velmora::dxdraw::TDXDraw::Restored::Restored; },
+      5000));
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
-  EXPECT_FALSE(display.RestoreLostSurfaces());
+  EXPECT_EQ(display.RestoreLostSurfaces(), velmora::dxdraw::TDXDraw::Restored::NothingLost);
   EXPECT_NE(display.BackSurface().Interface()->IsLost(), DDERR_SURFACELOST);
   // and the restored chain takes frames again
   display.BackSurface().FillSurface(0xF800);

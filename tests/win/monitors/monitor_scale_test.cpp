@@ -1,6 +1,7 @@
-// Asking the system for DPI awareness and for a monitor's dots per inch, against stand-in calls
-// playing each generation of Windows: 10 from 1703 (the process's awareness context), 10 1607 (the
-// thread's only), Vista to 8.1 (the system's scale), and older (none).
+// The system's DPI calls as the awareness rules see them, against stand-in calls that answer as
+// each generation of Windows documents: BOOL and GetLastError, HRESULTs, awareness contexts and
+// the numbered awareness of the shell's calls. Two made-up monitors: the primary at 144 dpi (the
+// system's), the other at 96. (The rules themselves are tested natively: dpi_awareness_test.cpp.)
 #include "monitors/monitor_scale_win.h"
 
 #include <windows.h>
@@ -8,119 +9,271 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 using velmora::monitors::DpiAwareness;
+using velmora::winui::DpiCalls;
 
-const HANDLE kV2 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4));
-const HANDLE kV1 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-3));
+HANDLE Handle(intptr_t value) {
+  return reinterpret_cast<HANDLE>(value);
+}
+const HANDLE kV2 = Handle(-4);
+const HANDLE kV1 = Handle(-3);
+const HMONITOR kPrimary = reinterpret_cast<HMONITOR>(Handle(0x100));
+const HMONITOR kSecond = reinterpret_cast<HMONITOR>(Handle(0x200));
 
-// What the stand-ins were asked, and what they answer.
-std::vector<HANDLE> contexts_asked;
-bool version_2_known = true;
-UINT monitor_dpi = 0;
-HRESULT monitor_result = S_OK;
+// The simulated process: its awareness (as numbered by DPI_AWARENESS), whether it was set, and
+// the calls made, by name.
+int awareness = 0;
+bool awareness_set = false;
+bool knows_version_2 = true;
+std::vector<std::string> calls_made;
+
+bool Set(int to) {
+  if (awareness_set) return false;
+  awareness_set = true;
+  awareness = to;
+  return true;
+}
 
 BOOL WINAPI SetProcessContext(HANDLE context) {
-  contexts_asked.push_back(context);
-  return context == kV1 || version_2_known;
-}
-HANDLE WINAPI SetThreadContext(HANDLE context) {
-  contexts_asked.push_back(context);
-  // The thread's old context, never null when the new one is taken.
-  return context == kV1 || version_2_known ? reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1))
-                                           : nullptr;
-}
-BOOL WINAPI SetSystemAware() {
+  calls_made.push_back(context == kV2 ? "context v2" : "context v1");
+  if (context != kV1 && (context != kV2 || !knows_version_2)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (!Set(2)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   return TRUE;
 }
-HRESULT WINAPI DpiForMonitor(HMONITOR, int type, UINT* x, UINT* y) {
+HRESULT WINAPI SetShellAwareness(int value) {
+  calls_made.push_back("shell " + std::to_string(value));
+  return Set(value) ? S_OK : E_ACCESSDENIED;
+}
+// True even where the awareness was set before, which it leaves as it was (Wine's answer).
+BOOL WINAPI SetSystemAware() {
+  calls_made.push_back("system");
+  Set(1);
+  return TRUE;
+}
+// A context that says the process's awareness; the system's are opaque handles.
+HANDLE WINAPI ThreadContext() {
+  return Handle(0x10 + awareness);
+}
+int WINAPI AwarenessOfContext(HANDLE context) {
+  const intptr_t value = reinterpret_cast<intptr_t>(context) - 0x10;
+  return value >= 0 && value <= 2 ? static_cast<int>(value) : -1;
+}
+HRESULT WINAPI ShellAwareness(HANDLE process, int* value) {
+  EXPECT_EQ(process, nullptr) << "this process";
+  *value = awareness;
+  return S_OK;
+}
+HRESULT WINAPI DpiForMonitor(HMONITOR monitor, int type, UINT* x, UINT* y) {
   EXPECT_EQ(type, 0) << "the effective dots per inch";
-  *x = *y = monitor_dpi;
-  return monitor_result;
+  if (monitor != kPrimary && monitor != kSecond) return E_INVALIDARG;
+  *x = *y = awareness == 0 ? 96 : awareness == 1 || monitor == kPrimary ? 144 : 96;
+  return S_OK;
+}
+UINT WINAPI DpiForSystem() {
+  return awareness == 0 ? 96 : 144;
+}
+int WINAPI NoAwarenessOfContext(HANDLE) {
+  return -1;
+}
+
+// What Windows 7 reads for the system's dots per inch: the screen's, this machine's.
+int32_t ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+DpiCalls Windows7() {
+  DpiCalls calls;
+  calls.SetProcessDPIAware = SetSystemAware;
+  return calls;
+}
+DpiCalls Windows81() {
+  DpiCalls calls = Windows7();
+  calls.SetProcessDpiAwareness = SetShellAwareness;
+  calls.GetProcessDpiAwareness = ShellAwareness;
+  calls.GetDpiForMonitor = DpiForMonitor;
+  return calls;
+}
+DpiCalls Windows1607() {
+  DpiCalls calls = Windows81();
+  calls.GetThreadDpiAwarenessContext = ThreadContext;
+  calls.GetAwarenessFromDpiAwarenessContext = AwarenessOfContext;
+  calls.GetDpiForSystem = DpiForSystem;
+  return calls;
+}
+DpiCalls Windows1703() {
+  DpiCalls calls = Windows1607();
+  calls.SetProcessDpiAwarenessContext = SetProcessContext;
+  return calls;
 }
 
 class MonitorScale : public ::testing::Test {
  protected:
-  void SetUp() override {
-    contexts_asked.clear();
-    version_2_known = true;
-    monitor_dpi = 0;
-    monitor_result = S_OK;
+  void SetUp() override { Reset(); }
+  // The rest of the test program believes itself unaware, as it started.
+  void TearDown() override { velmora::monitors::BecomeDpiAware(DpiAwareness::Unaware, DpiCalls{}); }
+  static void Reset(std::optional<int> set_before = std::nullopt) {
+    awareness = set_before.value_or(0);
+    awareness_set = set_before.has_value();
+    knows_version_2 = true;
+    calls_made.clear();
   }
-  // The rest of the test program runs unaware, as the setup dialog and the preview do.
-  void TearDown() override { velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}); }
-
-  HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
 };
 
-TEST_F(MonitorScale, PerMonitorAwareWhereTheSystemKnowsItVersion2First) {
+TEST_F(MonitorScale, EachGenerationsCallsGiveEachModeItsAwarenessAndEachMonitorItsDpi) {
   const struct {
-    const char* system;
-    bool process_call, thread_call, version_2;
-    std::vector<HANDLE> asked;
+    const char* what;
+    DpiCalls calls;
+    std::optional<int> set_before;  // as DPI_AWARENESS numbers it
+    bool knows_version_2;
+    DpiAwareness saver;
+    std::vector<std::string> saver_calls;
+    int32_t primary, second;  // the saver's monitors; 0: the screen's (no GetDpiForSystem)
+    DpiAwareness dialog;      // and the preview's, which asks the same
   } cases[] = {
-      {"10 from 1703", true, true, true, {kV2}},
-      {"10 1703 without version 2", true, true, false, {kV2, kV2, kV1}},
-      {"10 1607", false, true, false, {kV2, kV1}},
+      {"Windows 7",
+       Windows7(),
+       {},
+       true,
+       DpiAwareness::System,
+       {"system"},
+       0,
+       0,
+       DpiAwareness::System},
+      {"Windows 8.1",
+       Windows81(),
+       {},
+       true,
+       DpiAwareness::PerMonitor,
+       {"shell 2"},
+       144,
+       96,
+       DpiAwareness::System},
+      {"Windows 10 1607",
+       Windows1607(),
+       {},
+       true,
+       DpiAwareness::PerMonitor,
+       {"shell 2"},
+       144,
+       96,
+       DpiAwareness::System},
+      {"Windows 10 1703",
+       Windows1703(),
+       {},
+       true,
+       DpiAwareness::PerMonitor,
+       {"context v2"},
+       144,
+       96,
+       DpiAwareness::System},
+      {"no version 2: invalid parameter",
+       Windows1703(),
+       {},
+       false,
+       DpiAwareness::PerMonitor,
+       {"context v2", "context v1"},
+       144,
+       96,
+       DpiAwareness::System},
+      {"set to the system's scale before: access denied",
+       Windows1703(),
+       1,
+       true,
+       DpiAwareness::System,
+       {"context v2"},
+       144,
+       144,
+       DpiAwareness::System},
+      {"set unaware before, on 8.1: access denied",
+       Windows81(),
+       0,
+       true,
+       DpiAwareness::Unaware,
+       {"shell 2"},
+       96,
+       96,
+       DpiAwareness::Unaware},
+      {"set per monitor before",
+       Windows1703(),
+       2,
+       true,
+       DpiAwareness::PerMonitor,
+       {"context v2"},
+       144,
+       96,
+       DpiAwareness::PerMonitor},
+      // What Wine 8 answers: a program that declares no awareness starts per monitor aware,
+      // set, and the version 2 context is unknown to it.
+      {"as Wine 8 answers",
+       Windows1703(),
+       2,
+       false,
+       DpiAwareness::PerMonitor,
+       {"context v2", "context v1"},
+       144,
+       96,
+       DpiAwareness::PerMonitor},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.system);
-    contexts_asked.clear();
-    version_2_known = c.version_2;
-    velmora::winui::DpiCalls calls;
-    if (c.process_call) calls.SetProcessDpiAwarenessContext = SetProcessContext;
-    if (c.thread_call) calls.SetThreadDpiAwarenessContext = SetThreadContext;
-    calls.SetProcessDPIAware = SetSystemAware;
-    calls.GetDpiForMonitor = DpiForMonitor;
-    EXPECT_EQ(velmora::monitors::BecomeDpiAware(calls),
-              velmora::monitors::DpiAwareness::PerMonitor);
-    EXPECT_EQ(contexts_asked, c.asked);
-    EXPECT_EQ(velmora::monitors::ProcessDpiAwareness(),
-              velmora::monitors::DpiAwareness::PerMonitor);
-    monitor_dpi = 144;
-    EXPECT_EQ(velmora::monitors::MonitorDpi(primary, calls), 144);
+    SCOPED_TRACE(c.what);
+    Reset(c.set_before);
+    knows_version_2 = c.knows_version_2;
+    EXPECT_EQ(velmora::monitors::BecomeDpiAware(DpiAwareness::PerMonitor, c.calls), c.saver);
+    EXPECT_EQ(velmora::monitors::ProcessDpiAwareness(), c.saver);
+    EXPECT_EQ(calls_made, c.saver_calls);
+    EXPECT_EQ(velmora::monitors::MonitorDpi(kPrimary, c.calls),
+              c.primary ? c.primary : ScreenDpi());
+    EXPECT_EQ(velmora::monitors::MonitorDpi(kSecond, c.calls), c.second ? c.second : ScreenDpi());
+
+    Reset(c.set_before);
+    EXPECT_EQ(velmora::monitors::BecomeDpiAware(DpiAwareness::System, c.calls), c.dialog);
+    EXPECT_EQ(calls_made, std::vector<std::string>{"system"});
   }
 }
 
-TEST_F(MonitorScale, EachMonitorsOwnDpiIsTakenAsTheSystemGivesIt) {
-  velmora::winui::DpiCalls calls;
-  calls.SetProcessDpiAwarenessContext = SetProcessContext;
-  calls.GetDpiForMonitor = DpiForMonitor;
-  ASSERT_EQ(velmora::monitors::BecomeDpiAware(calls), velmora::monitors::DpiAwareness::PerMonitor);
-  for (const UINT dpi : {96u, 120u, 192u, 0u, 0x80000000u, 0xFFFFFFFFu}) {
-    SCOPED_TRACE(dpi);
-    monitor_dpi = dpi;
-    const int32_t given = velmora::monitors::MonitorDpi(primary, calls);
-    EXPECT_GE(given, 0) << "no answer turns negative";
-    EXPECT_EQ(velmora::clock::ScaleForDpi(given).dpi, dpi == 0    ? 96
-                                                      : dpi > 480 ? 480
-                                                                  : int32_t(dpi));
-  }
-  // A monitor the system cannot answer for, or a system without the call: the system's dots per
-  // inch, which is never 0 for a screen.
-  monitor_result = E_INVALIDARG;
-  EXPECT_GT(velmora::monitors::MonitorDpi(primary, calls), 0);
-  calls.GetDpiForMonitor = nullptr;
-  EXPECT_GT(velmora::monitors::MonitorDpi(primary, calls), 0);
+// A monitor the system cannot answer for, or a system without the call: the system's dots per
+// inch, from the screen where GetDpiForSystem is missing too, which is never 0 for a screen.
+TEST_F(MonitorScale, WhereAMonitorCannotBeAskedTheSystemsDpiServes) {
+  const DpiCalls calls = Windows1703();
+  ASSERT_EQ(velmora::monitors::BecomeDpiAware(DpiAwareness::PerMonitor, calls),
+            DpiAwareness::PerMonitor);
+  EXPECT_EQ(velmora::monitors::MonitorDpi(nullptr, calls), 144);
+  EXPECT_EQ(velmora::monitors::MonitorDpi(reinterpret_cast<HMONITOR>(Handle(0x300)), calls), 144);
+  DpiCalls without = calls;
+  without.GetDpiForMonitor = nullptr;
+  without.GetDpiForSystem = nullptr;
+  EXPECT_EQ(velmora::monitors::MonitorDpi(kSecond, without), ScreenDpi());
+  EXPECT_GT(ScreenDpi(), 0);
+  // A context the system gives no awareness for: the shell's word serves.
+  DpiCalls odd = calls;
+  odd.GetAwarenessFromDpiAwarenessContext = NoAwarenessOfContext;
+  Reset();
+  EXPECT_EQ(velmora::monitors::BecomeDpiAware(DpiAwareness::PerMonitor, odd),
+            DpiAwareness::PerMonitor);
 }
 
-TEST_F(MonitorScale, OlderSystemsTakeTheSystemsScaleAndTheOldestNone) {
-  velmora::winui::DpiCalls vista;
-  vista.SetProcessDPIAware = SetSystemAware;
-  vista.GetDpiForMonitor = DpiForMonitor;
-  monitor_dpi = 300;
-  EXPECT_EQ(velmora::monitors::BecomeDpiAware(vista), velmora::monitors::DpiAwareness::System);
-  EXPECT_GT(velmora::monitors::MonitorDpi(primary, vista), 0);
-  EXPECT_NE(velmora::monitors::MonitorDpi(primary, vista), 300) << "one scale for every monitor";
-
-  EXPECT_EQ(velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}),
-            velmora::monitors::DpiAwareness::Unaware);
-  // Drawn at 96 dpi and stretched by the system: the clock is drawn as it always was.
-  EXPECT_EQ(velmora::monitors::MonitorDpi(primary, vista), 96);
-  EXPECT_EQ(velmora::monitors::MonitorScale(primary), velmora::clock::kUnscaled);
+// With none of the calls (older than Vista), the process stays unaware and draws at 96 dpi, which
+// the system stretches.
+TEST_F(MonitorScale, WithoutAnyCallTheProcessStaysUnaware) {
+  EXPECT_EQ(velmora::monitors::BecomeDpiAware(DpiAwareness::PerMonitor, DpiCalls{}),
+            DpiAwareness::Unaware);
+  EXPECT_EQ(velmora::monitors::MonitorDpi(kPrimary, Windows1703()), 96);
+  EXPECT_EQ(velmora::monitors::MonitorScale(kPrimary), velmora::clock::kUnscaled);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -90,6 +91,40 @@ TEST_F(ClockDisplayTest, NoPictureFolderGivesDotsAndTextAtTheirPlaces) {
     for (int x = 400; x < 420; ++x) white += Pixel(x, y) == RGB(255, 255, 255);
   EXPECT_GT(white, 10);
   for (int y = 100; y < 116; ++y) EXPECT_EQ(Pixel(398, y), RGB(0, 0, 0));
+}
+
+// The dots, the text and the background at the display's brightness, taken within 10 to 100; a
+// new brightness makes the objects again, and 100 draws them as ever.
+TEST_F(ClockDisplayTest, BrightnessDimsTheDotsTheTextAndTheBackground) {
+  display_->SetUpBackground({4, 4, std::vector<uint32_t>(16, 0x60A0FE)});
+  const struct {
+    int32_t percent;
+    int full;           // what 255 becomes
+    COLORREF backdrop;  // the background's 96, 160, 254
+  } cases[] = {
+      {50, 128, RGB(48, 80, 127)},   {0, 26, RGB(10, 16, 25)},  {-1, 26, RGB(10, 16, 25)},
+      {150, 255, RGB(96, 160, 254)}, {10, 26, RGB(10, 16, 25)}, {100, 255, RGB(96, 160, 254)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    display_->SetBrightness(c.percent);
+    velmora::saver::SaverState state;
+    state.settings.Background = true;
+    DrawClockAtThree(*display_, state, 800, 600);
+    EXPECT_EQ(Pixel(402, 302), RGB(0, c.full, 0));       // the centre's core
+    EXPECT_EQ(Pixel(410, 302), RGB(c.full, 0, 0));       // an hour dot's
+    EXPECT_EQ(Pixel(402, 290), RGB(c.full, c.full, 0));  // a minute dot's
+    EXPECT_EQ(Pixel(10, 590), c.backdrop);
+    // "XII" at (400, 100): its brightest pixels are the text colour.
+    int brightest = 0;
+    for (int y = 100; y < 116; ++y)
+      for (int x = 400; x < 420; ++x) {
+        const COLORREF pixel = Pixel(x, y);
+        if (GetRValue(pixel) == GetGValue(pixel) && GetGValue(pixel) == GetBValue(pixel))
+          brightest = std::max(brightest, static_cast<int>(GetRValue(pixel)));
+      }
+    EXPECT_EQ(brightest, c.full);
+  }
 }
 
 // A background picture that decodes but cannot become a surface (too large for the display, no

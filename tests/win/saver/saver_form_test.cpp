@@ -72,7 +72,7 @@ class SaverForm : public ::testing::Test {
     // Counts the displays made, by their DirectDraw objects, under the failures a test injects.
     injected_ = nullptr;
     velmora::dxdraw::SetResultFilter([this](std::string_view call, HRESULT result) {
-      if (call == "DirectDrawCreateEx") {
+      if (call.starts_with("DirectDrawCreateEx")) {
         ++initializations_;
         initialized_at_.push_back(GetTickCount64());
       }
@@ -106,6 +106,7 @@ class SaverForm : public ::testing::Test {
   // Returns the screen's width as the message appeared; 0 when none did.
   int ExpectShownOnceAfterQuietRetries(std::function<void()> act, const std::wstring& call);
   void ExpectShownOutOfFullScreen(const char* call, HRESULT result);
+  void ExpectModeBackQuietly(HRESULT away);
 
   void Step(UINT_PTR timer) {
     // Frames run only while the saver is in front, as when the system starts it.
@@ -262,6 +263,112 @@ TEST_F(GdiSaverForm, AFlipRefusedInFullScreenIsShownOutOfFullScreen) {
 // been pending so long that the display is given up; never a frozen saver.
 TEST_F(GdiSaverForm, AFlipThatNeverCompletesIsShownOutOfFullScreen) {
   ExpectShownOutOfFullScreen("GetFlipStatus", DDERR_WASSTILLDRAWING);
+}
+
+// The exclusive mode away for a second, TestCooperativeLevel giving `away` meanwhile, and the
+// surfaces lost with it, as a UAC prompt, Ctrl+Alt+Del or a switch to another program does: no
+// frame is drawn and none of it is a failure; the frame's start waits for a message or a tenth of
+// a second rather than spin; once the mode is back the surfaces are restored, the pictures made
+// again in them, and the clock drawn on the same display, with no box.
+void SaverForm::ExpectModeBackQuietly(HRESULT away) {
+  static HRESULT away_result;
+  static ULONGLONG away_until;
+  static int checks_while_away, presents_while_away, presents_after;
+  static bool restored;
+  away_result = away;
+  away_until = 0;
+  checks_while_away = presents_while_away = presents_after = 0;
+  restored = false;
+  int initializations_before = 0;
+  bool pictures_made = false;
+  MessageBoxWatcher boxes;
+  ASSERT_TRUE(Run(
+      [&] {
+        initializations_before = initializations_;
+        away_until = GetTickCount64() + 1000;
+        Inject([](std::string_view call, HRESULT result) -> HRESULT {
+          const bool is_away = GetTickCount64() < away_until;
+          const bool present =
+              call == "Flip" || call == "Blt (present)" || call == "Lock (present)";
+          if (present) ++(is_away ? presents_while_away : presents_after);
+          if (call == "TestCooperativeLevel" && is_away) {
+            ++checks_while_away;
+            return away_result;
+          }
+          // Lost until restored after the mode is back; refused while it is away.
+          if (call == "IsLost (primary)" && !restored) return DDERR_SURFACELOST;
+          if (call == "Restore (primary)") {
+            if (is_away) return away_result;
+            restored = true;
+          }
+          return result;
+        });
+      },
+      [&] {
+        if (!restored || presents_after < 10) return false;
+        pictures_made =
+            Display().PictureRect(velmora::clock::ClockPicture::Hour) == velmora::Rect{0, 0, 5, 5};
+        return true;
+      }));
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(presents_while_away, 0) << "a frame was presented while the mode was away";
+  EXPECT_GT(checks_while_away, 0);
+  // Ten a second at the least, a few more for the messages that end a wait early; a spin asks
+  // thousands of times.
+  EXPECT_LT(checks_while_away, 200) << "the frame's start spun while the mode was away";
+  EXPECT_TRUE(restored);
+  EXPECT_GE(presents_after, 10) << "the clock was not drawn again";
+  EXPECT_TRUE(pictures_made) << "the pictures were not made again in the restored surfaces";
+  EXPECT_EQ(initializations_, initializations_before) << "the display was made again";
+}
+
+// A window while another program holds the exclusive mode.
+TEST_F(SaverForm, AWindowWaitsQuietlyWhileAnotherHoldsTheExclusiveMode) {
+  ExpectModeBackQuietly(DDERR_EXCLUSIVEMODEALREADYSET);
+}
+
+// Full screen while the exclusive mode is lost.
+TEST_F(GdiSaverForm, FullScreenComesBackQuietlyAfterLosingTheExclusiveMode) {
+  ASSERT_TRUE(test_support::PresentsReachWindowPixels()) << test_support::kNeedsGdiRenderer;
+  Display().SetFullScreen(true);
+  ExpectModeBackQuietly(DDERR_NOEXCLUSIVEMODE);
+}
+
+// The display mode changed under a window: its surfaces cannot be restored, so the display is
+// made again, quietly, and the clock goes on.
+TEST_F(SaverForm, ADisplayModeChangedUnderTheWindowMakesTheDisplayAgainQuietly) {
+  static bool changed;
+  static int presents_after;
+  changed = false;
+  presents_after = 0;
+  int initializations_before = 0;
+  MessageBoxWatcher boxes;
+  ASSERT_TRUE(Run(
+      [&] {
+        initializations_before = initializations_;
+        Inject([](std::string_view call, HRESULT result) -> HRESULT {
+          if (changed && (call == "Blt (present)" || call == "Lock (present)")) ++presents_after;
+          if (call != "TestCooperativeLevel" || changed) return result;
+          changed = true;
+          return DDERR_WRONGMODE;
+        });
+      },
+      [&] { return initializations_ > initializations_before && presents_after >= 10; }));
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(initializations_, initializations_before + 1);
+  EXPECT_GE(presents_after, 10) << "the clock was not drawn again";
+  EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// A mode that stays changed, even for a display just made for it, is the display failing.
+TEST_F(SaverForm, ADisplayModeThatStaysChangedIsShownOnce) {
+  ExpectShownOnceAfterQuietRetries(
+      [] {
+        Inject([](std::string_view call, HRESULT result) -> HRESULT {
+          return call == "TestCooperativeLevel" ? DDERR_WRONGMODE : result;
+        });
+      },
+      L"TestCooperativeLevel");
 }
 
 // Presenting fails every time.

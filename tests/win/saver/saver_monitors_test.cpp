@@ -1,8 +1,10 @@
 // SaverForm in this process over made-up monitors: with a clock on every monitor, each other
 // monitor gets a window of its own exactly over it, with an open display of its size and a motion
 // of its own; the windows follow the list as it changes, even many times over; their input is the
-// form's; with the setting off, the other monitors get the black covers; and each clock follows
-// the system's word that its monitor's scale changed, alone.
+// form's; with the setting off, the other monitors get the black covers; each clock's display is
+// made on its monitor's own DirectDraw device, a device that fails giving way to the default one
+// for that clock alone; and each clock follows the system's word that its monitor's scale
+// changed, alone.
 #include <windows.h>
 #include <ddraw.h>
 
@@ -18,6 +20,8 @@
 
 #include "clock/display_scale.h"
 #include "clock/frame_composer.h"
+#include "clock/wander_target.h"
+#include "dxdraw/device_list.h"
 #include "dxdraw/dx_error_win.h"
 #include "monitors/clock_layout.h"
 #include "monitors/monitor_scale_win.h"
@@ -47,6 +51,15 @@ class MadeUpMonitors : public velmora::monitors::MonitorList {
   std::optional<std::vector<velmora::monitors::MonitorArea>> monitors;
 };
 
+class MadeUpDevices : public velmora::dxdraw::DeviceList {
+ public:
+  std::optional<std::vector<velmora::dxdraw::ListedDevice>> Devices() const override {
+    return devices;
+  }
+  // None listed unless a test says: every display on the default device.
+  std::optional<std::vector<velmora::dxdraw::ListedDevice>> devices;
+};
+
 // Beside this test's one real screen, as a desk lays monitors out.
 const velmora::monitors::MonitorArea kPrimary = Primary(0, 0, 1024, 768);
 const velmora::monitors::MonitorArea kLeft = Other(-800, 100, 800, 600);
@@ -60,6 +73,7 @@ class SaverOnMonitors : public ::testing::Test {
     application.SetTitle("Velmora");
     form_ = application.CreateForm<velmora::saver::SaverForm>();
     form_->Monitors = &monitors_;
+    form_->Devices = &devices_;
   }
   ~SaverOnMonitors() override {
     velmora::winui::Application::Instance().Shutdown();
@@ -130,6 +144,7 @@ class SaverOnMonitors : public ::testing::Test {
   // A display that keeps failing shows a box: answered, and a failure of the test.
   test_support::MessageBoxWatcher boxes_;
   MadeUpMonitors monitors_;
+  MadeUpDevices devices_;
   velmora::saver::SaverForm* form_ = nullptr;
 };
 
@@ -206,6 +221,34 @@ TEST_F(SaverOnMonitors, TheClocksFollowMonitorsAddedMovedAndRemoved) {
   EXPECT_TRUE(form_->Covers->Windows().empty());
   for (HWND window : last) EXPECT_FALSE(IsWindow(window));
   form_->FrameTimerTimer(0);
+}
+
+// Wandering, each clock's path is its own; a clock whose monitor changed starts its path again
+// (its first frame then starts the clock from its new monitor's middle, where the numerals are
+// held on it), and the others go on. Frames on these made-up monitors, off the real screen,
+// cannot be presented: the frames' part is the composer's tests'.
+TEST_F(SaverOnMonitors, AChangedMonitorsWanderingClockStartsItsPathAgain) {
+  form_->State.settings.Wander = true;
+  Start(true, {kPrimary, kLeft, kRight});
+  ASSERT_EQ(Clocks().size(), 2u);
+  std::set<uint32_t> seeds = {form_->PrimaryClock->Motion().wander.seed};
+  for (velmora::saver::MonitorClock* clock : Clocks())
+    seeds.insert(clock->Clock().Motion().wander.seed);
+  EXPECT_EQ(seeds.size(), 3u) << "a course of its own for each clock";
+  // As if they had wandered for a while on their monitors.
+  const auto wandered = [](velmora::saver::SaverClock& clock) {
+    clock.Motion().wander.seconds = 100;
+    clock.Motion().wander.width = clock.Display().Width();
+    clock.Motion().wander.height = clock.Display().Height();
+  };
+  wandered(*form_->PrimaryClock);
+  for (velmora::saver::MonitorClock* clock : Clocks()) wandered(clock->Clock());
+  Change({{kPrimary, kLeft, Other(-800, -600, 800, 600)}});
+  const velmora::clock::WanderState& moved = Clocks()[1]->Clock().Motion().wander;
+  EXPECT_EQ(moved.seconds, 0);
+  EXPECT_EQ(moved.width, 0) << "its next frame starts it on its new monitor";
+  EXPECT_EQ(Clocks()[0]->Clock().Motion().wander.seconds, 100) << "the others go on";
+  EXPECT_EQ(form_->PrimaryClock->Motion().wander.seconds, 100);
 }
 
 TEST_F(SaverOnMonitors, OffTheOtherMonitorsAreCoveredAsEver) {
@@ -288,6 +331,91 @@ TEST_F(SaverOnMonitors, AListChangingManyTimesOverEndsWithItsLastLayout) {
   form_->FrameTimerTimer(0);
 }
 
+// Three monitors with a device each, as a desk with a card per monitor lists them. Wine makes the
+// default device for any GUID, so each display is made, wherever its monitor lies.
+const velmora::dxdraw::DeviceGuid kPrimaryDevice = {0x1111, 1, 1, {1}};
+const velmora::dxdraw::DeviceGuid kLeftDevice = {0x2222, 2, 2, {2}};
+const velmora::dxdraw::DeviceGuid kRightDevice = {0x3333, 3, 3, {3}};
+const std::vector<MonitorArea> kDeskOfDevices = {Primary(0, 0, 1024, 768, 0x10),
+                                                 Other(-800, 100, 800, 600, 0x20),
+                                                 Other(-640, -480, 640, 480, 0x30)};
+const std::vector<velmora::dxdraw::ListedDevice> kListedDevices = {
+    {std::nullopt, 0}, {kLeftDevice, 0x20}, {kPrimaryDevice, 0x10}, {kRightDevice, 0x30}};
+
+std::string CreateCall(const velmora::dxdraw::DeviceGuid& device) {
+  return "DirectDrawCreateEx " + velmora::dxdraw::GuidText(device);
+}
+
+// The devices the displays were made on, the primary's first (none: the default device).
+std::vector<std::optional<velmora::dxdraw::DeviceGuid>> MadeOn(velmora::saver::SaverForm& form) {
+  std::vector<std::optional<velmora::dxdraw::DeviceGuid>> devices = {
+      form.PrimaryClock->Display().Device().MadeOn()};
+  for (const auto& clock : form.MonitorClocks->All())
+    devices.push_back(clock->Clock().Display().Device().MadeOn());
+  return devices;
+}
+
+TEST_F(SaverOnMonitors, EachDisplayIsMadeOnItsMonitorsOwnDevice) {
+  devices_.devices = kListedDevices;
+  std::vector<std::string> made;
+  const test_support::InjectedResults count([&made](std::string_view call, HRESULT result) {
+    if (call.starts_with("DirectDrawCreateEx")) made.emplace_back(call);
+    return result;
+  });
+  Start(true, kDeskOfDevices);
+  ASSERT_EQ(Clocks().size(), 2u);
+  ExpectReadyClocks();
+  EXPECT_TRUE(form_->PrimaryClock->Display().IsOpen());
+  EXPECT_EQ(MadeOn(*form_), (std::vector<std::optional<velmora::dxdraw::DeviceGuid>>{
+                                kPrimaryDevice, kLeftDevice, kRightDevice}));
+  EXPECT_EQ(made, (std::vector<std::string>{CreateCall(kPrimaryDevice), CreateCall(kLeftDevice),
+                                            CreateCall(kRightDevice)}))
+      << "no display was made on the default device";
+  form_->FrameTimerTimer(0);
+
+  // The list gone (the enumeration failing): every display on the default device.
+  devices_.devices.reset();
+  made.clear();
+  Change(std::vector<MonitorArea>{kDeskOfDevices[0], kDeskOfDevices[1]});
+  EXPECT_EQ(MadeOn(*form_),
+            (std::vector<std::optional<velmora::dxdraw::DeviceGuid>>{std::nullopt, std::nullopt}));
+  EXPECT_EQ(made, (std::vector<std::string>(2, "DirectDrawCreateEx")));
+}
+
+// One monitor's device failing, as `call` on it fails: that clock's display is made on the
+// default device, and every other stays on its own, with no failure of the displays.
+class MonitorDeviceFailing : public SaverOnMonitors,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MonitorDeviceFailing, OnlyThatClockTakesTheDefaultDevice) {
+  devices_.devices = kListedDevices;
+  const std::string failing = GetParam();
+  std::string device;  // the device whose calls these are
+  int defaults = 0;
+  const test_support::InjectedResults fail([&](std::string_view call, HRESULT result) -> HRESULT {
+    if (call.starts_with("DirectDrawCreateEx")) {
+      device = std::string(call);
+      if (call == "DirectDrawCreateEx") ++defaults;
+    }
+    const bool on_left = device == CreateCall(kLeftDevice);
+    if (on_left && (call == failing || (failing == "DirectDrawCreateEx" && call == device)))
+      return DDERR_GENERIC;
+    return result;
+  });
+  Start(true, kDeskOfDevices);
+  ExpectReadyClocks();
+  EXPECT_TRUE(form_->PrimaryClock->Display().IsOpen());
+  EXPECT_EQ(MadeOn(*form_), (std::vector<std::optional<velmora::dxdraw::DeviceGuid>>{
+                                kPrimaryDevice, std::nullopt, kRightDevice}));
+  EXPECT_EQ(defaults, 1);
+  EXPECT_FALSE(form_->DisplayRetryTimer.Enabled()) << "the displays were counted as failing";
+  EXPECT_EQ(form_->Run(), velmora::saver::RunState::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, MonitorDeviceFailing,
+                         ::testing::Values("DirectDrawCreateEx", "SetCooperativeLevel",
+                                           "CreateSurface (primary)", "CreateSurface (back)"));
+
 // A display that failed to open leaves a retry due, with the displays made before it still open:
 // when the monitors change meanwhile, those close too before the clocks' windows move, and wait
 // for the retry with the others.
@@ -299,7 +427,7 @@ TEST_F(SaverOnMonitors, AChangeWithARetryDueClosesTheDisplaysLeftOpen) {
     int made = 0;
     const test_support::InjectedResults second_fails(
         [&made](std::string_view call, HRESULT result) {
-          if (call == "DirectDrawCreateEx" && ++made > 1) return DDERR_GENERIC;
+          if (call.starts_with("DirectDrawCreateEx") && ++made > 1) return DDERR_GENERIC;
           return result;
         });
     // The retry is a quarter second away: the changes come before it, however slow the machine.
@@ -332,9 +460,12 @@ class DpiAwareSaver {
     if (awareness == velmora::monitors::DpiAwareness::PerMonitor)
       calls.SetProcessDpiAwarenessContext = TakeAwarenessContext;
     calls.SetProcessDPIAware = TakeSystemAwareness;
-    EXPECT_EQ(velmora::monitors::BecomeDpiAware(calls), awareness);
+    EXPECT_EQ(velmora::monitors::BecomeDpiAware(awareness, calls), awareness);
   }
-  ~DpiAwareSaver() { velmora::monitors::BecomeDpiAware(velmora::winui::DpiCalls{}); }
+  ~DpiAwareSaver() {
+    velmora::monitors::BecomeDpiAware(velmora::monitors::DpiAwareness::Unaware,
+                                      velmora::winui::DpiCalls{});
+  }
   DpiAwareSaver(const DpiAwareSaver&) = delete;
   DpiAwareSaver& operator=(const DpiAwareSaver&) = delete;
 };
@@ -431,7 +562,11 @@ TEST_F(SaverScaleChange, EachClockFollowsItsOwnMonitorsScaleAlone) {
 
   // The large monitor goes to 200 %: its clock is started again at its middle, as at a start.
   large.Clock().Motion().model.HandPoint(7) = {1, 2};
+  large.Clock().Motion().wander.seconds = 100;  // and its path, were it wandering
+  const uint32_t course = large.Clock().Motion().wander.seed;
   SendDpiChanged(large.Handle(), 192);
+  EXPECT_EQ(large.Clock().Motion().wander.seconds, 0);
+  EXPECT_EQ(large.Clock().Motion().wander.seed, course);
   EXPECT_EQ(large.Clock().Scale(), velmora::clock::ScaleForDpi(192));
   EXPECT_EQ(large.Clock().Motion().model.Amplitude, 2 * amplitude);
   EXPECT_EQ(large.Clock().Motion().model.HandPoint(7).X, large.Clock().Display().Width() / 2);

@@ -339,8 +339,9 @@ TEST_F(SaverPause, TheDisplaysRetriesWaitWhileTheDisplayIsOff) {
   attempts = 0;
   refusing = true;
   velmora::dxdraw::SetResultFilter([](std::string_view call, HRESULT result) -> HRESULT {
+    // An attempt at the display ends on the default device, once the monitor's own refused too.
+    if (call == "DirectDrawCreateEx") ++attempts;
     if (call != "SetCooperativeLevel") return result;
-    ++attempts;
     return refusing ? DDERR_NOEXCLUSIVEMODE : result;
   });
   // Off before the first attempt: that one fails, and no retry follows while the display is off.

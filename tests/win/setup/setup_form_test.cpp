@@ -2,6 +2,10 @@
 // language, its number fields' keyboard rules, and that its font really has Cyrillic letters.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "setup/setup_form_win.h"
 #include "setup/setup_texts.h"
 #include "base/unicode.h"
@@ -13,6 +17,12 @@ RECT ClientRectOf(HWND control) {
   GetWindowRect(control, &area);
   MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
   return area;
+}
+
+std::wstring TextOf(HWND control) {
+  wchar_t text[256] = {};
+  GetWindowTextW(control, text, 256);
+  return text;
 }
 
 class SetupFormTest : public ::testing::Test {
@@ -29,7 +39,7 @@ TEST_F(SetupFormTest, ControlsSitAtTheirPlacesAndLabelsKeepTheirEdges) {
   RECT client;
   GetClientRect(form.Handle(), &client);
   EXPECT_EQ(client.right, 449);
-  EXPECT_EQ(client.bottom, 157);
+  EXPECT_EQ(client.bottom, 186);
   EXPECT_FALSE(IsWindowVisible(form.Handle()));  // shown only by the application's loop
 
   const RECT lag_field = ClientRectOf(form.LagField.Handle());
@@ -91,6 +101,77 @@ TEST_F(SetupFormTest, GreyedNumberFieldsTakeNoArrowsAndKeepTheirValues) {
   form.AutoBox.SetChecked(false);
   EXPECT_TRUE(IsWindowEnabled(form.AmplitudeField.ArrowsHandle()));
   EXPECT_TRUE(IsWindowEnabled(form.AmplitudeUnitLabel.Handle()));
+}
+
+// The brightness row takes input whatever Auto says; the motion's rows follow it.
+TEST_F(SetupFormTest, AutoGreysTheMotionsRowsAndNeverTheBrightnessRow) {
+  for (bool automatic : {true, false, true}) {
+    form.AutoBox.SetChecked(automatic);
+    EXPECT_EQ(IsWindowEnabled(form.LagField.Handle()) != FALSE, !automatic);
+    for (HWND control : {form.BrightnessField.Handle(), form.BrightnessField.ArrowsHandle(),
+                         form.BrightnessLabel.Handle(), form.BrightnessUnitLabel.Handle()})
+      EXPECT_TRUE(IsWindowEnabled(control)) << automatic;
+  }
+}
+
+// In either language, at the dialog's own font: every check box's text fits beside its mark, on
+// one line or, in a box that wraps, on the lines its height holds; and nothing a person sees
+// overlaps: a check box counts as wide as its mark and text (a long Russian label may reach into
+// a box's unused right end), and one pixel of a row's height (17 on a 16-pixel pitch) is shared.
+TEST_F(SetupFormTest, InBothLanguagesEveryCheckBoxTextFitsAndNothingShownOverlaps) {
+  velmora::winui::CheckBox* const boxes[] = {
+      &form.LanguageBox,    &form.FullScreenBox, &form.ShowFpsBox,
+      &form.PicturesBox,    &form.BackgroundBox, &form.BackgroundMoveBox,
+      &form.AllMonitorsBox, &form.WanderBox,     &form.AutoBox};
+  const HWND others[] = {form.DelayLabel.Handle(),      form.DelayField.Handle(),
+                         form.DelayUnitLabel.Handle(),  form.AmplitudeLabel.Handle(),
+                         form.AmplitudeField.Handle(),  form.AmplitudeUnitLabel.Handle(),
+                         form.LagLabel.Handle(),        form.LagField.Handle(),
+                         form.LagUnitLabel.Handle(),    form.BrightnessLabel.Handle(),
+                         form.BrightnessField.Handle(), form.BrightnessUnitLabel.Handle(),
+                         form.OkButton.Handle(),        form.CancelButton.Handle(),
+                         form.HelpButton.Handle(),      form.CreditPanel.Handle()};
+  // The mark and the gap after it, as the system draws a check box.
+  const int mark = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+  for (bool russian : {false, true}) {
+    SCOPED_TRACE(russian ? "Russian" : "English");
+    form.SetLanguage(russian);
+    std::vector<std::pair<RECT, std::wstring>> shown;
+    for (HWND control : others) shown.push_back({ClientRectOf(control), TextOf(control)});
+    HDC dc = GetDC(form.Handle());
+    for (auto* box : boxes) {
+      const HWND handle = box->Handle();
+      const std::wstring text = TextOf(handle);
+      HGDIOBJ old =
+          SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)));
+      RECT place = ClientRectOf(handle);
+      const bool wraps = (GetWindowLongW(handle, GWL_STYLE) & BS_MULTILINE) != 0;
+      RECT needed = {0, 0, place.right - place.left - mark, 0};
+      DrawTextW(dc, text.c_str(), -1, &needed,
+                DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+      SelectObject(dc, old);
+      EXPECT_LE(needed.right, place.right - place.left - mark) << velmora::Narrow(text);
+      EXPECT_LE(needed.bottom, place.bottom - place.top) << velmora::Narrow(text);
+      place.right = place.left + mark + needed.right;
+      shown.push_back({place, text});
+    }
+    ReleaseDC(form.Handle(), dc);
+    for (auto& [place, text] : shown) place.bottom -= 1;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        RECT both;
+        if (!IntersectRect(&both, &shown[i].first, &shown[j].first)) continue;
+        // As the dialog has always been laid out, the Russian lag label starts a few pixels left
+        // of the end of "Показать рисунок на фоне", the row above it, and below that text.
+        const bool known = russian && shown[i].second == L"Отставание:" &&
+                           shown[j].second == TextOf(form.BackgroundBox.Handle()) &&
+                           both.right - both.left <= 6 && both.bottom - both.top <= 5;
+        EXPECT_TRUE(known) << velmora::Narrow(shown[i].second) << " / "
+                           << velmora::Narrow(shown[j].second) << " at " << both.left << ","
+                           << both.top << " to " << both.right << "," << both.bottom;
+      }
+    }
+  }
 }
 
 TEST_F(SetupFormTest, DialogFontHasEveryRussianLetterTheTextsUse) {
