@@ -259,9 +259,10 @@ bool FramePacing::Wait(std::optional<Nanoseconds> until) {
     Sleep(1);
     return true;
   }
-  // Only a timeout says for sure that no message waits: a signalled object comes before the
-  // queue in the answer, and would hide a message (one sent by another thread among them).
-  return woke != WAIT_TIMEOUT;
+  // Only a timeout after a sleep says for sure that no message waits: a signalled object comes
+  // before the queue in the answer, and would hide a message (one sent by another thread among
+  // them), and a loop running late (no sleep) looks for its input every pass.
+  return woke != WAIT_TIMEOUT || timeout == 0;
 }
 
 }  // namespace velmora::present
