@@ -1,6 +1,7 @@
 // The order of a full-screen frame around its flip: the frame flips as soon as it is drawn, and
-// the next one sleeps in the refresh wait until that flip is done before it touches the back
-// buffer, so that no drawing call waits (or spins) inside DirectDraw for a flip to complete.
+// the next one, at the display's next refresh (the loop's wait), looks once whether that flip is
+// done before it touches the back buffer, and is dropped until it is, so that no drawing call
+// waits (or spins) inside DirectDraw for a flip to complete.
 #pragma once
 
 #include <chrono>
@@ -14,8 +15,6 @@ namespace velmora::present {
 class FlipChain {
  public:
   virtual ~FlipChain() = default;
-  // Sleeps until the display's next refresh is due; never longer than kLongestRefreshPeriod.
-  virtual void WaitForRefresh() = 0;
   // Whether the last flip asked has completed, so that the back buffer is free to draw on; true
   // when none is pending. Asked without waiting.
   virtual bool FlipDone() = 0;
@@ -25,9 +24,6 @@ class FlipChain {
   virtual Nanoseconds Now() = 0;
 };
 
-// Refresh waits a frame sleeps at most, each followed by one look at the last flip, before it
-// gives up on drawing and is dropped.
-inline constexpr int kFlipStatusPolls = 3;
 // Flips asked at most for one frame: a busy one is asked again after the next refresh.
 inline constexpr int kFlipAttempts = 3;
 // A flip still not done this long after it was asked will not be: the display has stopped
@@ -38,13 +34,12 @@ class FlipSequence {
  public:
   enum class Ready {
     Draw,     // the back buffer is free: draw the frame
-    Dropped,  // the last flip is not done yet: no frame now; the next one looks again
+    Dropped,  // the last flip is not done yet: no frame now; the next refresh looks again
     Stalled,  // the last flip has been pending for kStalledFlip: the display has failed
   };
 
-  // Before a frame touches the back buffer: sleeps until its refresh is due, then until the last
-  // flip is done, in refresh waits (at most kFlipStatusPolls of them); never in a loop that does
-  // not sleep. A last frame whose flip the display refused is flipped first, after the wait.
+  // Before a frame touches the back buffer, once the display has refreshed: one look at the last
+  // flip, never a wait. A last frame whose flip the display refused is flipped first.
   Ready BeforeDrawing(FlipChain& chain);
   // The frame is drawn: flips at once; false when the display cannot take the flip yet (some
   // displays are still busy with the frame's blits). Such a flip is asked again only after the

@@ -1,4 +1,4 @@
-// A full-screen device's flips, and each frame's wait for the last one before it draws.
+// A full-screen device's flips, and each frame's look at the last one before it draws.
 #include "present/full_screen_presenter_win.h"
 
 #include <ddraw.h>
@@ -7,11 +7,10 @@
 
 namespace velmora::present {
 
-// The flip sequence's calls on this presenter's device and pacing.
+// The flip sequence's calls on this presenter's device.
 class FullScreenPresenter::DeviceFlips final : public FlipChain {
  public:
   explicit DeviceFlips(FullScreenPresenter& presenter) : presenter_(presenter) {}
-  void WaitForRefresh() override { presenter_.WaitForRefresh(); }
   bool FlipDone() override { return presenter_.device_.FlipDone(); }
   bool Flip() override { return presenter_.FlipWhileActive(); }
   Nanoseconds Now() override { return PacingClock(); }
@@ -50,7 +49,8 @@ bool FullScreenPresenter::ReadyToDraw() {
 }
 
 void FullScreenPresenter::Present(const FrameChanges& /*changes*/) {
-  // Flipped at once: the next frame waits for its refresh, and for this flip, before it draws.
+  // Flipped at once: the next frame, at the next refresh, looks whether this flip is done before
+  // it draws.
   DeviceFlips chain(*this);
   flips_.Present(chain);
 }

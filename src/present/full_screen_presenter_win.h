@@ -1,5 +1,5 @@
 // A full-screen device's presents: the flip, at once, while the window's top-level window is the
-// active one, and the next frame's sleep until its refresh and that flip are done.
+// active one, and the next frame's look, at the next refresh, whether that flip is done.
 #pragma once
 
 #include "present/flip_sequence.h"
@@ -19,12 +19,12 @@ class FullScreenPresenter final : public Presenter {
   void Invalidate() override;
   // A flip shows the whole frame.
   void InvalidateScreen() override {}
-  // Sleeps until the frame's refresh is due and the last flip is done, in the refresh wait and
-  // never in DirectDraw's; false when the flip is still not done after a bounded wait (the frame
-  // is dropped). Throws when the flip has not completed for so long that the display is failing.
+  // Whether the last flip is done, asked once and never waited for in DirectDraw; false when it
+  // is not (the frame is dropped, and the next refresh looks again). Throws when the flip has not
+  // completed for so long that the display is failing.
   bool ReadyToDraw() override;
   // The flip, while the window's top-level window is the active one (else the frame is dropped,
-  // as the exclusive mode is not the display's then); the next frame waits for it before it
+  // as the exclusive mode is not the display's then); the next frame looks for it before it
   // draws.
   void Present(const FrameChanges& changes) override;
 

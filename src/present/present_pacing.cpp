@@ -62,4 +62,12 @@ void BlockingWaitJudge::Record(Nanoseconds start, Nanoseconds end) {
   last_end_ = end;
 }
 
+void TimeoutJudge::Record(Nanoseconds until, Nanoseconds woke) {
+  if (woke - until > kLate) {
+    if (++late_ >= kLateToCondemn) needs_timer_ = true;
+  } else {
+    late_ = 0;
+  }
+}
+
 }  // namespace velmora::present

@@ -78,4 +78,26 @@ class BlockingWaitJudge {
   bool trusted_ = true;
 };
 
+// Whether the loop's wait, ended by its own timeout, wakes on time. Where the system's tick is
+// coarse (about 16 ms on Windows unless some program asks for a finer one) it wakes late, and a
+// high-resolution timer is set beside the timeout; where it wakes on time (a finer tick, Wine),
+// the timer, one more call to the system every frame, is left out. The verdict for the timer is
+// final.
+class TimeoutJudge {
+ public:
+  // A wait meant to end at `until` by its timeout ended at `woke`.
+  void Record(Nanoseconds until, Nanoseconds woke);
+  bool NeedsTimer() const { return needs_timer_; }
+
+  // Later than this counts as late: the timeout is whole milliseconds, rounded up, and a timer
+  // of a millisecond's grain may add one more; a coarse tick is mostly later.
+  static constexpr Nanoseconds kLate{4'000'000};
+  // Late wakes in a row that call for the timer: a loaded machine wakes late now and then.
+  static constexpr int kLateToCondemn = 3;
+
+ private:
+  int late_ = 0;
+  bool needs_timer_ = false;
+};
+
 }  // namespace velmora::present

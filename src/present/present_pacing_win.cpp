@@ -1,10 +1,12 @@
-// The waits behind presents. Every system function past Windows XP's is looked up at
-// run time, so the program starts where they are missing; the pacing's arithmetic is portable
-// (present_pacing.cpp).
+// The loop's one wait and the system waits behind it. Every system function past Windows XP's is
+// looked up at run time, so the program starts where they are missing; the schedule and the
+// pacing's arithmetic are portable (frame_schedule.cpp, present_pacing.cpp).
 #include "present/present_pacing_win.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "present/present_pacing.h"
 #include "present/refresh_waiter.h"
@@ -49,6 +51,7 @@ Nanoseconds Now() {
   return CounterToNanoseconds(counter.QuadPart, frequency);
 }
 
+// The device name of the display that shows most of `window` ("\\.\DISPLAY2").
 std::wstring MonitorDevice(HWND window) {
   MONITORINFOEXW info = {};
   info.cbSize = sizeof(info);
@@ -56,6 +59,7 @@ std::wstring MonitorDevice(HWND window) {
   return info.szDevice;
 }
 
+// The rate the display reports for its current mode: its own, not the primary's.
 int32_t RefreshRate(const std::wstring& device) {
   DEVMODEW mode = {};
   mode.dmSize = sizeof(mode);
@@ -120,105 +124,145 @@ Nanoseconds PacingClock() {
   return Now();
 }
 
-// One display's waits, from its first present until the pacing is reset.
-struct PresentPacing::Display {
-  // `device`: the display's device name ("\\.\DISPLAY1"); empty when unknown. `mode_hertz`:
-  // the rate of a display mode just set, or 0.
-  Display(const std::wstring& device, int32_t mode_hertz);
-  ~Display();
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
+// A display's system wait, asked once a refresh by the schedule for every clock it paces.
+class FramePacing::SystemSource final : public RefreshSource {
+ public:
+  SystemSource(RefreshWaitKind kind, Nanoseconds period, RefreshWaiter::SystemWait wait,
+               HANDLE answered)
+      : kind(kind),
+        wait_(wait),
+        waiter_(period, std::move(wait), PacingClock, [answered] { SetEvent(answered); }) {}
 
-  void Wait();
-  void TimerWait(Nanoseconds wait);
-  RefreshWaitKind Kind() const;
+  void Ask() override { waiter_.Ask(); }
+  std::optional<RefreshOutcome> Answer() override { return waiter_.Answer(); }
+  void GiveUp() override { waiter_.GiveUp(); }
+  bool Restart() override { return waiter_.Restart(wait_, PacingClock); }
 
-  DeadlineGrid grid;
-  // The system's wait, on its own thread; null when the system has none. A copy of the wait
-  // stays here for the waiter's restarts.
-  std::unique_ptr<RefreshWaiter> waiter;
-  RefreshWaiter::SystemWait system_wait;
-  RefreshWaitKind system_kind = RefreshWaitKind::Timer;
+  const RefreshWaitKind kind;
 
-  HANDLE timer = nullptr;
+ private:
+  // A copy for the waiter's restarts.
+  const RefreshWaiter::SystemWait wait_;
+  RefreshWaiter waiter_;
 };
 
-PresentPacing::Display::Display(const std::wstring& device, int32_t mode_hertz)
-    : grid(ModeRefreshPeriod(mode_hertz, RefreshRate(device))) {
-  if (auto adapter = OpenKernelAdapter(device)) {
-    system_kind = RefreshWaitKind::VerticalBlank;
-    system_wait = [adapter] {
-      return adapter->wait_for_vertical_blank(&adapter->vertical_blank) == 0;
-    };
-  } else if (const DwmFlushFn flush = CompositorWait()) {
-    system_kind = RefreshWaitKind::Composition;
-    system_wait = [flush] { return SUCCEEDED(flush()); };
-  }
-  if (system_wait) waiter = std::make_unique<RefreshWaiter>(grid.Period(), system_wait, Now);
+FramePacing& FramePacing::Instance() {
+  static FramePacing pacing;
+  return pacing;
+}
+
+FramePacing::FramePacing() {
+  answered_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   const auto create_timer = winui::ModuleCall<CreateWaitableTimerExWFn>(
       GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW");
-  if (create_timer) timer = create_timer(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
-  if (!timer) timer = CreateWaitableTimerW(nullptr, FALSE, nullptr);
+  // Only a high-resolution timer: an ordinary one keeps the system's tick of about 16 ms, no
+  // better than the wait's own timeout.
+  if (create_timer) timer_ = create_timer(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
 }
 
-PresentPacing::Display::~Display() {
-  if (timer) CloseHandle(timer);
+FramePacing::~FramePacing() {
+  // The waits go first: none wakes the loop after its signal is gone.
+  schedule_ = FrameSchedule();
+  sources_.clear();
+  if (timer_) CloseHandle(timer_);
+  if (answered_) CloseHandle(answered_);
 }
 
-void PresentPacing::Display::TimerWait(Nanoseconds wait) {
-  if (wait <= Nanoseconds{0}) return;
-  // Relative due times are negative, in units of 100 ns.
-  LARGE_INTEGER due;
-  due.QuadPart = -((wait.count() + 99) / 100);
-  const DWORD longest_ms = static_cast<DWORD>(
-      std::chrono::ceil<std::chrono::milliseconds>(kLongestRefreshPeriod).count());
-  if (timer && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) &&
-      WaitForSingleObject(timer, longest_ms) != WAIT_FAILED)
+std::shared_ptr<FramePacing::SystemSource> FramePacing::SourceFor(const std::wstring& device,
+                                                                  Nanoseconds period) {
+  if (!answered_) return nullptr;
+  if (auto shared = sources_[device].lock()) return shared;
+  if (auto adapter = OpenKernelAdapter(device)) {
+    auto source = std::make_shared<SystemSource>(
+        RefreshWaitKind::VerticalBlank, period,
+        [adapter] { return adapter->wait_for_vertical_blank(&adapter->vertical_blank) == 0; },
+        answered_);
+    sources_[device] = source;
+    return source;
+  }
+  // The compositor composes every monitor at once: one wait for all the clocks it paces.
+  if (auto shared = sources_[L""].lock()) return shared;
+  if (const DwmFlushFn flush = CompositorWait()) {
+    auto source = std::make_shared<SystemSource>(
+        RefreshWaitKind::Composition, period, [flush] { return SUCCEEDED(flush()); }, answered_);
+    sources_[L""] = source;
+    return source;
+  }
+  return nullptr;
+}
+
+void FramePacing::Add(const void* clock, HWND window, int32_t mode_hertz, bool paced) {
+  if (!paced) {
+    schedule_.AddUnpaced(clock);
+    kinds_.erase(clock);
     return;
-  Sleep(static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+  }
+  const std::wstring device = MonitorDevice(window);
+  const Nanoseconds period = ModeRefreshPeriod(mode_hertz, RefreshRate(device));
+  std::shared_ptr<SystemSource> source = SourceFor(device, period);
+  kinds_[clock] = source ? source->kind : RefreshWaitKind::Timer;
+  schedule_.Add(clock, period, std::move(source));
+  std::erase_if(sources_, [](const auto& entry) { return entry.second.expired(); });
 }
 
-void PresentPacing::Display::Wait() {
-  if (waiter) {
-    switch (waiter->WaitForRefresh(kRefreshWaitLimit)) {
-      case RefreshWaiter::Outcome::Refreshed:
-        return;
-      case RefreshWaiter::Outcome::TimedOut:
-        // Already held a long frame: present now, and the timer's grid starts here.
-        grid.Restart();
-        grid.WaitBeforePresent(Now());
-        return;
-      case RefreshWaiter::Outcome::Failed:
-      case RefreshWaiter::Outcome::Untrusted:
-        break;
+void FramePacing::Remove(const void* clock) {
+  schedule_.Remove(clock);
+  kinds_.erase(clock);
+  std::erase_if(sources_, [](const auto& entry) { return entry.second.expired(); });
+}
+
+RefreshWaitKind FramePacing::Kind(const void* clock) const {
+  const auto kind = kinds_.find(clock);
+  if (kind == kinds_.end()) return RefreshWaitKind::NotYet;
+  return schedule_.BySource(clock) ? kind->second : RefreshWaitKind::Timer;
+}
+
+bool FramePacing::Pass(const std::function<void()>& frame) {
+  return FramePass(schedule_, *this, [this, &frame] {
+    in_pass_ = true;
+    try {
+      frame();
+    } catch (...) {
+      in_pass_ = false;
+      throw;
+    }
+    in_pass_ = false;
+  });
+}
+
+Nanoseconds FramePacing::Now() {
+  return PacingClock();
+}
+
+bool FramePacing::Wait(std::optional<Nanoseconds> until) {
+  HANDLE handles[2] = {answered_, timer_};
+  DWORD count = answered_ ? 1 : 0;
+  DWORD timeout = INFINITE;
+  if (until) {
+    const Nanoseconds left = *until - Now();
+    if (left <= Nanoseconds{0}) {
+      timeout = 0;
+    } else {
+      timeout = static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+      LARGE_INTEGER due;
+      due.QuadPart = -((left.count() + 99) / 100);  // relative, in units of 100 ns
+      if (timeouts_.NeedsTimer() && timer_ && answered_ &&
+          SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE))
+        count = 2;
     }
   }
-  TimerWait(grid.WaitBeforePresent(Now()));
-}
-
-RefreshWaitKind PresentPacing::Display::Kind() const {
-  return waiter && waiter->Trusted() ? system_kind : RefreshWaitKind::Timer;
-}
-
-PresentPacing::PresentPacing() = default;
-PresentPacing::~PresentPacing() = default;
-
-void PresentPacing::WaitForRefresh(HWND window) {
-  if (!display_) display_ = std::make_unique<Display>(MonitorDevice(window), mode_hertz_);
-  display_->Wait();
-}
-
-void PresentPacing::RetrySystemWait() {
-  if (display_ && display_->waiter) display_->waiter->Restart(display_->system_wait, Now);
-}
-
-void PresentPacing::Reset(int32_t mode_hertz) {
-  display_.reset();
-  mode_hertz_ = mode_hertz;
-}
-
-RefreshWaitKind PresentPacing::Kind() const {
-  return display_ ? display_->Kind() : RefreshWaitKind::NotYet;
+  const DWORD woke = MsgWaitForMultipleObjectsEx(count, count ? handles : nullptr, timeout,
+                                                 QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  if (woke == WAIT_TIMEOUT && until && timeout > 0) timeouts_.Record(*until, Now());
+  if (woke == WAIT_FAILED) {
+    // Never a loop that does not sleep.
+    Sleep(1);
+    return true;
+  }
+  // Only a timeout after a sleep says for sure that no message waits: a signalled object comes
+  // before the queue in the answer, and would hide a message (one sent by another thread among
+  // them), and a loop running late (no sleep) looks for its input every pass.
+  return woke != WAIT_TIMEOUT || timeout == 0;
 }
 
 }  // namespace velmora::present

@@ -1,16 +1,21 @@
-// Waiting for the display's next refresh before a present (a windowed copy or a full-screen
-// flip), without spinning: the
-// system's wait for the vertical blank, else the desktop compositor's while it composes, each
-// looked up at run time, called on a thread of its own (so that one the system never ends holds
-// no present) and used only while it really waits; else a high-resolution waitable timer set to
-// the display's refresh period.
+// The saver's one wait a frame, on Windows: every paced clock in one schedule (frame_schedule),
+// each display's system wait for its refresh made once and shared by the clocks it paces (the
+// kernel's wait for a display's vertical blank, else the desktop compositor's one wait while it
+// composes, each looked up at run time and run on a thread of its own, so that one the system
+// never ends holds nobody), and the wait's timeout, or a high-resolution waitable timer where the
+// timeout wakes late, for the clocks whose displays have none that really waits. The loop sleeps in
+// one call for the first of a message, a wait's answer and the timer.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
+#include "present/frame_schedule.h"
 #include "present/present_pacing.h"
 
 namespace velmora::present {
@@ -19,37 +24,57 @@ namespace velmora::present {
 Nanoseconds PacingClock();
 
 enum class RefreshWaitKind {
-  NotYet,         // no wait so far since the pacing was last reset
+  NotYet,         // not paced: the clock is not in the schedule (or presents unpaced)
   VerticalBlank,  // the kernel's wait for the vertical blank (D3DKMT)
   Composition,    // the desktop compositor's next composition (DwmFlush)
-  Timer,          // a waitable timer one refresh period after the last present
+  Timer,          // a waitable timer at the display's refresh period
 };
 
-class PresentPacing {
+class FramePacing final : private FrameLoopSystem {
  public:
-  PresentPacing();
-  ~PresentPacing();
-  PresentPacing(const PresentPacing&) = delete;
-  PresentPacing& operator=(const PresentPacing&) = delete;
+  // The program's one schedule: its clocks are presented from its one loop.
+  static FramePacing& Instance();
+  FramePacing();
+  ~FramePacing() override;
+  FramePacing(const FramePacing&) = delete;
+  FramePacing& operator=(const FramePacing&) = delete;
 
-  // Returns when the display that shows `window` is due to refresh; never waits longer than
-  // kRefreshWaitLimit by its own timing. The display is looked up at the first call.
-  void WaitForRefresh(HWND window);
-  // After a pause: a system wait that a present gave up on because it timed out (the display
-  // went to sleep before the pause began) is tried again.
-  void RetrySystemWait();
-  // Lets the display go: its rate and waits are looked up again at the next wait. `mode_hertz`,
-  // when more than 1, is the rate of a display mode just set, which goes before the one the
-  // system reports for the display.
-  void Reset(int32_t mode_hertz = 0);
+  // A clock shown in `window`, presented at the refresh of the display the window is on, whose
+  // rate and wait are looked up now; `mode_hertz`, when above 1, is the rate of a display mode
+  // just set, which goes before the one the system reports for the display. Unpaced, it is due
+  // at every pass. Replaces the clock's entry, if any.
+  void Add(const void* clock, HWND window, int32_t mode_hertz, bool paced);
+  void Remove(const void* clock);
+  // Whether the pass now running found `clock`'s display refreshed since its last present; every
+  // clock is due to a frame drawn outside a pass (a test's, or a measured run's).
+  bool Due(const void* clock) const { return !in_pass_ || schedule_.Due(clock); }
+  // What `clock`'s waits go by now.
+  RefreshWaitKind Kind(const void* clock) const;
+  // After a pause: the timers start new grids, so that a frame follows at once, and a system
+  // wait given up because it held the loop (a display asleep) is tried again.
+  void Restart() { schedule_.Restart(); }
 
-  // What the waits go by now.
-  RefreshWaitKind Kind() const;
+  // One pass of the loop: the one wait, then `frame` when clocks are due. True when a message
+  // may be waiting.
+  bool Pass(const std::function<void()>& frame);
 
  private:
-  struct Display;
-  std::unique_ptr<Display> display_;
-  int32_t mode_hertz_ = 0;
+  class SystemSource;
+  Nanoseconds Now() override;
+  bool Wait(std::optional<Nanoseconds> until) override;
+  // The display's shared wait, made at its first clock; null where the timer paces it.
+  std::shared_ptr<SystemSource> SourceFor(const std::wstring& device, Nanoseconds period);
+
+  FrameSchedule schedule_;
+  // Set by the waits' threads after each answer; the loop's wait ends for it.
+  HANDLE answered_ = nullptr;
+  // Set beside the wait's timeout once the timeout proves to wake late.
+  HANDLE timer_ = nullptr;
+  TimeoutJudge timeouts_;
+  bool in_pass_ = false;
+  // Each display's wait while a clock holds it, by device name; the compositor's under "".
+  std::map<std::wstring, std::weak_ptr<SystemSource>> sources_;
+  std::map<const void*, RefreshWaitKind> kinds_;
 };
 
 }  // namespace velmora::present

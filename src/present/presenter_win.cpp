@@ -1,4 +1,5 @@
-// What both kinds of presenter share, the pacing of their presents, and the choice between them.
+// What both kinds of presenter share, their clock's place in the loop's wait, and the choice
+// between them.
 #include "present/presenter_win.h"
 
 #include "present/full_screen_presenter_win.h"
@@ -8,20 +9,17 @@ namespace velmora::present {
 
 Presenter::Presenter(dxdraw::TDXDraw& device, const winui::DisplayWindow& window,
                      const DeliveryOptions& options)
-    : device_(device),
-      window_(window),
-      options_(options),
-      pacing_(options.paced ? std::make_unique<PresentPacing>() : nullptr) {}
-
-Presenter::~Presenter() = default;
-
-void Presenter::WaitForRefresh() {
-  // Not DirectDraw's own wait: it may spin the processor, or return at once.
-  if (pacing_) pacing_->WaitForRefresh(window_.Handle());
+    : device_(device), window_(window), options_(options) {
+  ResetPacing();
 }
 
-RefreshWaitKind Presenter::WaitKind() const {
-  return pacing_ ? pacing_->Kind() : RefreshWaitKind::NotYet;
+Presenter::~Presenter() {
+  FramePacing::Instance().Remove(this);
+}
+
+void Presenter::ResetPacing(int32_t mode_hertz) {
+  // Not DirectDraw's own wait: it may spin the processor, or return at once.
+  FramePacing::Instance().Add(this, window_.Handle(), mode_hertz, options_.paced);
 }
 
 std::unique_ptr<Presenter> MakePresenter(dxdraw::DisplayKind kind, dxdraw::TDXDraw& device,

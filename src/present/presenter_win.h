@@ -1,8 +1,10 @@
-// Presenting a painted frame: when it goes (the pacing and its refresh waiter) and how it reaches
-// the screen, a window's copy or a full-screen flip. One presenter is made for a device when it
-// opens, of the kind it opens as; the device below copies and flips as it is told.
+// Presenting a painted frame: when it goes (its clock's place in the loop's one wait, which says
+// when its display has refreshed) and how it reaches the screen, a window's copy or a full-screen
+// flip. One presenter is made for a device when it opens, of the kind it opens as; the device
+// below copies and flips as it is told.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "dxdraw/display_mode.h"
@@ -38,32 +40,27 @@ class Presenter {
   // The frame is painted; `changes` is what it changed on the back surface.
   virtual void Present(const FrameChanges& changes) = 0;
 
-  // After a pause: the system's wait for the refresh gets another chance if it timed out.
-  void RetrySystemWait() {
-    if (pacing_) pacing_->RetrySystemWait();
-  }
-  // What the waits before a present go by now.
-  RefreshWaitKind WaitKind() const;
+  // Whether the loop's pass found the display refreshed since this presenter's last frame (always,
+  // unpaced, or outside a pass): a frame is drawn and presented only then.
+  bool Due() const { return FramePacing::Instance().Due(this); }
+  // After a pause: the next frame follows at once, and the system's wait for the refresh gets
+  // another chance if it held the loop.
+  void RetrySystemWait() { FramePacing::Instance().Restart(); }
+  // What the loop's waits for this display go by now.
+  RefreshWaitKind WaitKind() const { return FramePacing::Instance().Kind(this); }
 
  protected:
-  // Presents paced as `options` says, on `device`, shown in `window`; both outlive this.
+  // Presents paced as `options` says, on `device`, shown in `window`; both outlive this. The
+  // display's refresh is looked up now.
   Presenter(dxdraw::TDXDraw& device, const winui::DisplayWindow& window,
             const DeliveryOptions& options);
-  // Returns once the display is due to refresh; at once when unpaced.
-  void WaitForRefresh();
-  // Looks the display's refresh up again at the next wait, taking `mode_hertz` (when above 1)
-  // for the rate of a display mode just set.
-  void ResetPacing(int32_t mode_hertz = 0) {
-    if (pacing_) pacing_->Reset(mode_hertz);
-  }
+  // Looks the display's refresh up again, taking `mode_hertz` (when above 1) for the rate of a
+  // display mode just set.
+  void ResetPacing(int32_t mode_hertz = 0);
 
   dxdraw::TDXDraw& device_;
   const winui::DisplayWindow& window_;
   const DeliveryOptions options_;
-
- private:
-  // Null when unpaced: presents then go as soon as they are made.
-  std::unique_ptr<PresentPacing> pacing_;
 };
 
 // The presenter of a device opened as `kind`.

@@ -1,4 +1,4 @@
-// The waiter's thread and the present's side of it. What both sides touch lives in one shared
+// The waiter's thread and the asker's side of it. What both sides touch lives in one shared
 // block, and the system wait belongs to the thread alone, so that a waiter left blocked in the
 // system keeps what it uses after the display that made it is gone, and lets go of it when it
 // ends.
@@ -13,23 +13,25 @@
 namespace velmora::present {
 
 struct RefreshWaiter::Shared {
-  explicit Shared(Nanoseconds period) : judge(period) {}
+  Shared(Nanoseconds period, Notify notify) : judge(period), notify(std::move(notify)) {}
 
   std::mutex mutex;
-  // Both ways: a present asking, the waiter answering or ending.
+  // Both ways: an asking, the waiter answering or ending.
   std::condition_variable changed;
   BlockingWaitJudge judge;  // the waiter's only
-  // Presents ask by numbers; the waiter has answered every one up to `answered`.
+  const Notify notify;      // called under the lock, so never after End has set `ending`
+  // Askings go by numbers; the waiter has answered every one up to `answered`.
   uint64_t asked = 0;
   uint64_t answered = 0;
   Outcome answer = Outcome::Refreshed;
   bool trusted = true;
-  bool timed_out = false;  // given up because a present timed out on it
+  bool timed_out = false;  // given up because the asker timed out on it
   bool ending = false;     // read by the waiter after each return from the system
   bool ended = false;
 };
 
-RefreshWaiter::RefreshWaiter(Nanoseconds period, SystemWait wait, Clock clock) : period_(period) {
+RefreshWaiter::RefreshWaiter(Nanoseconds period, SystemWait wait, Clock clock, Notify notify)
+    : period_(period), notify_(std::move(notify)) {
   Start(std::move(wait), std::move(clock));
 }
 
@@ -38,11 +40,11 @@ RefreshWaiter::~RefreshWaiter() {
 }
 
 void RefreshWaiter::Start(SystemWait wait, Clock clock) {
-  shared_ = std::make_shared<Shared>(period_);
+  shared_ = std::make_shared<Shared>(period_, notify_);
   try {
     thread_ = std::thread(Run, shared_, std::move(wait), std::move(clock));
   } catch (const std::system_error&) {
-    // No thread to wait on: presents pace by the timer.
+    // No thread to wait on: the timer paces.
     shared_->trusted = false;
     shared_->ending = true;
     shared_->ended = true;
@@ -89,7 +91,7 @@ void RefreshWaiter::Run(std::shared_ptr<Shared> shared, SystemWait wait, Clock c
     const bool refreshed = wait();
     const Nanoseconds end = clock();
     lock.lock();
-    // Given up while in the system (a present timed out) or torn down: nobody waits for this.
+    // Given up while in the system (the asker timed out) or torn down: nobody waits for this.
     if (s.ending) break;
     Outcome answer = Outcome::Failed;
     if (refreshed) {
@@ -103,27 +105,36 @@ void RefreshWaiter::Run(std::shared_ptr<Shared> shared, SystemWait wait, Clock c
     s.answer = answer;
     s.answered = s.asked;
     s.changed.notify_all();
+    if (s.notify) s.notify();
     if (s.ending) break;
   }
   s.ended = true;
   s.changed.notify_all();
 }
 
-RefreshWaiter::Outcome RefreshWaiter::WaitForRefresh(Nanoseconds timeout) {
-  std::unique_lock lock(shared_->mutex);
-  Shared& s = *shared_;
+void RefreshWaiter::Ask() {
+  std::lock_guard lock(shared_->mutex);
+  if (!shared_->trusted) return;
+  ++shared_->asked;
+  shared_->changed.notify_all();
+}
+
+std::optional<RefreshWaiter::Outcome> RefreshWaiter::Answer() const {
+  std::lock_guard lock(shared_->mutex);
+  const Shared& s = *shared_;
   if (!s.trusted) return Outcome::Untrusted;
-  const uint64_t ticket = ++s.asked;
-  s.changed.notify_all();
-  if (!s.changed.wait_for(lock, timeout, [&s, ticket] { return s.answered >= ticket; })) {
-    // Held longer than any refresh takes: the system may never end this wait. The waiter ends
-    // when it returns, if ever.
-    s.trusted = false;
-    s.timed_out = true;
-    s.ending = true;
-    return Outcome::TimedOut;
-  }
+  if (s.asked == 0 || s.answered < s.asked) return std::nullopt;
   return s.answer;
+}
+
+void RefreshWaiter::GiveUp() {
+  std::lock_guard lock(shared_->mutex);
+  Shared& s = *shared_;
+  if (!s.trusted) return;
+  s.trusted = false;
+  s.timed_out = true;
+  s.ending = true;
+  s.changed.notify_all();
 }
 
 bool RefreshWaiter::Trusted() const {

@@ -49,7 +49,7 @@ bool DescribeForGdi(const DDSURFACEDESC2& desc, SurfaceBitmapInfo& info) {
 
 }  // namespace
 
-HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
+HRESULT CopyToWindow(IDirectDrawSurface7& surface, HDC dc,
                      const std::vector<velmora::Rect>& parts) {
   DDSURFACEDESC2 desc = {};
   desc.dwSize = sizeof(desc);
@@ -65,7 +65,6 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
   const char* gdi_call = nullptr;  // the GDI call that failed
   if (desc.lpSurface && DescribeForGdi(desc, info)) {
     const LONG width = static_cast<LONG>(desc.dwWidth), height = static_cast<LONG>(desc.dwHeight);
-    HDC dc = GetDC(window);
     // A copy that did not reach the window is a failed present: the caller must not copy only
     // the next frame's changes over a window that never showed this one.
     result = CallResult(dc ? DD_OK : E_FAIL, "GetDC (present)");
@@ -85,7 +84,6 @@ HRESULT CopyToWindow(IDirectDrawSurface7& surface, HWND window,
       result = CallResult(rows > 0 ? DD_OK : E_FAIL, "SetDIBitsToDevice (present)");
       if (FAILED(result)) gdi_call = "SetDIBitsToDevice (present)";
     }
-    if (dc) ReleaseDC(window, dc);
   }
   surface.Unlock(nullptr);
   if (gdi_call) ThrowIfFailed(result, gdi_call);

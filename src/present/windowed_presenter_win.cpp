@@ -1,4 +1,5 @@
-// A window's presents: the wait for the refresh, then the copy of what changed by its route.
+// A window's presents: the copy of what changed by its route, at once (the loop has waited for
+// the refresh).
 #include "present/windowed_presenter_win.h"
 
 #include <ddraw.h>
@@ -34,7 +35,6 @@ void WindowedPresenter::Invalidate() {
 }
 
 void WindowedPresenter::Present(const FrameChanges& changes) {
-  WaitForRefresh();
   const velmora::Rect screen = window_.ScreenArea();
   if (velmora::IsEmpty(screen)) return;
   const velmora::Rect whole = device_.BackSurface().PictureRect();
@@ -54,7 +54,7 @@ bool WindowedPresenter::CopyParts(const std::vector<velmora::Rect>& parts,
                                   const velmora::Rect& screen) {
   if (through_gdi_) {
     const HRESULT result =
-        CopyToWindow(*device_.BackSurface().Interface(), window_.Handle(), parts);
+        CopyToWindow(*device_.BackSurface().Interface(), window_.DeviceContext(), parts);
     // A surface lost meanwhile is restored by the next frame, which copies the whole.
     if (result == DDERR_SURFACELOST) return false;
     if (result != S_FALSE) {

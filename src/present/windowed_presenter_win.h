@@ -1,5 +1,6 @@
-// A window's presents: once the display is due to refresh, the parts that changed since the last
-// copy while the screen still shows it, else the whole; through GDI or the primary surface.
+// A window's presents, made when the loop found the display refreshed: the parts that changed
+// since the last copy while the screen still shows it, else the whole; through GDI or the primary
+// surface.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class WindowedPresenter final : public Presenter {
   void Reset() override;
   void Invalidate() override;
   void InvalidateScreen() override { shown_at_.reset(); }
-  // At once: the copy waits.
+  // At once: the loop has waited.
   bool ReadyToDraw() override { return true; }
   // The parts in `changes` while the screen still shows the last copy, else the whole (a first
   // frame, the window painted over or moved, a copy that failed); stretched when the window and

@@ -103,6 +103,9 @@ class ClockDisplay final : public clock::FrameTarget, private clock::PictureLoad
   // just made among them), its flips stopped completing, or even a built-in picture cannot be
   // made: the display's failure.
   FrameReadiness NewFrame();
+  // Whether the loop found the display refreshed since its last frame: only then is it drawn
+  // (always, to a frame drawn outside the loop's pass). False while closed.
+  bool Due() const { return presenter_ && presenter_->Due(); }
   // Frames go on after a pause: what the screen shows is no longer known (it was out of sight),
   // so the next present copies the whole frame; and a wait for the refresh given up meanwhile is
   // tried again.

@@ -10,6 +10,7 @@
 #include "bitmap/image.h"
 #include "clock/display_scale.h"
 #include "clock/frame_composer.h"
+#include "clock/frame_rate.h"
 #include "present/delivery_options.h"
 #include "saver/clock_display_win.h"
 #include "settings/settings.h"
@@ -35,6 +36,8 @@ class SaverClock {
 
   ClockDisplay& Display() { return display_; }
   clock::ClockMotion& Motion() { return motion_; }
+  // Its own frames, at its own monitor's rate: the read-out and the motion's smoothing follow it.
+  clock::FrameRateCounter& FrameRate() { return frame_rate_; }
   const clock::DisplayScale& Scale() const { return display_.Scale(); }
 
   // Sets the clock up as at a start, on its display's size now (the window's while closed): full
@@ -55,6 +58,7 @@ class SaverClock {
  private:
   ClockDisplay display_;
   clock::ClockMotion motion_;
+  clock::FrameRateCounter frame_rate_;
 };
 
 }  // namespace velmora::saver

@@ -15,6 +15,7 @@ void SaverForm::MakeDisplay() {
   }
   // The clock's pictures are made at the first frame's start.
   State.frame_rate.Start(GetTickCount());
+  for (SaverClock* clock : Clocks()) clock->FrameRate().Start(GetTickCount());
   // Made while paused, the display waits for the pause to end before it draws.
   Follow(RunEvent::Opened);
 }

@@ -135,6 +135,7 @@ void SaverForm::FollowPause(bool was_paused) {
   // The pause is no frame rate; and whatever the screen shows now, the next present copies the
   // whole frame.
   State.frame_rate.Restart(GetTickCount());
+  for (SaverClock* clock : Clocks()) clock->FrameRate().Restart(GetTickCount());
   for (SaverClock* clock : Clocks()) clock->Display().Resume();
   // The notification may have been sent to the window inside the loop's wait, which then goes on
   // waiting for a posted message: this one, rather than the target timer's.

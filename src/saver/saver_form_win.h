@@ -21,13 +21,13 @@
 #include "pause/pause_reasons.h"
 #include "pause/pause_system_win.h"
 #include "present/delivery_options.h"
+#include "present/refresh_timer_win.h"
 #include "saver/display_recovery.h"
 #include "saver/monitor_clock_win.h"
 #include "saver/run_state.h"
 #include "saver/saver_clock_win.h"
 #include "saver/saver_state.h"
 #include "winui/form.h"
-#include "winui/idle_timer.h"
 #include "winui/timer.h"
 
 namespace velmora::saver {
@@ -46,7 +46,7 @@ class SaverForm : public winui::Form {
   // Components, in the order the form makes them.
   // The primary's clock, in the form's own window.
   std::unique_ptr<SaverClock> PrimaryClock;
-  winui::IdleTimer FrameTimer;
+  present::RefreshTimer FrameTimer;
   winui::Timer TargetTimer;
   monitors::SystemMonitorList SystemMonitors;
   // The monitors the clocks and covers are laid over: the system's, or a test's given before the

@@ -1,7 +1,9 @@
-// SaverForm: a frame of every clock, and the target's jumps.
+// SaverForm: a frame of each clock whose monitor refreshed, and the target's jumps.
 #include "saver/saver_form_win.h"
 
+#include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "base/time_of_day.h"
 #include "clock/frame_composer.h"
@@ -11,20 +13,26 @@ namespace velmora::saver {
 
 void SaverForm::FrameTimerTimer(int /*LagCount*/) {
   const uint32_t now_ms = GetTickCount();
-  State.frame_rate.Tick(now_ms);
   try {
     bool presented = false;
     std::exception_ptr numerals_failure;
-    for (SaverClock* clock : Clocks()) {
+    const std::vector<SaverClock*> clocks = Clocks();
+    for (SaverClock* clock : clocks) {
       ClockDisplay& display = clock->Display();
+      // Each clock at its own monitor's refresh: the others wait for theirs.
+      if (!display.Due()) continue;
+      // Each clock counts its own frames; the saver's rate is the primary's.
+      clock->FrameRate().Tick(now_ms);
+      if (clock == clocks.front()) State.frame_rate.Tick(now_ms);
       // Surfaces lost meanwhile are restored here, and the pictures made again in them; what
       // cannot be had turns its feature off.
       const FrameReadiness ready = display.NewFrame();
       if (!ready.draw) continue;
       TurnOff(ready.off, State.settings);
-      const clock::FrameResult frame =
-          clock::ComposeFrame(display, clock->Motion(), clock->Scale(),
-                              FrameFeaturesOf(State, now_ms), velmora::LocalTimeOfDay);
+      clock::FrameFeatures features = FrameFeaturesOf(State, now_ms);
+      features.frames_per_second = clock->FrameRate().FramesPerSecond();
+      const clock::FrameResult frame = clock::ComposeFrame(display, clock->Motion(), clock->Scale(),
+                                                           features, velmora::LocalTimeOfDay);
       presented = true;
       if (frame.numerals_failure) numerals_failure = frame.numerals_failure;
     }

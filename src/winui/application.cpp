@@ -51,6 +51,8 @@ void Application::Shutdown() {
   }
   main_form_ = nullptr;
   message_wait_ = nullptr;
+  loop_wait_ = nullptr;
+  active_.reset();
   terminated_ = false;
 }
 
@@ -83,11 +85,14 @@ bool Application::RunIdleHandlers() {
 }
 
 bool Application::Active() const {
+  if (active_) return *active_;
   DWORD process = 0;
   HWND foreground = GetForegroundWindow();
+  if (foreground) GetWindowThreadProcessId(foreground, &process);
+  // No foreground window: asked again next time, as no program's activation need say so.
   if (!foreground) return false;
-  GetWindowThreadProcessId(foreground, &process);
-  return process == GetCurrentProcessId();
+  active_ = process == GetCurrentProcessId();
+  return *active_;
 }
 
 bool Application::PreTranslate(MSG& msg) {
@@ -102,14 +107,32 @@ bool Application::PreTranslate(MSG& msg) {
 void Application::Run() {
   if (main_form_ && !terminated_) main_form_->Show();
   MSG msg;
+  // Whether a message may be waiting: each look for one costs a call to the system.
+  bool look = true;
   for (;;) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    bool took = false;
+    while (look && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) return;
-      if (PreTranslate(msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
+      if (!PreTranslate(msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      took = true;
+      // The loop's wait returns at once for a message still queued: no second look for one.
+      if (loop_wait_ && !terminated_) break;
     }
+    look = true;
     if (RunIdleHandlers()) continue;
+    if (loop_wait_) {
+      // A copy: the wait's frame may end the wait (the frame timer stopped inside it).
+      const LoopWait wait = loop_wait_;
+      if (const std::optional<bool> message = wait()) {
+        look = *message || terminated_;
+        continue;
+      }
+    }
+    // A look cut short may have left messages that WaitMessage would not wait for.
+    if (took) continue;
     if (message_wait_) {
       message_wait_();
     } else {

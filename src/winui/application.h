@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,18 @@ class Application {
   using MessageWait = std::function<void()>;
   void SetMessageWait(MessageWait wait) { message_wait_ = std::move(wait); }
 
-  // True while a window of this process is the foreground window.
+  // While set, the loop sleeps in this wait when it has no idle work (the frame timer's one wait
+  // for a message or a display's refresh, which then draws what is due): it returns whether a
+  // message may be waiting, so that the loop looks for messages only then; nothing when it has
+  // no wait now, and the loop waits for a message as it does without one. Reset by Shutdown.
+  using LoopWait = std::function<std::optional<bool>()>;
+  void SetLoopWait(LoopWait wait) { loop_wait_ = std::move(wait); }
+
+  // True while a window of this process is the foreground window. Asked of the system once, then
+  // again only after activation has moved between programs (WM_ACTIVATEAPP to one of this
+  // program's windows), as a frame timer asks at each frame.
   bool Active() const;
+  void ActivationChanged() { active_.reset(); }
 
   // The general error display: modal box, error icon, OK, the title as caption.
   void ShowException(const std::exception& error);
@@ -94,7 +105,9 @@ class Application {
   std::vector<IdleEntry> idle_handlers_;
   int next_idle_id_ = 1;
   MessageWait message_wait_;
+  LoopWait loop_wait_;
   bool terminated_ = false;
+  mutable std::optional<bool> active_;
 };
 
 }  // namespace velmora::winui

@@ -22,8 +22,10 @@ velmora::Rect ClientOf(HWND window) {
 }  // namespace
 
 DisplayWindow::DisplayWindow(HWND parent) {
+  // A device context of its own, kept with the window: each frame's copy takes it without the
+  // system making one (under Wine, a request to its server and a look for the X resources).
   RegisterWindowClassOnce(kDisplayWindowClassName, &WindowObject::WindowProc, nullptr,
-                          LoadCursorW(nullptr, IDC_ARROW));
+                          LoadCursorW(nullptr, IDC_ARROW), nullptr, CS_OWNDC);
   const velmora::Rect client = ClientOf(parent);
   if (!CreateWindowExW(0, kDisplayWindowClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
                        0, client.Width(), client.Height(), parent, nullptr,
@@ -33,6 +35,15 @@ DisplayWindow::DisplayWindow(HWND parent) {
 
 DisplayWindow::~DisplayWindow() {
   DestroyBoundWindow();
+}
+
+HDC DisplayWindow::DeviceContext() const {
+  if (dc_window_ != Handle()) {
+    dc_window_ = Handle();
+    // Own device contexts are not released: the window keeps its own until it goes.
+    dc_ = dc_window_ ? GetDC(dc_window_) : nullptr;
+  }
+  return dc_;
 }
 
 void DisplayWindow::FitParent() {

@@ -34,12 +34,19 @@ class DisplayWindow : public WindowObject {
   // Times the window was asked to paint: each time, the screen may have lost what was copied
   // onto it (another window lay over it).
   uint64_t PaintCount() const { return paints_; }
+  // The window's own device context (its class keeps one for each window), taken once and kept
+  // while the window lasts: a copy to the window needs no device context made for it. Null when
+  // the system gives none.
+  HDC DeviceContext() const;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   uint64_t paints_ = 0;
+  // The own device context, and the window it was taken for.
+  mutable HDC dc_ = nullptr;
+  mutable HWND dc_window_ = nullptr;
 };
 
 }  // namespace velmora::winui

@@ -6,12 +6,12 @@
 namespace velmora::winui {
 
 void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon, HCURSOR cursor,
-                             HBRUSH background) {
+                             HBRUSH background, UINT style) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class = {};
   window_class.cbSize = sizeof(window_class);
   if (GetClassInfoExW(instance, name, &window_class)) return;
-  window_class.style = CS_DBLCLKS;
+  window_class.style = CS_DBLCLKS | style;
   window_class.lpfnWndProc = procedure;
   window_class.hInstance = instance;
   window_class.hIcon = icon;

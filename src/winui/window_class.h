@@ -6,11 +6,13 @@
 
 namespace velmora::winui {
 
-// Registers the class `name` with double clicks on; a class already registered is left as it is.
+// Registers the class `name` with double clicks on, and `style` besides; a class already
+// registered is left as it is.
 // Every window class of this program's own layers goes through here, with WindowObject's
 // procedure. The preview's window is the one outside (PreviewWndProc says why).
 void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr,
-                             HCURSOR cursor = nullptr, HBRUSH background = nullptr);
+                             HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                             UINT style = 0);
 
 // For WM_SETCURSOR: over the client area the pointer is taken away, and true says the message
 // was handled; over the frame or anywhere else the system's own handling goes on.

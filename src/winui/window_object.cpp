@@ -44,6 +44,8 @@ LRESULT CALLBACK WindowObject::WindowProc(HWND hwnd, UINT message, WPARAM wparam
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     if (auto* object = static_cast<WindowObject*>(create->lpCreateParams)) object->Bind(hwnd);
   }
+  // Activation moves between this program and another: the application asks again.
+  if (message == WM_ACTIVATEAPP) Application::Instance().ActivationChanged();
   WindowObject* object = ObjectOf(hwnd);
   if (!object) return DefWindowProcW(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {

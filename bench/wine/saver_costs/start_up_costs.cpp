@@ -103,15 +103,15 @@ void SaverStartChild() {
   application.CreateForm<velmora::setup::SetupForm>();
   const double setup_form = SecondsSinceProcessStart();
   form->PrimaryClock->Display().SetFullScreen(false);
-  // The first windowed present looks up the display it waits for: after it, the next pass of the
-  // idle processing finds the display known.
-  application.AddIdleHandler([=] {
-    if (PacedBy(*form) == velmora::present::RefreshWaitKind::NotYet) return true;
+  // The first frame the loop's wait lets go is the first present: windowed, it copies at once.
+  const auto frame = form->FrameTimer.OnTimer;
+  form->FrameTimer.OnTimer = [=](int lag) {
+    frame(lag);
     std::printf("%.6f %.6f %.6f %.6f\n", SecondsSinceProcessStart(), started, saver_form,
                 setup_form);
     std::fflush(stdout);
     ExitProcess(0);
-  });
+  };
   application.Run();
   ExitProcess(1);
 }

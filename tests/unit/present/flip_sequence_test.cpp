@@ -1,7 +1,7 @@
 // Full-screen frames against a simulated display on a simulated clock, as hardware does it: a
-// flip completes only at the next vertical blank, and the back buffer is busy until then. One
-// frame a refresh, no look at the flip that is not preceded by a sleep, and a flip that never
-// completes holds no frame longer than a bounded time.
+// flip completes only at the next vertical blank, and the back buffer is busy until then. The
+// loop sleeps until each refresh; one frame a refresh, no look at the flip that is not preceded by
+// a sleep, and a flip that never completes holds no frame longer than a bounded time.
 #include "present/flip_sequence.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ constexpr Nanoseconds kDrawTime = milliseconds(2);
 // How long after drawing a display that refuses flips right after drawing keeps refusing them.
 constexpr Nanoseconds kBlitTime = milliseconds(1);
 
-// How the program's refresh wait goes on the display.
+// How the loop's wait for the refresh goes on the display.
 enum class WaitKind {
   Timer,          // a timer on the grid of the rate the mode reports
   VerticalBlank,  // the system's wait, which returns at the display's next vertical blank
@@ -63,8 +63,8 @@ class SimulatedDisplay final : public FlipChain {
         refresh_(Nanoseconds(seconds(1)) / setup.actual_hertz),
         grid_(ModeRefreshPeriod(setup.mode_hertz, 0)) {}
 
-  // FlipChain
-  void WaitForRefresh() override {
+  // The loop's wait before each frame.
+  void WaitForRefresh() {
     ++waits_;
     Nanoseconds sleep{0};
     if (setup_.wait == WaitKind::Timer) {
@@ -95,6 +95,7 @@ class SimulatedDisplay final : public FlipChain {
     Settle();
     return true;
   }
+  // FlipChain
   Nanoseconds Now() override { return now_; }
 
   // Draws a frame on the back buffer. Drawing while a flip is pending is what DirectDraw's own
@@ -150,12 +151,14 @@ struct FrameCounts {
   Nanoseconds first_stall{-1};  // on the simulated clock
 };
 
-// Runs frames back to back, as the frame timer does, for `duration` of the simulated clock.
+// Runs frames as the loop does, each after its wait for the refresh, for `duration` of the
+// simulated clock.
 FrameCounts RunFrames(SimulatedDisplay& display, FlipSequence& sequence, Nanoseconds duration) {
   FrameCounts counts;
   const Nanoseconds end = display.now_ + duration;
   while (display.now_ < end) {
     const Nanoseconds start = display.now_;
+    display.WaitForRefresh();
     const FlipSequence::Ready ready = sequence.BeforeDrawing(display);
     counts.longest_wait = std::max(counts.longest_wait, display.now_ - start);
     switch (ready) {
@@ -218,13 +221,12 @@ TEST(FlipSequence, OneFrameARefreshWithoutABusyWait) {
     EXPECT_EQ(display.spun_, Nanoseconds{0}) << "drew on a busy back buffer";
     EXPECT_EQ(display.polls_without_sleep_, 0) << "looked at a pending flip without sleeping";
     EXPECT_EQ(counts.stalled, 0);
-    EXPECT_LE(counts.longest_wait, kLongestRefreshPeriod * kFlipStatusPolls);
+    EXPECT_LE(counts.longest_wait, kLongestRefreshPeriod);
   }
 }
 
-// The display stops completing flips: each frame waits a bounded time, sleeping between looks,
-// and is dropped; a second after the flip was asked the display is failing. Whatever rate the
-// mode reports.
+// The display stops completing flips: each frame looks once after its refresh and is dropped; a
+// second after the flip was asked the display is failing. Whatever rate the mode reports.
 TEST(FlipSequence, AFlipThatNeverCompletesIsBoundedThenGivenUp) {
   std::vector<DisplaySetup> setups = {
       MakeSetup(60, 60, WaitKind::Timer),         MakeSetup(60, 0, WaitKind::Timer),
@@ -242,13 +244,12 @@ TEST(FlipSequence, AFlipThatNeverCompletesIsBoundedThenGivenUp) {
     EXPECT_EQ(display.polls_without_sleep_, 0);
     EXPECT_GT(counts.dropped, 0);
     EXPECT_EQ(counts.stalled, 1) << "given up once in the two seconds";
-    EXPECT_LE(counts.longest_wait, kLongestRefreshPeriod * kFlipStatusPolls);
+    EXPECT_LE(counts.longest_wait, kLongestRefreshPeriod);
     // The last flip was asked when the last frame was drawn, one refresh or so after the start.
     const Nanoseconds asked = milliseconds(5) + setup.completed_flips_before_stall.value() *
                                                     (Nanoseconds(seconds(1)) / setup.actual_hertz);
     EXPECT_GE(counts.first_stall - asked, kStalledFlip - milliseconds(20));
-    EXPECT_LE(counts.first_stall - asked,
-              kStalledFlip + kLongestRefreshPeriod * kFlipStatusPolls + milliseconds(20));
+    EXPECT_LE(counts.first_stall - asked, kStalledFlip + kLongestRefreshPeriod + milliseconds(20));
   }
 }
 
@@ -256,7 +257,6 @@ TEST(FlipSequence, AFlipThatNeverCompletesIsBoundedThenGivenUp) {
 // frame draws, at most kFlipAttempts times in all; the first goes as soon as the frame is drawn.
 TEST(FlipSequence, ABusyFlipIsAskedAgainOnlyAfterTheNextRefresh) {
   struct Script final : FlipChain {
-    void WaitForRefresh() override { steps += 'W'; }
     bool FlipDone() override {
       steps += 'S';
       return true;
@@ -272,17 +272,17 @@ TEST(FlipSequence, ABusyFlipIsAskedAgainOnlyAfterTheNextRefresh) {
   };
   struct Case {
     int busy_flips;  // the display refuses this many flips before it accepts one
-    // W: a wait for the refresh, F: a flip asked, S: a look at the flip's status; "|" parts the
-    // present from the next frame's wait before it draws.
+    // W: the loop's wait for the refresh, F: a flip asked, S: a look at the flip's status; "|"
+    // parts the present and the refreshes after it.
     std::string steps;
     bool flipped_at_once;
   };
   const std::vector<Case> cases = {
       {0, "F|WS", true},
       {1, "F|WFS", false},
-      {kFlipAttempts - 1, "F|WFWFS", false},
-      {kFlipAttempts, "F|WFWFS", false},  // dropped after the third: the next frame draws over it
-      {1000, "F|WFWFS", false},
+      {kFlipAttempts - 1, "F|WF|WFS", false},
+      {kFlipAttempts, "F|WF|WFS", false},  // dropped after the third: the next frame draws over it
+      {1000, "F|WF|WFS", false},
   };
   static_assert(kFlipAttempts == 3, "the steps above spell three attempts");
   for (const Case& c : cases) {
@@ -290,8 +290,12 @@ TEST(FlipSequence, ABusyFlipIsAskedAgainOnlyAfterTheNextRefresh) {
     script.busy_flips = c.busy_flips;
     FlipSequence sequence;
     EXPECT_EQ(sequence.Present(script), c.flipped_at_once) << c.busy_flips << " busy";
-    script.steps += '|';
-    EXPECT_EQ(sequence.BeforeDrawing(script), FlipSequence::Ready::Draw) << c.busy_flips;
+    FlipSequence::Ready ready = FlipSequence::Ready::Dropped;
+    for (int refresh = 0; refresh < 5 && ready == FlipSequence::Ready::Dropped; ++refresh) {
+      script.steps += "|W";
+      ready = sequence.BeforeDrawing(script);
+    }
+    EXPECT_EQ(ready, FlipSequence::Ready::Draw) << c.busy_flips;
     EXPECT_EQ(script.steps, c.steps) << c.busy_flips << " busy";
   }
 }

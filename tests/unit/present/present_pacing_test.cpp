@@ -284,5 +284,36 @@ TEST(PresentPacing, JudgeVerdictAgainstAWaitIsFinal) {
   EXPECT_FALSE(judge.Trusted());
 }
 
+// The loop's timeout alone where it wakes on time; the high-resolution timer beside it once it
+// proves late, as a coarse system tick makes it, and for good.
+TEST(PresentPacing, TimeoutJudgeCallsForTheTimerOnlyWhenTimeoutsWakeLate) {
+  struct Case {
+    const char* name;
+    std::vector<Nanoseconds> lateness;  // of each wake after its deadline
+    bool needs_timer;
+  };
+  const Nanoseconds tick{15'625'000};  // Windows' default tick
+  const std::vector<Case> cases = {
+      {"on time, a millisecond's grain", std::vector<Nanoseconds>(100, microseconds(1900)), false},
+      {"late now and then, as on a loaded machine",
+       {milliseconds(6), milliseconds(1), milliseconds(7), milliseconds(8), microseconds(500),
+        milliseconds(9)},
+       false},
+      {"the system's coarse tick", {tick / 2, tick / 3, tick * 2 / 3}, true},
+      {"late three times running, then on time for good",
+       {milliseconds(5), milliseconds(5), milliseconds(5), microseconds(100), microseconds(100)},
+       true},
+  };
+  for (const Case& c : cases) {
+    TimeoutJudge judge;
+    Nanoseconds until{hours(1)};
+    for (const Nanoseconds late : c.lateness) {
+      until += k60Hz;
+      judge.Record(until, until + late);
+    }
+    EXPECT_EQ(judge.NeedsTimer(), c.needs_timer) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::present

@@ -1,7 +1,7 @@
-// The system's wait for the refresh on a thread of its own: a present is answered by a refresh
-// that came after it asked, goes on when the system wait is stuck, never asks a stuck or quick
-// one again until a restart after a pause gives the stuck one another chance, and teardown
-// leaves a stuck waiter to end on its own. The system wait here is a
+// The system's wait for the refresh on a thread of its own: an asking is answered by a refresh
+// that came after it, and wakes the asker; the asker goes on when the system wait is stuck, never
+// asks a stuck or quick one again until a restart after a pause gives the stuck one another
+// chance, and teardown leaves a stuck waiter to end on its own. The system wait here is a
 // fake that blocks until the test lets it go, so every check is an ordering, never a duration;
 // a wait that never ends shows as the test's timeout.
 #include "present/refresh_waiter.h"
@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace velmora::present {
@@ -28,6 +30,40 @@ constexpr Nanoseconds k60Hz{16'666'666};
 // Long enough that only a present that is never answered reaches it.
 constexpr Nanoseconds kNoTimeout{hours(1)};
 
+// The waiters' word that they have answered, as the loop's shared signal has it.
+struct Answers {
+  std::mutex mutex;
+  std::condition_variable changed;
+  uint64_t count = 0;
+
+  void Notify() {
+    std::lock_guard lock(mutex);
+    ++count;
+    changed.notify_all();
+  }
+};
+Answers answers;
+
+// The loop's side: asks, then sleeps until the waiter's word brings an answer or `timeout`
+// passes, when it gives the wait up.
+Outcome AskAndWait(RefreshWaiter& waiter, Nanoseconds timeout) {
+  waiter.Ask();
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    uint64_t seen;
+    {
+      std::lock_guard lock(answers.mutex);
+      seen = answers.count;
+    }
+    if (const std::optional<Outcome> answer = waiter.Answer()) return *answer;
+    std::unique_lock lock(answers.mutex);
+    if (!answers.changed.wait_until(lock, until, [&] { return answers.count != seen; })) {
+      waiter.GiveUp();
+      return Outcome::TimedOut;
+    }
+  }
+}
+
 // A system wait and the pacing clock, as the test would have them. Each call takes `inside` on
 // the fake clock; a held call blocks until the test releases it.
 class FakeSystem : public std::enable_shared_from_this<FakeSystem> {
@@ -39,7 +75,7 @@ class FakeSystem : public std::enable_shared_from_this<FakeSystem> {
   // A waiter on this fake. What the waiter holds keeps the fake alive, and shows when the
   // waiter has let go of it (LetGo).
   std::unique_ptr<RefreshWaiter> MakeWaiter(Nanoseconds period = k60Hz) {
-    return std::make_unique<RefreshWaiter>(period, SystemWait(), Clock());
+    return std::make_unique<RefreshWaiter>(period, SystemWait(), Clock(), [] { answers.Notify(); });
   }
   RefreshWaiter::SystemWait SystemWait() {
     auto self = shared_from_this();
@@ -117,8 +153,7 @@ TEST(RefreshWaiter, EachPresentIsAnsweredByARefreshAfterItAsked) {
   auto waiter = fake->MakeWaiter();
   for (int present = 1; present <= 3; ++present) {
     fake->Advance(microseconds(1700));  // the frame's drawing
-    auto answer =
-        std::async(std::launch::async, [&] { return waiter->WaitForRefresh(kNoTimeout); });
+    auto answer = std::async(std::launch::async, [&] { return AskAndWait(*waiter, kNoTimeout); });
     fake->WaitUntilCalled(present);
     EXPECT_EQ(answer.wait_for(Nanoseconds{0}), std::future_status::timeout)
         << "present " << present << " answered before the display refreshed";
@@ -172,7 +207,7 @@ TEST(RefreshWaiter, TheSystemWaitIsJudgedByTheClockAndGivenUpForGood) {
     std::vector<Outcome> outcomes;
     for (size_t i = 0; i < c.outcomes.size(); ++i) {
       fake->Advance(c.frame);
-      outcomes.push_back(waiter->WaitForRefresh(kNoTimeout));
+      outcomes.push_back(AskAndWait(*waiter, kNoTimeout));
     }
     EXPECT_EQ(outcomes, c.outcomes) << c.name;
     EXPECT_EQ(fake->Calls(), c.calls) << c.name;
@@ -190,17 +225,17 @@ TEST(RefreshWaiter, APresentGoesOnWhileTheSystemWaitIsStuck) {
   auto fake = std::make_shared<FakeSystem>();
   fake->hold = true;
   auto waiter = fake->MakeWaiter();
-  EXPECT_EQ(waiter->WaitForRefresh(kRefreshWaitLimit), Outcome::TimedOut);
+  EXPECT_EQ(AskAndWait(*waiter, kRefreshWaitLimit), Outcome::TimedOut);
   EXPECT_EQ(fake->Returned(), 0) << "answered before the system wait returned";
   EXPECT_FALSE(waiter->Trusted());
   // Later presents pace by the timer at once, without asking the stuck wait again.
-  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Untrusted);
+  EXPECT_EQ(AskAndWait(*waiter, kNoTimeout), Outcome::Untrusted);
   EXPECT_LE(fake->Calls(), 1);
   // When the system lets it go at last, the waiter ends, though its display is still there.
   fake->Release(2);
   fake->WaitUntilLetGo();
   EXPECT_LE(fake->Calls(), 1);
-  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Untrusted);
+  EXPECT_EQ(AskAndWait(*waiter, kNoTimeout), Outcome::Untrusted);
 }
 
 // The display went to sleep while a present waited: the wait timed out, and the system's wait
@@ -210,7 +245,7 @@ TEST(RefreshWaiter, AWaitThatTimedOutGetsAnotherChanceAfterAPause) {
   auto asleep = std::make_shared<FakeSystem>();
   asleep->hold = true;
   auto waiter = asleep->MakeWaiter();
-  ASSERT_EQ(waiter->WaitForRefresh(milliseconds(50)), Outcome::TimedOut);
+  ASSERT_EQ(AskAndWait(*waiter, milliseconds(50)), Outcome::TimedOut);
 
   auto awake = std::make_shared<FakeSystem>();
   awake->inside = milliseconds(15);
@@ -218,14 +253,14 @@ TEST(RefreshWaiter, AWaitThatTimedOutGetsAnotherChanceAfterAPause) {
   EXPECT_TRUE(waiter->Trusted());
   for (int present = 1; present <= 3; ++present) {
     awake->Advance(k60Hz - milliseconds(15));
-    EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed) << present;
+    EXPECT_EQ(AskAndWait(*waiter, kNoTimeout), Outcome::Refreshed) << present;
   }
   EXPECT_EQ(awake->Calls(), 3);
 
   asleep->Release();
   asleep->WaitUntilLetGo();
   awake->Advance(k60Hz - milliseconds(15));
-  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed);
+  EXPECT_EQ(AskAndWait(*waiter, kNoTimeout), Outcome::Refreshed);
   EXPECT_EQ(awake->Calls(), 4);
   waiter.reset();
   awake->WaitUntilLetGo();
@@ -238,18 +273,18 @@ TEST(RefreshWaiter, ARestartLeavesAWorkingOrAQuickWaitAsItIs) {
   working->inside = milliseconds(15);
   auto waiter = working->MakeWaiter();
   auto unused = std::make_shared<FakeSystem>();
-  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed);
+  EXPECT_EQ(AskAndWait(*waiter, kNoTimeout), Outcome::Refreshed);
   EXPECT_TRUE(waiter->Restart(unused->SystemWait(), unused->Clock()));
   working->Advance(k60Hz - milliseconds(15));
-  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Refreshed);
+  EXPECT_EQ(AskAndWait(*waiter, kNoTimeout), Outcome::Refreshed);
   EXPECT_EQ(working->Calls(), 2);
 
   auto quick = std::make_shared<FakeSystem>();
   quick->inside = microseconds(20);
   waiter = quick->MakeWaiter();
-  while (waiter->WaitForRefresh(kNoTimeout) != Outcome::Untrusted) quick->Advance(milliseconds(1));
+  while (AskAndWait(*waiter, kNoTimeout) != Outcome::Untrusted) quick->Advance(milliseconds(1));
   EXPECT_FALSE(waiter->Restart(unused->SystemWait(), unused->Clock()));
-  EXPECT_EQ(waiter->WaitForRefresh(kNoTimeout), Outcome::Untrusted);
+  EXPECT_EQ(AskAndWait(*waiter, kNoTimeout), Outcome::Untrusted);
   EXPECT_EQ(unused->Calls(), 0);
   waiter.reset();
   unused->WaitUntilLetGo();
@@ -261,7 +296,7 @@ TEST(RefreshWaiter, TeardownLeavesAStuckWaiterToEndOnItsOwn) {
   auto waiter = fake->MakeWaiter();
   // Long enough that the waiter is almost surely in the system call by then; the checks
   // hold either way.
-  EXPECT_EQ(waiter->WaitForRefresh(milliseconds(200)), Outcome::TimedOut);
+  EXPECT_EQ(AskAndWait(*waiter, milliseconds(200)), Outcome::TimedOut);
   const bool in_call = fake->Calls() == 1;
   waiter.reset();
   if (in_call) {

@@ -376,9 +376,9 @@ TEST_F(PainterTest, GivesItsPresenterWhatEachFrameChanged) {
   painter.InvalidateDeviceObjects();
 }
 
-// Full screen, a flip the display never completes: before the next frame draws, each frame waits
-// for it a bounded time, sleeping in refresh waits between looks at it, and is dropped; once the
-// flip has been pending for a second the display is failing. The flip itself goes as soon as the
+// Full screen, a flip the display never completes: each frame, at its refresh (the loop's one
+// wait), looks at it once, without waiting, and is dropped; once the flip has been pending for a
+// second the display is failing. The flip itself goes as soon as the
 // frame is drawn, with no wait before it.
 TEST(FullScreenPresent, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) {
   using velmora::present::Nanoseconds;
@@ -409,6 +409,13 @@ TEST(FullScreenPresent, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) {
   int dropped = 0;
   std::string failure;
   while (velmora::present::PacingClock() - start < std::chrono::seconds(5)) {
+    // The loop's one wait, until the display is due to refresh.
+    bool due = false;
+    if (velmora::present::FramePacing::Instance().Pass([&] { due = presenter->Due(); })) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    if (!due) continue;
     const Nanoseconds frame = velmora::present::PacingClock();
     try {
       EXPECT_FALSE(presenter->ReadyToDraw());
@@ -426,17 +433,13 @@ TEST(FullScreenPresent, AFlipThatNeverCompletesDropsFramesThenFailsTheDisplay) {
   display.Finalize();
 
   EXPECT_NE(failure.find("GetFlipStatus failed"), std::string::npos) << failure;
-  EXPECT_GE(pending, velmora::present::kStalledFlip - velmora::present::kLongestRefreshPeriod *
-                                                          velmora::present::kFlipStatusPolls);
+  EXPECT_GE(pending, velmora::present::kStalledFlip - velmora::present::kLongestRefreshPeriod);
   EXPECT_GT(dropped, 0);
-  // Bounded: a few refresh waits, and a loaded machine's lateness in waking, a frame.
-  EXPECT_LT(longest_frame,
-            velmora::present::kLongestRefreshPeriod * velmora::present::kFlipStatusPolls +
-                std::chrono::milliseconds(250));
-  // Sleeping: looks at the flip a refresh apart, never thousands of times a second.
+  // Bounded: no wait in the frame itself, only a loaded machine's lateness.
+  EXPECT_LT(longest_frame, std::chrono::milliseconds(250));
+  // Sleeping: one look at the flip a refresh, never thousands of times a second.
   const auto looks = static_cast<size_t>(std::count(calls.begin(), calls.end(), "GetFlipStatus"));
-  EXPECT_GE(looks, static_cast<size_t>(dropped + 1));
-  EXPECT_LE(looks, static_cast<size_t>(dropped + 1) * velmora::present::kFlipStatusPolls);
+  EXPECT_EQ(looks, static_cast<size_t>(dropped + 1));
   EXPECT_LE(looks, static_cast<size_t>(pending / std::chrono::milliseconds(1)));
 }
 
