@@ -8,6 +8,10 @@
 
 namespace velmora::present {
 
+size_t LoopTimer::LiveCount() {
+  return RunningLoopTimers();
+}
+
 LoopTimer::~LoopTimer() {
   enabled_ = false;
   Update();

@@ -4,6 +4,7 @@
 // since the last pass. Interval 0 never fires; enabled again, it counts from then.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -29,6 +30,9 @@ class LoopTimer {
   // For the loop's wait: the next deadline, seen at `now`, and whether it came due by `now`.
   std::optional<Nanoseconds> Next(Nanoseconds now) { return deadline_.Next(now); }
   bool Take(Nanoseconds now) { return deadline_.Take(now); }
+
+  // For tests: loop timers running in the whole process.
+  static size_t LiveCount();
 
  private:
   void Update();

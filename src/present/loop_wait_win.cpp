@@ -76,4 +76,8 @@ void LoopTimerRuns(LoopTimer* timer, bool runs) {
   Update();
 }
 
+size_t RunningLoopTimers() {
+  return RunningTimers().size();
+}
+
 }  // namespace velmora::present

@@ -4,6 +4,8 @@
 // deadline; then the timers due, then the frame.
 #pragma once
 
+#include <cstddef>
+
 namespace velmora::present {
 
 class RefreshTimer;
@@ -14,5 +16,6 @@ void DriveFrames(RefreshTimer* timer);
 RefreshTimer* DrivingFrameTimer();
 // Whether `timer`'s deadlines are served from now.
 void LoopTimerRuns(LoopTimer* timer, bool runs);
+size_t RunningLoopTimers();
 
 }  // namespace velmora::present
