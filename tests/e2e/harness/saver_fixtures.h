@@ -116,12 +116,17 @@ inline void ExpectEndedByInput(const e2e::Process& saver, bool closes) {
 // first move only sets that point. Wine tells a new window where the pointer rests only when
 // the window reads its X events, which may be after a test's move, and moves queued back to
 // back merge into one. So a one-pixel nudge across the move comes first, then a key that types
-// nothing (Shift) keeps the two moves apart in the queue, then the move itself. Needs the
+// nothing (Shift) keeps the two moves apart in the queue, then the move itself. Between the two,
+// the saver is given the time to read the nudge's X events: Wine's X11 driver echoes a warp's
+// position when its process reads them, and a saver asleep until its next frame may read them
+// only after the move is queued, whose place the echo (a move back to the nudge) then takes and
+// undoes (see docs/testing.md). Needs the
 // saver to have the keyboard (WaitForSaverWindow). `move` places the pointer: on the primary
 // screen, or anywhere on the desk with e2e::MoveMouseOnDesktop.
 inline void MoveFromRest(POINT rest, int x, int y, void (*move)(int, int) = e2e::MoveMouseTo) {
   const bool across_is_vertical = x != rest.x;
   move(rest.x + (across_is_vertical ? 0 : 1), rest.y + (across_is_vertical ? 1 : 0));
+  Sleep(250);
   e2e::PressKey(VK_SHIFT);
   move(x, y);
 }
