@@ -161,10 +161,22 @@ bool FrameSchedule::BySource(Key clock) const {
   return entry != clocks_.end() && !entry->second.unpaced && !ByTimer(entry->second);
 }
 
-bool FramePass(FrameSchedule& schedule, FrameLoopSystem& system,
-               const std::function<void()>& frame) {
-  const bool message = system.Wait(schedule.Prepare(system.Now()));
-  if (!schedule.Collect(system.Now()).empty() && frame) frame();
+bool FramePass(FrameSchedule& schedule, FrameLoopSystem& system, const std::function<void()>& frame,
+               const LoopDeadlines& deadlines) {
+  std::optional<Nanoseconds> until = schedule.Prepare(system.Now());
+  // A timer due between two refreshes is shown by the next frame anyway: waking for it would be
+  // one more wait for nothing.
+  if (!until) until = deadlines.next;
+  const bool message = system.Wait(until);
+  const Nanoseconds now = system.Now();
+  if (deadlines.take) deadlines.take(now);
+  if (!schedule.Collect(now).empty() && frame) frame();
+  return message;
+}
+
+bool DeadlinePass(FrameLoopSystem& system, const LoopDeadlines& deadlines) {
+  const bool message = system.Wait(deadlines.next);
+  if (deadlines.take) deadlines.take(system.Now());
   return message;
 }
 

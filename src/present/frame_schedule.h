@@ -120,9 +120,22 @@ class FrameLoopSystem {
   virtual bool Wait(std::optional<Nanoseconds> until) = 0;
 };
 
-// One pass of the loop: the one wait, then `frame` once when clocks are due (Due tells which).
-// True when a message ended the wait.
-bool FramePass(FrameSchedule& schedule, FrameLoopSystem& system,
-               const std::function<void()>& frame);
+// The loop's own timers beside its frames (the target's jumps): served by the same one wait, with
+// no timer of the system's.
+struct LoopDeadlines {
+  // The earliest deadline of the timers that run; nothing when none does.
+  std::optional<Nanoseconds> next;
+  // After the wait, before any frame: runs the timers due at the time given, each once.
+  std::function<void(Nanoseconds)> take;
+};
+
+// One pass of the loop: the one wait, then the loop's timers that came due, then `frame` once
+// when clocks are due (Due tells which). While clocks are paced their refreshes wake the loop, and
+// each pass looks whether a timer came due; only with no refresh to wait for does a timer's
+// deadline end the wait. True when a message may be waiting.
+bool FramePass(FrameSchedule& schedule, FrameLoopSystem& system, const std::function<void()>& frame,
+               const LoopDeadlines& deadlines = {});
+// The same with no frames running: the wait ends for a message or the timers' next deadline.
+bool DeadlinePass(FrameLoopSystem& system, const LoopDeadlines& deadlines);
 
 }  // namespace velmora::present

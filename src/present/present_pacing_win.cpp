@@ -217,17 +217,21 @@ RefreshWaitKind FramePacing::Kind(const void* clock) const {
   return schedule_.BySource(clock) ? kind->second : RefreshWaitKind::Timer;
 }
 
-bool FramePacing::Pass(const std::function<void()>& frame) {
-  return FramePass(schedule_, *this, [this, &frame] {
-    in_pass_ = true;
-    try {
-      frame();
-    } catch (...) {
-      in_pass_ = false;
-      throw;
-    }
-    in_pass_ = false;
-  });
+bool FramePacing::Pass(const std::function<void()>& frame, const LoopDeadlines& deadlines) {
+  if (!frame) return DeadlinePass(*this, deadlines);
+  return FramePass(
+      schedule_, *this,
+      [this, &frame] {
+        in_pass_ = true;
+        try {
+          frame();
+        } catch (...) {
+          in_pass_ = false;
+          throw;
+        }
+        in_pass_ = false;
+      },
+      deadlines);
 }
 
 Nanoseconds FramePacing::Now() {

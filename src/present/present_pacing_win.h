@@ -54,9 +54,10 @@ class FramePacing final : private FrameLoopSystem {
   // wait given up because it held the loop (a display asleep) is tried again.
   void Restart() { schedule_.Restart(); }
 
-  // One pass of the loop: the one wait, then `frame` when clocks are due. True when a message
-  // may be waiting.
-  bool Pass(const std::function<void()>& frame);
+  // One pass of the loop: the one wait, then the loop's timers that came due, then `frame` when
+  // clocks are due; with no `frame`, the wait is for a message or the timers alone. True when a
+  // message may be waiting.
+  bool Pass(const std::function<void()>& frame, const LoopDeadlines& deadlines = {});
 
  private:
   class SystemSource;

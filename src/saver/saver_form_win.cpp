@@ -138,7 +138,7 @@ void SaverForm::FollowPause(bool was_paused) {
   for (SaverClock* clock : Clocks()) clock->FrameRate().Restart(GetTickCount());
   for (SaverClock* clock : Clocks()) clock->Display().Resume();
   // The notification may have been sent to the window inside the loop's wait, which then goes on
-  // waiting for a posted message: this one, rather than the target timer's.
+  // waiting for a posted message: this one, as no timer of the frames' or the target's posts any.
   PostMessageW(Handle(), kPauseEndedMessage, 0, 0);
 }
 

@@ -21,6 +21,7 @@
 #include "pause/pause_reasons.h"
 #include "pause/pause_system_win.h"
 #include "present/delivery_options.h"
+#include "present/loop_timer_win.h"
 #include "present/refresh_timer_win.h"
 #include "saver/display_recovery.h"
 #include "saver/monitor_clock_win.h"
@@ -47,7 +48,8 @@ class SaverForm : public winui::Form {
   // The primary's clock, in the form's own window.
   std::unique_ptr<SaverClock> PrimaryClock;
   present::RefreshTimer FrameTimer;
-  winui::Timer TargetTimer;
+  // The target's jumps, served by the frames' own wait: no timer message wakes the loop for them.
+  present::LoopTimer TargetTimer;
   monitors::SystemMonitorList SystemMonitors;
   // The monitors the clocks and covers are laid over: the system's, or a test's given before the
   // form is shown.

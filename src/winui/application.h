@@ -55,10 +55,11 @@ class Application {
   using MessageWait = std::function<void()>;
   void SetMessageWait(MessageWait wait) { message_wait_ = std::move(wait); }
 
-  // While set, the loop sleeps in this wait when it has no idle work (the frame timer's one wait
-  // for a message or a display's refresh, which then draws what is due): it returns whether a
-  // message may be waiting, so that the loop looks for messages only then; nothing when it has
-  // no wait now, and the loop waits for a message as it does without one. Reset by Shutdown.
+  // While set, the loop sleeps in this wait when it has no idle work (the one wait for a message,
+  // a display's refresh or a loop timer's deadline, which then runs the timers due and draws what
+  // is due): it returns whether a message may be waiting, so that the loop looks for messages only
+  // then; nothing when it has no wait now, and the loop waits for a message as it does without
+  // one. Reset by Shutdown.
   using LoopWait = std::function<std::optional<bool>()>;
   void SetLoopWait(LoopWait wait) { loop_wait_ = std::move(wait); }
 

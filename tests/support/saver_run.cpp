@@ -1,9 +1,12 @@
 // The saver's run of frames on one monitor, its two timers simulated.
 #include "support/saver_run.h"
 
+#include <chrono>
+
 #include "bitmap/bitmap_file.h"
 #include "bitmap/picture_limit.h"
 #include "clock/builtin_pictures.h"
+#include "present/periodic_deadline.h"
 #include "saver/saver_options.h"
 #include "saver/unavailable_features.h"
 
@@ -44,16 +47,16 @@ void RunSaverFrames(const SaverRun& run, int frames, const FrameVisit& visit) {
   velmora::clock::ClockMotion clock =
       velmora::saver::StartingMotion(state.settings, 0, run.width, run.height, scale);
   state.frame_rate.Start(0);
-  const int64_t interval = velmora::saver::TargetTimerInterval(run.settings.DelayMs);
-  int64_t next_jump = interval;
+  // The saver's own schedule of the jumps: due every `delay` ms, taken once at the frame that
+  // finds it due however often it came due.
+  velmora::present::PeriodicDeadline target_timer;
+  target_timer.Start(
+      std::chrono::milliseconds(velmora::saver::TargetTimerInterval(run.settings.DelayMs)),
+      velmora::present::Nanoseconds{0});
   for (int frame = 0; frame < frames; ++frame) {
     const int64_t now_ms = int64_t{frame} * 1000 / run.frames_per_second;
-    // A timer that came due since the last frame fires once, however often it came due: the
-    // system holds one timer message, not one per period.
-    if (interval > 0 && next_jump <= now_ms) {
+    if (target_timer.Take(std::chrono::milliseconds(now_ms)))
       velmora::clock::JumpWanderingTarget(clock.model, clock.wander, run.width, run.height);
-      next_jump += (now_ms - next_jump) / interval * interval + interval;
-    }
     state.frame_rate.Tick(static_cast<uint32_t>(now_ms));
     const int64_t seconds = (run.start_second + now_ms / 1000) % 86400;
     const velmora::TimeOfDay time{static_cast<int>(seconds / 3600),

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "present/periodic_deadline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -323,6 +325,97 @@ TEST(FrameSchedule, EachClockAtItsOwnMonitorsRateWithOneWait) {
     if (compositor) {
       // The compositor's wait once a refresh for all its clocks.
       EXPECT_NEAR(compositor->askings, ExpectedHertz(c, 0) * 4, ExpectedHertz(c, 0) * 4 * 0.05);
+    }
+  }
+}
+
+// A loop timer (the target's jumps) served by the same wait: with clocks paced, it is looked at in
+// each pass and wakes no wait of its own, so the loop passes as often as without it; with no
+// frames it alone ends the wait. Either way it comes due every period, once however often it came
+// due, at most one pass late.
+TEST(FrameSchedule, ALoopTimerWakesNoWaitOfItsOwn) {
+  const struct {
+    std::string name;
+    std::vector<Monitor> monitors;  // none: no frames run
+    int64_t period_ms;
+  } cases[] = {
+      {"Wine's timers at 60, 200 ms",
+       {{60, 60, Nanoseconds{0}, Wait::Timer}, {60, 60, kHalf, Wait::Quick}},
+       200},
+      {"vertical blanks at 60 and 75, 200 ms",
+       {{60, 60, Nanoseconds{0}, Wait::VerticalBlank}, {75, 75, kHalf, Wait::VerticalBlank}},
+       200},
+      {"timers at 60, 10 ms: once a frame", {{60, 60, Nanoseconds{0}, Wait::Timer}}, 10},
+      {"timers at 60, 9999 ms", {{60, 60, Nanoseconds{0}, Wait::Timer}}, 9999},
+      {"no frames, 200 ms", {}, 200},
+      {"no frames, 10 ms", {}, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Nanoseconds period = milliseconds(c.period_ms);
+    const auto run = [&](bool with_timer, std::vector<Nanoseconds>& takes) {
+      World world;
+      FrameSchedule schedule;
+      std::vector<int> keys(c.monitors.size());
+      for (size_t i = 0; i < c.monitors.size(); ++i) {
+        const Monitor& monitor = c.monitors[i];
+        const Nanoseconds refresh = RefreshPeriod(monitor.reported);
+        std::shared_ptr<SimulatedSource> source;
+        if (monitor.wait != Wait::Timer) {
+          source = std::make_shared<SimulatedSource>(
+              world, Display{1e9 / monitor.hertz, monitor.phase}, monitor.wait, refresh);
+          world.sources.push_back(source);
+        }
+        schedule.Add(&keys[i], refresh, source);
+      }
+      PeriodicDeadline timer;
+      timer.Start(period, world.now);
+      while (world.now < kRun) {
+        LoopDeadlines deadlines;
+        if (with_timer) {
+          deadlines.next = timer.Next(world.now);
+          deadlines.take = [&](Nanoseconds now) {
+            if (timer.Take(now)) takes.push_back(now);
+          };
+        }
+        const auto frame = [&] { world.now += kDrawTime; };
+        if (keys.empty()) {
+          DeadlinePass(world, deadlines);
+        } else {
+          FramePass(schedule, world, frame, deadlines);
+        }
+      }
+      return world.passes;
+    };
+    std::vector<Nanoseconds> takes, none;
+    const int passes = run(true, takes);
+    const Nanoseconds start = milliseconds(3);  // the simulated clock's start
+    if (!c.monitors.empty()) {
+      EXPECT_EQ(passes, run(false, none)) << "a pass more for the timer";
+    } else {
+      EXPECT_LE(passes, static_cast<int>(takes.size()) + 1) << "passes for nothing";
+    }
+    // Every take goes with a deadline passed since the take before it, and comes at most a pass
+    // (a refresh, or the frames' longest wait) after the first of them.
+    const Nanoseconds late = c.monitors.empty() ? Nanoseconds{0} : kRefreshWaitLimit;
+    Nanoseconds previous = start;
+    for (const Nanoseconds at : takes) {
+      const int64_t passed = (at - start) / period;
+      EXPECT_GT(start + passed * period, previous)
+          << "taken twice for one deadline at " << at.count();
+      const Nanoseconds first_since = start + ((previous - start) / period + 1) * period;
+      EXPECT_LE(at - first_since, late) << "late at " << at.count();
+      previous = at;
+    }
+    // The last pass may end a little past the run.
+    const int64_t deadlines = (kRun - start) / period;
+    if (period >= milliseconds(17)) {
+      EXPECT_GE(static_cast<int64_t>(takes.size()), deadlines - 1);
+      EXPECT_LE(static_cast<int64_t>(takes.size()), deadlines + 1);
+    } else {
+      // More often than frames: once a frame.
+      EXPECT_GE(static_cast<int64_t>(takes.size()),
+                c.monitors.empty() ? deadlines - 1 : static_cast<int64_t>(kRun / seconds(1)) * 55);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modes.h"
+#include "present/loop_timer_win.h"
 #include "support/message_pump_win.h"
 #include "support/thread_windows_win.h"
 #include "winui/application.h"
@@ -56,6 +57,7 @@ void ExpectNothingLeft(const std::vector<HWND>& windows_before) {
   EXPECT_EQ(application.FormCount(), 0u);
   EXPECT_EQ(application.IdleHandlerCount(), 0u);
   EXPECT_EQ(velmora::winui::Timer::LiveCount(), 0u);
+  EXPECT_EQ(velmora::present::LoopTimer::LiveCount(), 0u);
   const std::vector<HWND> left = WindowsAdded(windows_before, ThreadWindows());
   EXPECT_EQ(left.size(), 0u) << ClassNames(left);
 }

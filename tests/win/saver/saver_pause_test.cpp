@@ -21,6 +21,7 @@
 #include "dxdraw/dx_error_win.h"
 #include "saver/saver_form_win.h"
 #include "winui/application.h"
+#include "winui/timer.h"
 
 namespace {
 
@@ -271,6 +272,74 @@ TEST_F(SaverPause, ASessionThatStartsWhereNobodyCanSeeItDrawsNothingUntilThatEnd
     }
     EXPECT_GE(frames_, 3) << c.name << ": frames once someone can see it";
   }
+}
+
+// The target jumps every `delay` ms from the loop's own wait, with no system timer, while frames
+// run; none while the session is locked; and the unlock brings no burst of the jumps missed.
+TEST_F(SaverPause, TheTargetJumpsFromTheLoopAndNoneArePaidBackAfterAPause) {
+  constexpr ULONGLONG kDelay = 100, kSpan = 1000;
+  velmora::saver::SaverForm* form = MakeForm({});
+  form->State.settings.DelayMs = static_cast<int32_t>(kDelay);
+  form->TargetTimer.SetInterval(kDelay);
+  int jumps = 0;
+  auto jump = form->TargetTimer.OnTimer;
+  form->TargetTimer.OnTimer = [&, jump] {
+    jump();
+    ++jumps;
+  };
+  int phase = 0, jumps_at = 0;
+  ULONGLONG phase_started = 0;
+  std::vector<std::string> faults;
+  const auto next = [&] {
+    ++phase;
+    phase_started = GetTickCount64();
+    jumps_at = jumps;
+  };
+  // The jumps of the phase so far against its time: at most one a delay (and one due before the
+  // phase, taken late in it, as by a loop held while a display was made), and at least half that.
+  const auto expect_jumps = [&](const char* what) {
+    const ULONGLONG span = GetTickCount64() - phase_started;
+    const int made = jumps - jumps_at;
+    if (made > static_cast<int>(span / kDelay) + 2 || made < static_cast<int>(span / kDelay / 2))
+      faults.push_back(std::string(what) + ": " + std::to_string(made) + " jumps in " +
+                       std::to_string(span) + " ms");
+  };
+  ASSERT_TRUE(Run([&] {
+    switch (phase) {
+      case 0:
+        if (frames_ < 3) return false;
+        next();
+        return false;
+      case 1:  // running
+        if (GetTickCount64() - phase_started < kSpan) return false;
+        expect_jumps("running");
+        if (velmora::winui::Timer::LiveCount() != 0)
+          faults.push_back("a system timer runs beside the frames");
+        SendSessionChange(WTS_SESSION_LOCK);
+        next();
+        return false;
+      case 2:  // locked
+        if (GetTickCount64() - phase_started < kSpan) return false;
+        if (jumps != jumps_at) faults.push_back("jumps while locked");
+        SendSessionChange(WTS_SESSION_UNLOCK);
+        next();
+        return false;
+      case 3:  // the first look after the unlock: the ten jumps missed are not made
+        if (jumps - jumps_at > 1)
+          faults.push_back("a burst after the pause: " + std::to_string(jumps - jumps_at));
+        phase_started = GetTickCount64();
+        jumps_at = jumps;
+        ++phase;
+        return false;
+      case 4:  // running again
+        if (GetTickCount64() - phase_started < kSpan) return false;
+        expect_jumps("after the pause");
+        return true;
+    }
+    return true;
+  }));
+  EXPECT_EQ(phase, 4);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // The unlock is sent to the window from another thread while the loop waits, as the system
