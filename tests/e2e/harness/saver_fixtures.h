@@ -126,7 +126,7 @@ inline void ExpectEndedByInput(const e2e::Process& saver, bool closes) {
 inline void MoveFromRest(POINT rest, int x, int y, void (*move)(int, int) = e2e::MoveMouseTo) {
   const bool across_is_vertical = x != rest.x;
   move(rest.x + (across_is_vertical ? 0 : 1), rest.y + (across_is_vertical ? 1 : 0));
-  Sleep(250);
+  Sleep(1000);
   e2e::PressKey(VK_SHIFT);
   move(x, y);
 }
